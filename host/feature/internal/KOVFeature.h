@@ -1,0 +1,172 @@
+// The object behind every feature and container. The services of the stand-in use it directly; the
+// product reaches it through interfaces alone.
+#pragma once
+
+#include <vector>
+
+#include "KOVDocument.h"
+#include "KOVStartup.h"
+#include "KOVValue.h"
+
+KOV_HANDLES(KOVFeature);
+
+class KOVAttrKey;
+class KOVContainerFeature;
+class KOVLayout;
+
+class KOVFeature : public KOVISpecAttrAccess {
+  KOV_CLASS(KOVFeature, KOVISpecAttrAccess, Component);
+
+ public:
+  /// Goes up with every change in the process.
+  using Stamp = std::uint64_t;
+
+  /// The attributes that every feature has without a key: its name and its reference.
+  static constexpr KOVAttr kName = "$name";
+  static constexpr KOVAttr kReference = "$reference";
+
+  /// A new feature without a father; empty when the type is no feature's or the container is gone.
+  static KOVFeature_var Create(const KOVMetaClass& lateType, const KOVBaseUnknown_var& container);
+  static KOVFeature_var Create(const KOVStartup& startup, const KOVBaseUnknown_var& container) {
+    return Create(startup.Type(), container);
+  }
+  static KOVFeature_var Create(std::string_view lateType, const KOVBaseUnknown_var& container) {
+    return Create(KOVMetaClass::LateType(lateType), container);
+  }
+  /// A new feature in this one's container, stored as its component.
+  KOVFeature_var CreateComponent(KOVAttr key, const KOVStartup& startup);
+
+  /// The feature behind one of its own extensions.
+  static KOVFeature& Of(const KOVBaseUnknown* extension) {
+    return *static_cast<KOVFeature*>(extension->GetImpl());
+  }
+
+  /// Numbers the features of a document in the order of their creation.
+  std::uint32_t Id() const { return id_; }
+  KOVFeature* Father() const { return state_.father; }
+  /// The father's attribute that holds this feature.
+  KOVAttr FatherKey() const { return state_.fatherKey; }
+  /// Null for a startup and for a compound container.
+  KOVFeature* Container() const;
+  /// Null once the document has closed.
+  virtual KOVDocument* Document() const;
+
+  /// Visits the direct components in the order of the attributes. `visit` must not change this
+  /// feature.
+  template <class Visit>
+  void ForEachComponent(Visit visit) const {
+    for (const KOVValue& value : state_.values) {
+      for (const KOVValue& member : value.Members()) {
+        if (member.GetTag() != KOVValue::Tag::Component) break;
+        visit(*member.Feature());
+      }
+    }
+  }
+  KOVList<KOVFeature_var> Components() const;
+  /// What an attribute holds, as it is stored; good until the feature changes.
+  std::span<const KOVValue> Values(KOVAttr key) const;
+  /// The feature under a component or link, without the cost of a handle; null while it is deleted.
+  KOVFeature* Target(KOVAttr key, int index = 0) const;
+
+  /// The features of the document that link to this one, once per link, and its instances.
+  std::span<const KOVValue> Users() const { return Values(kUsers); }
+  std::span<const KOVValue> Instances() const { return Values(kInstances); }
+
+  /// Leaves the father, and lives on.
+  void Detach();
+  /// Deletes the feature. Its components go first, each through its own LifeCycleObject.
+  void Erase();
+  bool IsBeingErased() const { return erasing_; }
+
+  /// Differs for each state of this feature and its components, so it can key what derives from
+  /// them.
+  Stamp ChangeStamp() const { return state_.changed; }
+  /// The later of the last change and the last update.
+  Stamp Age() const { return std::max(state_.changed, state_.built); }
+  bool IsUpToDate() const { return state_.built > state_.changed && !HaveInputsChanged(); }
+  bool HaveInputsChanged() const { return state_.builtInputs != InputStamps(); }
+  void SetUpToDate(bool upToDate);
+
+  KOVISpecAttrKey_var FindKey(std::string_view name) const final;
+  KOVList<KOVISpecAttrKey_var> ListKeys() const final;
+  bool HasKey(KOVAttr key) const final;
+  bool HasValue(KOVAttr key) const final { return !Values(key).empty(); }
+  int GetListSize(KOVAttr key) const final { return static_cast<int>(Values(key).size()); }
+  KOVISpecAttrKey_var AddKey(std::string_view name, KOVAttrKind kind,
+                             KOVAttrKind memberKind = {}) final;
+  HRESULT RemoveKey(KOVAttr key) final;
+  int GetInteger(KOVAttr key, int index = 0) const final { return At(key, index).Integer(); }
+  HRESULT SetInteger(KOVAttr key, int value, int index = 0) final;
+  double GetDouble(KOVAttr key, int index = 0) const final { return At(key, index).Real(); }
+  HRESULT SetDouble(KOVAttr key, double value, int index = 0) final;
+  std::vector<double> GetDoubles(KOVAttr key) const final;
+  HRESULT SetDoubles(KOVAttr key, std::span<const double> values) final;
+  KOVUnicodeString GetString(KOVAttr key, int index = 0) const final;
+  HRESULT SetString(KOVAttr key, std::string_view value, int index = 0) final;
+  KOVBaseUnknown_var GetSpecObject(KOVAttr key, int index = 0) const final;
+  KOVListValKOVBaseUnknown_var GetSpecObjects(KOVAttr key) const final;
+  HRESULT SetSpecObject(KOVAttr key, const KOVBaseUnknown_var& feature, int index = 0) final;
+  int GetPosition(KOVAttr key, const KOVBaseUnknown_var& feature) const final;
+  HRESULT SetListPosition(KOVAttr key, const KOVBaseUnknown_var& feature, int position) final;
+  HRESULT GetExternalObject(KOVAttr key, KOVFlavorParam flavour, KOVBaseUnknown_var& object,
+                            int index = 0) const final;
+  HRESULT SetExternalObject(KOVAttr key, const KOVBaseUnknown_var& object, int index = 0) final;
+  HRESULT Unset(KOVAttr key) final;
+  HRESULT UnsetAt(KOVAttr key, int index) final;
+  HRESULT UnsetSpecObject(KOVAttr key, const KOVBaseUnknown_var& feature) final;
+  KOVListValKOVBaseUnknown_var ListPointingObjects(const IID& interface) const final;
+
+  ~KOVFeature() override;
+
+ protected:
+  KOVFeature(const KOVLayout& layout, KOVContainerFeature* container);
+  const KOVMetaClass& LateType() const;
+  /// Finishes a creation: enters the new feature in its container and in the journal.
+  void ComeToLife();
+
+ private:
+  friend class KOVContainerFeature;
+  friend class KOVFeatureCopier;
+  friend class KOVJournal;
+  friend class KOVLayout;
+
+  // The other ends of links are kept as values, so that the journal restores them like the rest.
+  static constexpr KOVAttr kUsers = "$users";
+  static constexpr KOVAttr kInstances = "$instances";
+
+  /// All that an undo restores.
+  struct State {
+    const KOVLayout* layout = nullptr;
+    KOVFeature* father = nullptr;
+    KOVAttr fatherKey = "";
+    bool alive = false;
+    Stamp changed = 0;
+    Stamp built = 0;
+    Stamp builtInputs = 0;
+    std::vector<KOVValue> values;
+  };
+
+  /// The one door to the state: the journal records it before the first edit of a transaction.
+  State& Edit();
+  /// An edit that also puts this feature and its fathers out of date.
+  State& Change();
+  /// Makes the object agree with `state_.alive`.
+  void ApplyLife();
+
+  const KOVValue& At(KOVAttr key, int index) const;
+  HRESULT Write(KOVAttr key, KOVValue value, int index);
+  bool CanAdopt(const KOVFeature& component) const;
+  void Put(KOVAttr key, bool isList, std::size_t offset, KOVValue value);
+  KOVValue Take(KOVAttr key, std::size_t offset);
+  void Connect(KOVAttr key, const KOVValue& value);
+  void Disconnect(KOVAttr key, const KOVValue& value);
+  void DropLinkTo(const KOVFeature& target);
+  Stamp InputStamps() const;
+
+  State state_;
+  KOVHandle<KOVContainerFeature> container_;
+  std::uint32_t id_ = 0;
+  std::uint32_t slot_ = 0;             // where the container lists it
+  std::uint32_t recordedInEpoch_ = 0;  // see KOVJournal
+  bool erasing_ = false;
+};

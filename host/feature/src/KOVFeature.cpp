@@ -1,0 +1,213 @@
+// The life of a feature: creation, the door to its state, links in both directions, deletion.
+#include "KOVFeature.h"
+
+#include "KOVContainerFeature.h"
+#include "KOVJournal.h"
+#include "KOVLayout.h"
+#include "KOVScopeGuard.h"
+
+namespace {
+
+using Tag = KOVValue::Tag;
+
+constexpr std::size_t kValuesPerBlock = 4;
+
+KOVFeature::Stamp NextStamp() {
+  static KOVFeature::Stamp clock = 0;
+  return ++clock;
+}
+
+}  // namespace
+
+KOVFeature::KOVFeature(const KOVLayout& layout, KOVContainerFeature* container)
+    : state_{.layout = &layout}, container_(container) {
+  MarkDeleted(true);
+}
+
+KOVFeature::~KOVFeature() {
+  if (container_.Get() != nullptr) container_->Leave(*this);
+}
+
+KOVFeature_var KOVFeature::Create(const KOVMetaClass& lateType,
+                                  const KOVBaseUnknown_var& container) {
+  const KOVLayout* layout = KOVLayout::Of(lateType);
+  KOVContainerFeature* home = KOVContainerFeature::From(container);
+  if (layout == nullptr || layout->IsContainer() || home == nullptr) return nullptr;
+  return KOVFeature_var::Adopt(new KOVPlainFeature(*layout, home));
+}
+
+KOVFeature_var KOVFeature::CreateComponent(KOVAttr key, const KOVStartup& startup) {
+  KOVFeature_var component = IsNull() ? nullptr : Create(startup, Container());
+  if (component && FAILED(SetSpecObject(key, component))) component->Erase();
+  return component ? component : nullptr;
+}
+
+void KOVFeature::ComeToLife() {
+  if (KOVDocument* document = Document()) id_ = document->Journal().NextFeatureId();
+  if (container_.Get() != nullptr) container_->Enter(*this);
+  State& state = Change();
+  state.alive = true;
+  state.values = state.layout->InitialValues();
+  ApplyLife();
+}
+
+void KOVFeature::ApplyLife() {
+  if (state_.alive != IsNull()) return;
+  MarkDeleted(!state_.alive);
+  if (container_.Get() == nullptr) return;
+  if (state_.alive) {
+    AddRef();
+  } else {
+    Release();
+  }
+}
+
+const KOVMetaClass& KOVFeature::LateType() const { return state_.layout->Type(); }
+
+KOVFeature* KOVFeature::Container() const { return container_.Get(); }
+
+KOVDocument* KOVFeature::Document() const {
+  return container_.Get() != nullptr ? container_.Get()->Document() : nullptr;
+}
+
+KOVFeature::State& KOVFeature::Edit() {
+  if (KOVDocument* document = Document()) document->Journal().Record(*this);
+  return state_;
+}
+
+KOVFeature::State& KOVFeature::Change() {
+  KOVDocument* document = Document();
+  if (document == nullptr) return state_;
+  KOVJournal& journal = document->Journal();
+  const Stamp now = NextStamp();
+  journal.NoteChange();
+  for (KOVFeature* feature = this; feature != nullptr; feature = feature->Father()) {
+    journal.Record(*feature);
+    feature->state_.changed = now;
+  }
+  return state_;
+}
+
+void KOVFeature::Put(KOVAttr key, bool isList, std::size_t offset, KOVValue value) {
+  std::vector<KOVValue>& values = Edit().values;
+  auto stored = std::ranges::find(values, key, &KOVValue::key);
+  if (stored == values.end()) {
+    if (values.size() == values.capacity()) values.reserve(values.size() + kValuesPerBlock);
+    stored = values.insert(values.end(), isList ? KOVValue::EmptyList() : KOVValue());
+  }
+  if (isList) {
+    stored->EditList().Insert(offset, std::move(value));
+  } else {
+    *stored = std::move(value);
+  }
+  stored->key = key;
+}
+
+KOVValue KOVFeature::Take(KOVAttr key, std::size_t offset) {
+  std::vector<KOVValue>& values = Edit().values;
+  auto stored = std::ranges::find(values, key, &KOVValue::key);
+  if (stored->Members().size() > 1) return stored->EditList().Take(offset);
+  KOVValue last = stored->Members().front();
+  values.erase(stored);
+  return last;
+}
+
+void KOVFeature::Connect(KOVAttr key, const KOVValue& value) {
+  KOVFeature* target = value.Feature();
+  if (value.GetTag() == Tag::Component) {
+    State& state = target->Edit();
+    state.father = this;
+    state.fatherKey = key;
+  } else if (value.GetTag() == Tag::Link && target->Document() == Document()) {
+    const KOVAttr otherEnd = key == kReference ? kInstances : kUsers;
+    target->Put(otherEnd, true, target->Values(otherEnd).size(), {Tag::Link, this});
+  }
+}
+
+void KOVFeature::Disconnect(KOVAttr key, const KOVValue& value) {
+  KOVFeature* target = value.Feature();
+  if (value.GetTag() == Tag::Component) {
+    State& state = target->Edit();
+    state.father = nullptr;
+    state.fatherKey = "";
+  } else if (value.GetTag() == Tag::Link && target->Document() == Document()) {
+    const KOVAttr otherEnd = key == kReference ? kInstances : kUsers;
+    target->Take(otherEnd, target->GetPosition(otherEnd, this) - 1);
+  }
+}
+
+void KOVFeature::DropLinkTo(const KOVFeature& target) {
+  for (const KOVValue& value : state_.values) {
+    const KOVAttr key = value.key;
+    if (key == kUsers || key == kInstances || key == kReference) continue;
+    if (value.Members().front().GetTag() != Tag::Link) continue;
+    if (SUCCEEDED(UnsetSpecObject(key, &target))) return;
+  }
+}
+
+KOVList<KOVFeature_var> KOVFeature::Components() const {
+  KOVList<KOVFeature_var> components;
+  ForEachComponent([&](KOVFeature& component) { components.Append(&component); });
+  return components;
+}
+
+void KOVFeature::Detach() {
+  if (Father() != nullptr) Father()->UnsetSpecObject(FatherKey(), this);
+}
+
+void KOVFeature::Erase() {
+  if (IsNull() || erasing_ || container_.Get() == nullptr) return;
+  const KOVFeature_var self = this;
+  erasing_ = true;
+  const KOVScopeGuard done([this] { erasing_ = false; });
+
+  KOVList<KOVFeature_var> contents = Components();
+  if (state_.layout->IsContainer()) {
+    static_cast<KOVContainerFeature*>(this)->ForEachMember(false, [&](KOVFeature& member) {
+      if (member.Father() == nullptr) contents.Append(&member);
+      return true;
+    });
+  }
+  for (int position = contents.Size(); position > 0; --position) {
+    KOVFeature& part = *contents[position];
+    if (!KOVHasPlainAnswer<LifeCycleObject>(part)) {
+      if (LifeCycleObject_var lifeCycle = &part) lifeCycle->remove();
+    }
+    part.Erase();  // A component cannot refuse to go with its father.
+  }
+
+  Detach();
+  while (!Users().empty()) Users().back().Feature()->DropLinkTo(*this);
+  while (!Instances().empty()) Instances().back().Feature()->Unset(kReference);
+  while (!state_.values.empty()) Unset(state_.values.back().key);
+  Change() = {.layout = state_.layout};
+  ApplyLife();
+  Unbind();
+}
+
+KOVFeature::Stamp KOVFeature::InputStamps() const {
+  Stamp sum = 0;
+  for (KOVAttr key : state_.layout->Inputs()) {
+    for (const KOVValue& value : Values(key)) {
+      KOVBaseUnknown_var object = value.Object();
+      if (KOVIResolvableLink_var link = object; link && FAILED(link->Resolve(false, object)))
+        continue;
+      if (KOVFeature_var input = object) sum += input->ChangeStamp();
+    }
+  }
+  return sum;
+}
+
+void KOVFeature::SetUpToDate(bool upToDate) {
+  if (IsNull()) return;
+  if (upToDate) {
+    const Stamp inputs = InputStamps();
+    State& state = Edit();
+    state.built = NextStamp();
+    state.builtInputs = inputs;
+    return;
+  }
+  for (KOVFeature* feature = this; feature != nullptr; feature = feature->Father()) {
+    if (feature->state_.built != 0) feature->Edit().built = 0;
+  }
+}

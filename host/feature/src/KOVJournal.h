@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "KOVFeature.h"
+
+/// The history of one document.
+///
+/// A transaction is the list of the states that features had before it first touched them. Undo and
+/// redo are the same step, run backwards and forwards: each feature swaps states with its record.
+class KOVJournal {
+ public:
+  /// Keeps the state of a feature that is about to be edited, once per epoch.
+  void Record(KOVFeature& feature) {
+    if (feature.recordedInEpoch_ == epoch_ || !IsKeepingRecords()) return;
+    feature.recordedInEpoch_ = epoch_;
+    pending_.push_back({&feature, feature.state_});
+  }
+
+  void NoteChange() { ++version_; }
+  std::uint64_t Version() const { return version_; }
+  std::uint32_t NextFeatureId() { return ++lastFeatureId_; }
+  bool IsReplaying() const { return replaying_; }
+
+  HRESULT Begin();
+  HRESULT Commit();
+  HRESULT Abort();
+  HRESULT Undo();
+  HRESULT Redo();
+  HRESULT Forget();
+  /// Drops all records, those of an open transaction too.
+  void Close();
+
+ private:
+  struct Entry {
+    KOVFeature_var feature;
+    KOVFeature::State state;
+
+    /// Whether the feature now differs from the record in more than its update status.
+    bool Differs() const;
+  };
+  using Transaction = std::vector<Entry>;
+  enum class Direction { Backwards, Forwards };
+
+  bool IsKeepingRecords() const { return open_ || !done_.empty() || !undone_.empty(); }
+  bool IsBusy() const { return open_ || replaying_; }
+  Transaction TakePending();
+  void SettleLooseChanges();
+  HRESULT Step(std::vector<Transaction>& from, std::vector<Transaction>& to, Direction direction);
+  void Replay(Transaction& transaction, Direction direction);
+
+  std::vector<Transaction> done_;
+  std::vector<Transaction> undone_;
+  Transaction pending_;  // of the open transaction, or of the loose changes since the last one
+  std::uint32_t epoch_ = 1;
+  std::uint32_t lastFeatureId_ = 0;
+  std::uint64_t version_ = 1;
+  bool open_ = false;
+  bool replaying_ = false;
+};

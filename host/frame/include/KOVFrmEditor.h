@@ -1,0 +1,36 @@
+// What the user works on: the current editor, its active path and its selection.
+#pragma once
+
+#include "KOVPathElement.h"
+
+KOV_HANDLES(KOVFrmEditor);
+
+/// The selected objects, usually paths, in the order of their selection.
+class KOVCSO {
+ public:
+  void AddElement(const KOVBaseUnknown_var& element) { elements_.Append(element); }
+  void Empty() { elements_.RemoveAll(); }
+  const KOVListValKOVBaseUnknown_var& Elements() const { return elements_; }
+
+ private:
+  KOVListValKOVBaseUnknown_var elements_;
+};
+
+/// Whoever opens an editor owns it. It stops being current when it is destroyed.
+class KOVFrmEditor : public KOVBaseUnknown {
+  KOV_CLASS(KOVFrmEditor, KOVBaseUnknown, Component);
+
+ public:
+  /// A new editor with `root` active, which becomes the current one.
+  static KOVFrmEditor_var Open(const KOVBaseUnknown_var& root);
+  static KOVFrmEditor_var GetCurrentEditor();
+  void MakeCurrent();
+
+  const KOVPathElement& GetUIActiveObject() const { return active_; }
+  void SetUIActiveObject(const KOVPathElement& path) { active_ = path; }
+  KOVCSO& GetCSO() { return selection_; }
+
+ private:
+  KOVPathElement active_;
+  KOVCSO selection_;
+};

@@ -1,0 +1,17 @@
+// The process around the host: its environment and its libraries.
+#pragma once
+
+#include "KOVStatus.h"
+
+/// The value of an environment variable, or null when it is unset.
+const char* KOVGetEnv(const char* name);
+
+/// Whether development diagnostics are wanted. They start on when KOV_DEVELOPMENT_STAGE is set.
+bool KOVDevelopmentStage();
+void KOVSetDevelopmentStage(bool on);
+
+/// Loads lib<name>.so from the folder of the host, for good. Logs why when it cannot.
+HRESULT KOVLoadLibrary(const char* name);
+
+/// A function with C linkage of a library, which is loaded if need be. Null when either is missing.
+void* KOVGetFunctionAddress(const char* library, const char* function);

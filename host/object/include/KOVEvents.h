@@ -1,0 +1,72 @@
+// Two ways to be told: callbacks on named events, and lists of listeners.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "KOVLists.h"
+
+/// What a publisher sends along with an event.
+class KOVNotification : public KOVBaseUnknown {
+  KOV_CLASS(KOVNotification, KOVBaseUnknown, Component);
+};
+
+/// Names one subscription; 0 names none.
+using KOVCallback = int;
+
+/// One publication, as one subscriber receives it.
+struct KOVEvent {
+  std::string_view name;
+  KOVBaseUnknown* publisher;
+  KOVNotification* notification;
+  KOVCallback callback;
+};
+
+/// Subscribes to an event of `publisher`, and holds neither party. The subscription ends by itself
+/// when the subscriber is destroyed or the publisher deleted. Answers 0 when either is missing.
+KOVCallback AddCallback(const KOVBaseUnknown* subscriber, const KOVBaseUnknown_var& publisher,
+                        std::string_view event, std::function<void(const KOVEvent&)> method);
+void RemoveCallback(const KOVBaseUnknown_var& publisher, KOVCallback callback);
+
+/// Calls the subscribers in the order in which they came. They may subscribe and unsubscribe
+/// meanwhile.
+void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
+                KOVNotification* notification = nullptr);
+
+/// Base of objects that exist only to subscribe.
+class KOVEventSubscriber : public KOVBaseUnknown {
+  KOV_CLASS(KOVEventSubscriber, KOVBaseUnknown, Component);
+};
+
+/// What an observable does with each of its listeners.
+class KOVDbiInvokeOperation : public KOVBaseUnknown {
+  KOV_CLASS(KOVDbiInvokeOperation, KOVBaseUnknown, Component);
+
+ public:
+  virtual HRESULT Invoke(const KOVBaseUnknown_var& listener) = 0;
+};
+
+/// A list of listeners. It does not keep them alive, and forgets those that are gone.
+class KOVDbiObservable : public KOVBaseUnknown {
+  KOV_CLASS(KOVDbiObservable, KOVBaseUnknown, Component);
+
+ public:
+  explicit KOVDbiObservable(const char* name = "") : name_(name) {}
+
+  const char* GetName() const { return name_; }
+
+  /// Both answer S_FALSE when there is nothing to do, and E_INVALIDARG for null.
+  HRESULT AddListener(const KOVBaseUnknown_var& listener);
+  HRESULT RemoveListener(const KOVBaseUnknown_var& listener);
+
+  /// Appends the listeners in the order in which they came.
+  HRESULT GetListeners(KOVListValKOVBaseUnknown_var& listeners) const;
+  int GetListenersCount() const;
+
+  /// Runs the operation on every listener, and answers the first failure.
+  HRESULT InvokeClients(KOVDbiInvokeOperation& operation) const;
+
+ private:
+  const char* name_;
+  std::vector<KOVBaseUnknown_WR> listeners_;
+};

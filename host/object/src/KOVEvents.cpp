@@ -1,0 +1,102 @@
+#include "KOVEvents.h"
+
+#include "KOVRegistration.h"
+
+namespace {
+
+/// The subscriptions to one publisher. As its extension they go when it is deleted.
+class KOVSubscriptions : public KOVBaseUnknown {
+  KOV_CLASS(KOVSubscriptions, KOVBaseUnknown, DataExtension);
+
+ public:
+  struct Subscription {
+    KOVCallback callback;
+    std::string event;
+    std::shared_ptr<KOVBaseUnknown*> subscriber;  // empty once cancelled
+    std::function<void(const KOVEvent&)> method;
+
+    KOVBaseUnknown* Subscriber() const { return subscriber ? *subscriber : nullptr; }
+  };
+
+  static KOVHandle<KOVSubscriptions> Find(const KOVBaseUnknown* publisher) {
+    if (publisher == nullptr) return nullptr;
+    return KOVHandle<KOVSubscriptions>::Adopt(
+        static_cast<KOVSubscriptions*>(publisher->GetImpl()->FindBound(&MetaObject())));
+  }
+
+  std::vector<std::shared_ptr<Subscription>> all;
+};
+
+}  // namespace
+
+KOVCallback AddCallback(const KOVBaseUnknown* subscriber, const KOVBaseUnknown_var& publisher,
+                        std::string_view event, std::function<void(const KOVEvent&)> method) {
+  static KOVCallback last = 0;
+  if (subscriber == nullptr || !publisher) return 0;
+  auto subscriptions = KOVExtensionOf<KOVSubscriptions>(publisher.Get());
+  std::erase_if(subscriptions->all, [](const auto& old) { return old->Subscriber() == nullptr; });
+  subscriptions->all.push_back(
+      std::make_shared<KOVSubscriptions::Subscription>(KOVSubscriptions::Subscription{
+          ++last, std::string(event), subscriber->Watch(), std::move(method)}));
+  return last;
+}
+
+void RemoveCallback(const KOVBaseUnknown_var& publisher, KOVCallback callback) {
+  auto subscriptions = KOVSubscriptions::Find(publisher.Get());
+  if (!subscriptions) return;
+  for (const auto& subscription : subscriptions->all) {
+    if (subscription->callback == callback) subscription->subscriber = nullptr;
+  }
+}
+
+void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
+                KOVNotification* notification) {
+  auto subscriptions = KOVSubscriptions::Find(publisher);
+  if (!subscriptions) return;
+  for (const auto& subscription : std::vector(subscriptions->all)) {
+    if (subscription->event != event) continue;
+    if (KOVBaseUnknown_var subscriber = subscription->Subscriber()) {
+      subscription->method({event, publisher->GetImpl(), notification, subscription->callback});
+    }
+  }
+}
+
+HRESULT KOVDbiObservable::AddListener(const KOVBaseUnknown_var& listener) {
+  if (!listener) return E_INVALIDARG;
+  if (std::ranges::any_of(listeners_,
+                          [&](const auto& known) { return known.Lock() == listener; })) {
+    return S_FALSE;
+  }
+  std::erase_if(listeners_, [](const auto& known) { return !known.Lock(); });
+  listeners_.emplace_back(listener);
+  return S_OK;
+}
+
+HRESULT KOVDbiObservable::RemoveListener(const KOVBaseUnknown_var& listener) {
+  if (listener.Get() == nullptr) return E_INVALIDARG;
+  const auto removed =
+      std::erase_if(listeners_, [&](const auto& known) { return known.Lock() == listener; });
+  return removed > 0 ? S_OK : S_FALSE;
+}
+
+HRESULT KOVDbiObservable::GetListeners(KOVListValKOVBaseUnknown_var& listeners) const {
+  for (const KOVBaseUnknown_WR& known : listeners_) {
+    if (KOVBaseUnknown_var listener = known.Lock()) listeners.Append(std::move(listener));
+  }
+  return S_OK;
+}
+
+int KOVDbiObservable::GetListenersCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(listeners_, [](const auto& known) { return bool(known.Lock()); }));
+}
+
+HRESULT KOVDbiObservable::InvokeClients(KOVDbiInvokeOperation& operation) const {
+  KOVListValKOVBaseUnknown_var listeners;
+  HRESULT result = GetListeners(listeners);
+  for (const KOVBaseUnknown_var& listener : listeners) {
+    const HRESULT status = operation.Invoke(listener);
+    if (FAILED(status) && SUCCEEDED(result)) result = status;
+  }
+  return result;
+}

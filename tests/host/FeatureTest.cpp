@@ -1,0 +1,231 @@
+#include <random>
+
+#include "HostTest.h"
+#include "KOVDeepCopy.h"
+#include "KOVError.h"
+#include "KOVFeature.h"
+#include "ties/LifeCycleObject.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const KOVStartup kNode{
+    "TestNode",
+    "Test.feat",
+    kFeatureType,
+    {attr::Integer("Count", 7), attr::String("Text"), attr::List(attr::Real("Reals")),
+     attr::Component("Child"), attr::List(attr::Component("Children")),
+     attr::Input(attr::Link("Input")), attr::List(attr::Link("Peers")), attr::External("Outside")}};
+const KOVStartup kClingy{"TestClingy", "Test.feat", "TestNode"};
+
+/// Holds another feature, and goes on using itself after deleting its own feature.
+class ClingyExt : public KOVSpecObjectExt {
+  KOV_CLASS(ClingyExt, KOVSpecObjectExt, DataExtension, "TestClingy");
+
+ public:
+  static inline int alive = 0;
+  ClingyExt() { ++alive; }
+  ~ClingyExt() override { --alive; }
+
+  void remove(int closing) override {
+    KOVSpecObjectExt::remove(closing);
+    held = nullptr;
+  }
+
+  KOVIAlias_var held;
+};
+
+class FeatureTest : public HostTest {
+ protected:
+  static KOVIContainer_var NewContainer(const KOVDocument_var& in) {
+    return KOVIFactoryOfContainers_var(in->GetCompoundContainer())->CreateContainer("TestCont");
+  }
+  KOVFeature_var Node() { return KOVFeature::Create(kNode, container); }
+
+  KOVDocument_var document = KOVDocument::New("TestDocument");
+  KOVIContainer_var container = NewContainer(document);
+};
+
+TEST_F(FeatureTest, RefusedWritesChangeNothing) {
+  const KOVFeature_var father = Node();
+  const KOVFeature_var child = father->CreateComponent("Child", kNode);
+  const KOVFeature_var other = Node();
+  const KOVDocument_var elsewhere = KOVDocument::New("TestDocument");
+  const KOVFeature_var foreign = KOVFeature::Create(kNode, NewContainer(elsewhere));
+
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(father->SetInteger("Unknown", 1), E_INVALIDARG);
+    EXPECT_EQ(father->SetDouble("Count", 1), E_INVALIDARG);
+    EXPECT_EQ(father->SetDouble("Reals", 1, 2), E_INVALIDARG);
+    EXPECT_EQ(other->SetSpecObject("Child", child), E_FAIL) << "a second father";
+    EXPECT_EQ(child->SetSpecObject("Child", father), E_FAIL) << "a circle of fathers";
+    EXPECT_EQ(other->SetSpecObject("Child", foreign), E_FAIL);
+  });
+}
+
+TEST_F(FeatureTest, ListsInsertFeaturesAndReplaceNumbers) {
+  const KOVFeature_var list = Node(), a = Node(), b = Node(), c = Node();
+  list->SetSpecObject("Children", a);
+  list->SetSpecObject("Children", b);
+  list->SetSpecObject("Children", c, 2);
+  EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(a, c, b));
+  list->SetListPosition("Children", b, 1);
+  EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(b, a, c));
+
+  list->SetDoubles("Reals", std::array{1.0, 2.0, 3.0});
+  list->SetDouble("Reals", 9, 2);
+  EXPECT_THAT(list->GetDoubles("Reals"), ElementsAre(1, 9, 3));
+}
+
+TEST_F(FeatureTest, DeletingTakesComponentsAndLinksAndUndoBringsTheSameObjectBack) {
+  const KOVFeature_var father = Node(), user = Node();
+  const KOVISpecObject_var child = father->CreateComponent("Children", kNode);
+  const KOVISpecObject_var instance = child->Instanciate("", container);
+  user->SetSpecObject("Input", child);
+  user->SetSpecObject("Peers", child);
+  EXPECT_THAT(KOVISpecAttrAccess_var(child)->ListPointingObjects(KOVISpecObject::ClassId()),
+              ElementsAre(father, user, user));
+
+  ExpectUndoable(document, [&] { EXPECT_EQ(KOVFEDelete(father), S_OK); });
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(KOVIAlias_var(child));
+  EXPECT_FALSE(child->GetFather());
+  EXPECT_EQ(child->SetName("late"), E_FAIL);
+  EXPECT_FALSE(user->HasValue("Input") || user->HasValue("Peers") || instance->GetReference());
+  EXPECT_THAT(container->ListMembers("KOVISpecObject"), ElementsAre(user, instance));
+
+  document->Undo();
+  EXPECT_EQ(child->GetFather(), father);
+  EXPECT_THAT(KOVSpecObjServices::ListInstances(child), ElementsAre(instance));
+}
+
+TEST_F(FeatureTest, ExtensionsMayHoldEachOtherAndDeleteTheirOwnFeature) {
+  {
+    const KOVISpecObject_var a = KOVFeature::Create(kClingy, container);
+    const KOVISpecObject_var b = KOVFeature::Create(kClingy, container);
+    const KOVISpecObject_var c = KOVFeature::Create(kClingy, container);
+    KOVExtensionOf<ClingyExt>(a.Get())->held = b;
+    KOVExtensionOf<ClingyExt>(b.Get())->held = a;
+    LifeCycleObject_var(c)->remove();
+    EXPECT_EQ(ClingyExt::alive, 3) << "A handle keeps the third one busy.";
+  }
+  EXPECT_EQ(ClingyExt::alive, 2);
+  document = nullptr;
+  EXPECT_EQ(ClingyExt::alive, 0);
+  EXPECT_FALSE(container);
+}
+
+TEST_F(FeatureTest, UpdateStatusFollowsComponentsInputsAndAnUndoElsewhere) {
+  const KOVDocument_var part = KOVDocument::New("TestDocument");
+  const KOVFeature_var input = KOVFeature::Create(kNode, NewContainer(part));
+  const KOVFeature_var father = Node();
+  const KOVFeature_var child = father->CreateComponent("Child", kNode);
+  father->SetSpecObject("Input", input);
+
+  const std::function<void()> changes[] = {
+      [&] { child->SetInteger("Count", 1); },
+      [&] { child->SetUpToDate(false); },
+      [&] { ExpectUndoable(part, [&] { input->SetInteger("Count", 1); }); },
+      [&] { part->Undo(); },
+  };
+  for (const auto& change : changes) {
+    EXPECT_EQ(KOVISpecObject_var(father)->Update(), kUpdateSucceeded);
+    EXPECT_TRUE(father->IsUpToDate() && child->IsUpToDate());
+    change();
+    EXPECT_FALSE(father->IsUpToDate());
+  }
+}
+
+TEST_F(FeatureTest, DeepCopyTurnsInnerLinksKeepsOuterOnesAndCopiesEachObjectOnce) {
+  const KOVFeature_var source = Node(), outside = Node();
+  const KOVFeature_var first = source->CreateComponent("Children", kNode);
+  const KOVFeature_var second = source->CreateComponent("Children", kNode);
+  first->SetSpecObject("Peers", second);
+  first->SetSpecObject("Peers", outside);
+  second->Unset("Count");
+  source->AddKey("Extra", KOVAttrKind::String);
+  source->SetString("Extra", "added");
+
+  KOVBaseUnknown_Associations pairs;
+  const auto copies = KOVDeepCopy::Copy({second, source, source}, container, pairs);
+  EXPECT_EQ(pairs.Size(), 3);
+  EXPECT_EQ(Dump(copies[2]), Dump(source));
+  EXPECT_THAT(KOVFeature_var(pairs.IsAssociatedTo(first))->GetSpecObjects("Peers"),
+              ElementsAre(copies[1], outside));
+  EXPECT_EQ(pairs.WasAssociatedTo(copies[3]), source);
+  EXPECT_THAT(Audit(document), IsEmpty());
+}
+
+TEST_F(FeatureTest, ChangesOutsideATransactionJoinTheLastOne) {
+  const KOVFeature_var node = Node();
+  const std::string first = Dump(document);
+  ExpectUndoable(document, [&] { node->SetInteger("Count", 1); });
+  node->CreateComponent("Child", kNode);
+  const std::string last = Dump(document);
+
+  EXPECT_EQ(document->Undo(), S_OK);
+  EXPECT_EQ(Dump(document), first);
+  node->SetInteger("Count", 2);
+  node->SetInteger("Count", 7);
+  EXPECT_EQ(document->Redo(), S_OK) << "Nothing was changed in the end.";
+  EXPECT_EQ(Dump(document), last);
+
+  document->Undo();
+  node->SetInteger("Count", 2);
+  EXPECT_EQ(document->Redo(), E_FAIL);
+}
+
+TEST_F(FeatureTest, ATransactionThatIsNotCommittedIsAborted) {
+  ExpectUnchanged(document, [&] {
+    const KOVTransaction transaction(document);
+    KOVFeature::Create(kNode, NewContainer(document));
+    EXPECT_THROW((void)KOVTransaction(document), KOVError);
+    EXPECT_EQ(document->Undo(), E_FAIL);
+  });
+}
+
+TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
+  std::mt19937 random(1);
+  KOVList<KOVFeature_var> known{Node()};  // deleted ones stay in, to be used by mistake
+  auto any = [&] { return known[known.Size() - int(random() % std::min(known.Size(), 12))]; };
+  const std::function<void()> edits[] = {
+      [&] { known.Append(Node()); },
+      [&] { any()->SetString("Text", std::to_string(random())); },
+      [&] { any()->SetDouble("Reals", double(random())); },
+      [&] { any()->SetSpecObject("Children", any(), int(random() % 2)); },
+      [&] { any()->SetSpecObject("Child", any()); },
+      [&] { any()->SetSpecObject("Peers", any()); },
+      [&] { any()->SetSpecObject("Input", any()); },
+      [&] { any()->UnsetAt("Children", 1); },
+      [&] { KOVSpecObjServices::PlugInstanceToReference(any(), any()); },
+      [&] { KOVFEDelete(any()); },
+      [&] {
+        if (KOVFeature_var copy = InstanciateForCopy(any(), "", nullptr)) known.Append(copy);
+      },
+  };
+
+  std::vector<std::string> dumps{Dump(document)};
+  for (int step = 0; step < 100; ++step) {
+    KOVTransaction transaction(document);
+    for (int edit = 0; edit < 12; ++edit) edits[random() % std::size(edits)]();
+    transaction.Commit();
+    ASSERT_THAT(Audit(document), IsEmpty());
+    dumps.push_back(Dump(document));
+  }
+  for (std::size_t step = dumps.size() - 1; step > 0; --step) {
+    ASSERT_EQ(document->Undo(), S_OK);
+    ASSERT_EQ(Dump(document), dumps[step - 1]);
+  }
+  for (std::size_t step = 1; step < dumps.size(); ++step) {
+    ASSERT_EQ(document->Redo(), S_OK);
+    ASSERT_EQ(Dump(document), dumps[step]);
+  }
+  EXPECT_THAT(Audit(document), IsEmpty());
+}
+
+}  // namespace
+
+KOV_REGISTER_BOA(KOVISpecObject, ClingyExt);
+KOV_REGISTER_TIE(LifeCycleObject, ClingyExt);
