@@ -1,0 +1,72 @@
+#include "Bench.h"
+
+#include "KOVFeature.h"
+
+namespace {
+
+struct Left {
+  virtual ~Left() = default;
+};
+struct Right {
+  virtual ~Right() = default;
+};
+struct Both : Left, Right {};
+
+void Cast(Left* left) {
+  benchmark::DoNotOptimize(left);
+  benchmark::DoNotOptimize(dynamic_cast<Right*>(left));
+}
+
+template <class Step>
+double SecondsPerStep(Step step) {
+  constexpr int kSteps = 1'000'000;
+  double best = 1;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int done = 0; done < kSteps; ++done) step();
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+    best = std::min(best, time.count() / kSteps);
+  }
+  return best;
+}
+
+void CrossCast(benchmark::State& state) {
+  Both both;
+  for (auto _ : state) Cast(&both);
+}
+BENCHMARK(CrossCast)->Name("cross_cast");
+
+// A warm query and release of the last of ten interfaces that are bound to a view.
+void Query(benchmark::State& state) {
+  const KOVDocument_var document = KOVDocument::New("KOVDrawing");
+  const KOVFeature_var view = KOVFeature::Create("View", document->GetRootContainer());
+  const KOVMetaClass* last = nullptr;
+  for (int bound = 0; const KOVMetaClass* interface : view->GetMetaObject().ListInterfaces()) {
+    if (KOVBaseUnknown_var::Adopt(view->Query(*interface))) last = interface;
+    if (last == interface && ++bound == 10) break;
+  }
+  auto query = [&] { view->Query(*last)->Release(); };
+  for (auto _ : state) query();
+  state.counters["casts"] = SecondsPerStep(query) / SecondsPerCast();
+}
+BENCHMARK(Query)->Name("query");
+
+}  // namespace
+
+double SecondsPerCast() {
+  static const double seconds = SecondsPerStep([both = Both()]() mutable { Cast(&both); });
+  return seconds;
+}
+
+bool Meter::Next() {
+  if (std::exchange(paused_, false)) state_.ResumeTiming();
+  if (failed_) state_.SkipWithError("The result is wrong.");
+  if (!state_.KeepRunning()) return false;
+  state_.PauseTiming();
+  return paused_ = true;
+}
+
+Meter::~Meter() {
+  const double units = static_cast<double>(state_.iterations()) * Size();
+  if (units > 0) state_.counters["casts"] = seconds_ / units / SecondsPerCast();
+}

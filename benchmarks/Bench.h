@@ -1,0 +1,47 @@
+// Benchmarks count in casts: the time of one `dynamic_cast` from one base of an object to another.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+/// Seconds per cast, measured once in this run.
+double SecondsPerCast();
+
+/// Times the work of each iteration, and nothing around it. Reports "casts" per unit of size.
+///
+///     Meter meter(state);
+///     while (meter.Next()) {
+///       ...set-up...
+///       meter.Time([&] { ...work of meter.Size() units... });
+///       meter.Check(...the result is right...);
+///     }
+class Meter {
+ public:
+  explicit Meter(benchmark::State& state) : state_(state) {}
+  ~Meter();
+
+  int Size() const { return static_cast<int>(state_.range(0)); }
+  bool Next();
+
+  template <class Work>
+  void Time(Work work) {
+    state_.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state_.PauseTiming();
+  }
+
+  void Check(bool resultIsRight) { failed_ = failed_ || !resultIsRight; }
+
+ private:
+  benchmark::State& state_;
+  double seconds_ = 0;
+  bool paused_ = false;
+  bool failed_ = false;
+};
+
+/// Registers `function` as "name/size" and as "name/<ten times size>".
+#define KOV_BENCHMARK(function, name, size) \
+  BENCHMARK(function)->Name(name)->Arg(size)->Arg(10L * (size))->Unit(benchmark::kMillisecond)
