@@ -49,8 +49,10 @@ class KOVBaseUnknown {
 
   /// True while the object is deleted. It then answers no query.
   bool IsNull() const { return GetImpl()->deleted_; }
-  bool IsEqual(const KOVBaseUnknown* other) const {
-    return other != nullptr && GetImpl() == other->GetImpl();
+  /// Identity, unless the implementation stands for a value and overrides this.
+  virtual bool IsEqual(const KOVBaseUnknown* other) const {
+    if (isExtension_) return GetImpl()->IsEqual(other);
+    return other != nullptr && this == other->GetImpl();
   }
 
   /// The answer to `interface` with a reference for the caller, or null. Converting a handle is the

@@ -44,6 +44,11 @@ class KOVError : public KOVBaseUnknown, public std::exception {
   void SetSourceLineNumber(int line) { line_ = line; }
   KOVError* Setup(const char* file, int line);
 
+  /// Leaves this error behind for whoever gets `status`, and answers that status.
+  HRESULT KOVSetLastError(HRESULT status) const;
+  /// Takes the error that was left with `status`; null when there is none.
+  static KOVHandle<KOVError> KOVGetLastError(HRESULT status);
+
   /// Throws a copy. A derived class overrides it to keep its type.
   [[noreturn]] virtual void raise() const { throw *this; }
 

@@ -11,6 +11,7 @@ constexpr auto E_NOTIMPL = static_cast<HRESULT>(0x80004001);
 constexpr auto E_NOINTERFACE = static_cast<HRESULT>(0x80004002);
 constexpr auto E_FAIL = static_cast<HRESULT>(0x80004005);
 constexpr auto E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFF);
+constexpr auto E_ACCESSDENIED = static_cast<HRESULT>(0x80070005);
 constexpr auto E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 
 /// These two only test. `Succeeded` of KOVChecks.h also logs the failure.

@@ -68,3 +68,17 @@ KOVError* KOVError::Setup(const char* file, int line) {
 void KOVRaiseNullHandle() { throw KOVError("NullHandle", "KOVObjectError"); }
 
 void KOVRaiseBadPosition() { throw KOVError("BadPosition", "KOVObjectError"); }
+
+static std::pair<HRESULT, KOVHandle<KOVError>>& LastError() {
+  static std::pair<HRESULT, KOVHandle<KOVError>> last;
+  return last;
+}
+
+HRESULT KOVError::KOVSetLastError(HRESULT status) const {
+  LastError() = {status, KOVNew<KOVError>(*this)};
+  return status;
+}
+
+KOVHandle<KOVError> KOVError::KOVGetLastError(HRESULT status) {
+  return LastError().first == status ? std::exchange(LastError().second, nullptr) : nullptr;
+}
