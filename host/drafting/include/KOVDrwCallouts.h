@@ -1,0 +1,59 @@
+// Callouts: the marks that a section, detail or projection leaves in its reference view.
+#pragma once
+
+#include <vector>
+
+#include "KOVMath2D.h"
+#include "KOVSpecObject.h"
+
+KOV_HANDLES(KOVIDrwCalloutSpec, KOVIDrwCallout, KOVIDrwCalloutAccess, KOVIAnnCallout,
+            KOVIAnnCalloutFactory);
+
+/// What a callout stands for.
+class KOVIDrwCalloutSpec : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIDrwCalloutSpec, KOVBaseUnknown);
+
+ public:
+  using Stroke = std::vector<KOVMathPoint2D>;
+
+  /// The polylines of the mark, in the coordinates of the view that shows it.
+  virtual std::vector<Stroke> GetCalloutStrokes() = 0;
+  /// Where the identifying letter stands: at no, one or two places.
+  virtual std::vector<KOVMathPoint2D> GetLabelPositions() = 0;
+};
+
+/// A drafting callout ("DrwCallout"), kept in its view's list of callouts.
+class KOVIDrwCallout : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIDrwCallout, KOVBaseUnknown);
+
+ public:
+  virtual KOVISpecObject_var GetGenerativeElement() = 0;
+  /// Either may be null.
+  virtual KOVISpecObject_var GetFirstText() = 0;
+  virtual KOVISpecObject_var GetSecondText() = 0;
+};
+
+/// A callout of either kind, as clients see it.
+class KOVIDrwCalloutAccess : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIDrwCalloutAccess, KOVBaseUnknown);
+
+ public:
+  virtual KOVIDrwCalloutSpec_var GetCalloutSpec() = 0;
+};
+
+/// An annotation callout ("AnnCallout"), kept in its view's dress-up.
+class KOVIAnnCallout : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIAnnCallout, KOVBaseUnknown);
+
+ public:
+  virtual KOVISpecObject_var GetGenerativeElement() = 0;
+};
+
+/// Makes annotation callouts in a dress-up.
+class KOVIAnnCalloutFactory : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIAnnCalloutFactory, KOVBaseUnknown);
+
+ public:
+  virtual KOVIAnnCallout_var CreateSectionCallout(const KOVIDrwCalloutSpec_var& section) = 0;
+  virtual KOVIAnnCallout_var CreateProjectionCallout(const KOVIDrwCalloutSpec_var& projection) = 0;
+};
