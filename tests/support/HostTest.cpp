@@ -1,5 +1,7 @@
 #include "HostTest.h"
 
+#include "KOVPLMStore.h"
+
 using testing::IsEmpty;
 
 HostTest::HostTest()
@@ -8,6 +10,7 @@ HostTest::HostTest()
 }
 
 HostTest::~HostTest() {
+  KOVPLMStore::Clear();
   KOVErrorLog::Redirect(outerSink_);
   EXPECT_THAT(log_, IsEmpty()) << "The test did not expect these in the error log.";
 }

@@ -1,0 +1,19 @@
+// 2D templates: a reusable detail, text, table or label, kept in a library.
+#pragma once
+
+#include "KOVObjectModel.h"
+
+KOV_HANDLES(KOVIDifTemplateLibraryAccess);
+
+/// Answered by the root feature of a template, and by the representation that holds it.
+class KOVIDifTemplateLibraryAccess : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIDifTemplateLibraryAccess, KOVBaseUnknown);
+
+ public:
+  virtual HRESULT CreateRootObject(KOVBaseUnknown_var& root) = 0;
+  /// The template's root feature; with `create` it is made when there is none yet.
+  virtual HRESULT GetRootObject(KOVBaseUnknown_var& root, bool create = false) = 0;
+  /// The main object is what the template stands for: its detail, text, table or label.
+  virtual HRESULT SetMainObject(const KOVBaseUnknown_var& object) = 0;
+  virtual HRESULT GetMainObject(KOVBaseUnknown_var& object) = 0;
+};
