@@ -62,6 +62,17 @@ class KOVFeature : public KOVISpecAttrAccess {
       }
     }
   }
+  /// Likewise visits the key and the target of each link, and of the reference.
+  template <class Visit>
+  void ForEachLink(Visit visit) const {
+    for (const KOVValue& value : state_.values) {
+      if (value.key == kUsers || value.key == kInstances) continue;
+      for (const KOVValue& member : value.Members()) {
+        if (member.GetTag() != KOVValue::Tag::Link) break;
+        visit(value.key, *member.Feature());
+      }
+    }
+  }
   KOVList<KOVFeature_var> Components() const;
   /// What an attribute holds, as it is stored; good until the feature changes.
   std::span<const KOVValue> Values(KOVAttr key) const;

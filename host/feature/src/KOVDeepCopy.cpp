@@ -103,7 +103,7 @@ class KOVFeatureCopier {
 KOVBaseUnknown_var KOVDeepCopy::Create(const KOVBaseUnknown_var& source,
                                        const KOVIContainer_var& container,
                                        KOVBaseUnknown_Associations& associations) {
-  if (associations.Contains(source)) return associations.IsAssociatedTo(source);
+  if (KOVBaseUnknown_var known = associations.IsAssociatedTo(source)) return known;
   const KOVFeature_var feature = source;
   KOVContainerFeature* home = KOVContainerFeature::From(container);
   if (!feature || KOVContainerFeature::From(source) != nullptr || home == nullptr) return nullptr;
