@@ -6,7 +6,7 @@
 #include "KOVDocument.h"
 #include "KOVMath3D.h"
 
-KOV_HANDLES(KOVIPart, KOVIPartEdge);
+KOV_HANDLES(KOVIPart, KOVIPartEdge, KOVIPrtContainer);
 
 /// An edge ("PartEdge"). `KOVFEDelete` removes it.
 class KOVIPartEdge : public KOVBaseUnknown {
@@ -28,6 +28,13 @@ class KOVIPart : public KOVBaseUnknown {
   /// The edges of the closed polygon `outline`, swept along `sweep`.
   virtual HRESULT AddPrism(std::span<const KOVMathPoint> outline, const KOVMathVector& sweep) = 0;
   virtual KOVList<KOVIPartEdge_var> GetEdges() = 0;
+};
+
+class KOVIPrtContainer : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIPrtContainer, KOVBaseUnknown);
+
+ public:
+  virtual KOVIPart_var GetPart() = 0;
 };
 
 /// The part of a document, or of the document that holds a feature or container; else null.
