@@ -13,14 +13,16 @@ struct KOVPaperSize {
   double width = 0;
   double height = 0;
 
+  KOVSheetOrientation Orientation() const {
+    return width < height ? KOVSheetOrientation::Portrait : KOVSheetOrientation::Landscape;
+  }
   bool operator==(const KOVPaperSize&) const = default;
 };
 
-/// A format as a standard defines it: upright, with the orientation in which it is normally used.
+/// A format as a standard defines it, turned the way in which it is normally used.
 struct KOVDrwStdSheetFormat {
   KOVUnicodeString name;
   KOVPaperSize size;
-  KOVSheetOrientation orientation = KOVSheetOrientation::Landscape;
 };
 
 /// How far the change of a format reaches.
