@@ -61,6 +61,9 @@ struct KOVSpline2D {
 using KOVShape2D =
     std::variant<KOVMathPoint2D, KOVSegment2D, KOVPolyline2D, KOVArc2D, KOVEllipse2D, KOVSpline2D>;
 
+/// Whether the map scales alike in all directions.
+bool KOVIsSimilarity(const KOVMathTransformation2D& map);
+
 /// The exact image. An arc that is not scaled alike in all directions becomes an ellipse.
 KOVShape2D KOVTransformed(const KOVShape2D& shape, const KOVMathTransformation2D& map);
 

@@ -31,6 +31,9 @@ struct KOVRepContext {
   std::optional<KOVColor> color;
   /// Polygons, already mapped; only what lies in all of them shows.
   std::vector<std::vector<KOVMathPoint2D>> scissors;
+
+  /// What shows of a shape of the leaf: its image, cut by the scissors.
+  std::vector<KOVShape2D> Show(const KOVShape2D& shape) const;
 };
 
 class KOVRep : public KOVBaseUnknown {

@@ -1,0 +1,247 @@
+#include "KOVShape2D.h"
+
+namespace {
+
+using Points = std::vector<KOVMathPoint2D>;
+
+constexpr int kChordsPerTurn = 144;
+constexpr int kChordsPerSpan = 24;
+constexpr double kRelativeTolerance = 1e-12;
+
+Points Mapped(Points points, const KOVMathTransformation2D& map) {
+  for (KOVMathPoint2D& point : points) point = map * point;
+  return points;
+}
+
+KOVEllipse2D AsEllipse(const KOVArc2D& arc) {
+  return {arc.centre, arc.radius, arc.radius, 0, arc.start, arc.end};
+}
+
+KOVArc2D MappedArc(const KOVArc2D& arc, const KOVMathTransformation2D& map) {
+  const double start = map.u.Angle() + (map.Determinant() < 0 ? -arc.end : arc.start);
+  return {map * arc.centre, arc.radius * map.u.Norm(), start, start + (arc.end - arc.start)};
+}
+
+// The images of the axes are conjugate diameters; a shift of the parameter makes them axes again.
+KOVEllipse2D MappedEllipse(const KOVEllipse2D& ellipse, const KOVMathTransformation2D& map) {
+  const KOVMathTransformation2D frame = map * ellipse.Frame();
+  const double shift =
+      KOVIsSimilarity(map)
+          ? 0
+          : std::atan2(2 * frame.u.Dot(frame.v), frame.u.Dot(frame.u) - frame.v.Dot(frame.v)) / 2;
+  const KOVMathTransformation2D axes = frame * KOVMathTransformation2D::Placement({}, shift);
+  const double start = axes.Determinant() < 0 ? shift - ellipse.end : ellipse.start - shift;
+  return {axes.origin,    axes.u.Norm(), axes.v.Norm(),
+          axes.u.Angle(), start,         start + (ellipse.end - ellipse.start)};
+}
+
+/// The same angle, in the turn that begins at `start`.
+double AngleFrom(double start, double angle) {
+  return angle - kFullTurn * std::floor((angle - start) / kFullTurn);
+}
+
+Points Chords(const KOVEllipse2D& ellipse) {
+  const double sweep = ellipse.end - ellipse.start;
+  const int count = std::max(1, static_cast<int>(std::ceil(sweep / kFullTurn * kChordsPerTurn)));
+  Points points;
+  for (int step = 0; step <= count; ++step)
+    points.push_back(ellipse.At(ellipse.start + sweep * step / count));
+  return points;
+}
+
+// Cubic spans whose tangent at each control point runs from its predecessor to its successor.
+Points Chords(const KOVSpline2D& spline) {
+  const Points& p = spline.points;
+  if (p.size() < 2) return p;
+  const auto tangent = [&](std::size_t i) {
+    return 0.5 * (p[std::min(i + 1, p.size() - 1)] - p[i == 0 ? 0 : i - 1]);
+  };
+  Points points;
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    for (int step = 0; step < kChordsPerSpan; ++step) {
+      const double t = static_cast<double>(step) / kChordsPerSpan;
+      points.push_back(p[i] + t * t * (3 - 2 * t) * (p[i + 1] - p[i]) +
+                       t * (1 - t) * (1 - t) * tangent(i) - t * t * (1 - t) * tangent(i + 1));
+    }
+  }
+  points.push_back(p.back());
+  return points;
+}
+
+KOVMathBox2D BoxAround(const KOVEllipse2D& ellipse) {
+  KOVMathBox2D box;
+  box.Grow(ellipse.At(ellipse.start));
+  box.Grow(ellipse.At(ellipse.end));
+  const KOVMathTransformation2D frame = ellipse.Frame();
+  for (double extreme : {std::atan2(frame.v.x, frame.u.x), std::atan2(frame.v.y, frame.u.y)}) {
+    for (double parameter : {extreme, extreme + std::numbers::pi}) {
+      if (AngleFrom(ellipse.start, parameter) <= ellipse.end) box.Grow(ellipse.At(parameter));
+    }
+  }
+  return box;
+}
+
+template <class Visit>
+void ForEachEdge(const Points& polygon, Visit visit) {
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    visit(polygon[i], polygon[(i + 1) % polygon.size()]);
+}
+
+struct Interval {
+  double start;
+  double end;
+};
+
+/// The stretches of a curve that lie in the polygon. `cuts` holds the parameters of its two ends
+/// and of every point where it may cross an edge.
+template <class PointAt>
+std::vector<Interval> InnerStretches(std::vector<double> cuts, const Points& polygon, PointAt at) {
+  std::ranges::sort(cuts);
+  std::vector<Interval> stretches;
+  for (std::size_t i = 1; i < cuts.size(); ++i) {
+    const bool continues = !stretches.empty() && stretches.back().end == cuts[i - 1];
+    const bool negligible = cuts[i] - cuts[i - 1] <= kRelativeTolerance;
+    if (negligible ? !continues : !KOVIsInside(at((cuts[i - 1] + cuts[i]) / 2), polygon)) continue;
+    if (continues) {
+      stretches.back().end = cuts[i];
+    } else {
+      stretches.push_back({cuts[i - 1], cuts[i]});
+    }
+  }
+  return stretches;
+}
+
+std::vector<KOVSegment2D> ClipSegment(const KOVSegment2D& segment, const Points& polygon) {
+  const KOVMathVector2D along = segment.end - segment.start;
+  std::vector<double> cuts{0, 1};
+  ForEachEdge(polygon, [&](const KOVMathPoint2D& a, const KOVMathPoint2D& b) {
+    const double t = (a - segment.start).Cross(b - a) / along.Cross(b - a);
+    if (t > kRelativeTolerance && t < 1 - kRelativeTolerance) cuts.push_back(t);
+  });
+  const auto at = [&](double t) { return t == 1 ? segment.end : segment.start + t * along; };
+  std::vector<KOVSegment2D> pieces;
+  for (auto [start, end] : InnerStretches(cuts, polygon, at))
+    pieces.push_back({at(start), at(end)});
+  return pieces;
+}
+
+std::vector<Interval> ClipEllipse(const KOVEllipse2D& ellipse, const Points& polygon) {
+  std::vector<double> cuts{ellipse.start, ellipse.end};
+  // In its own frame the ellipse is the unit circle.
+  ForEachEdge(Mapped(polygon, ellipse.Frame().Inverse()), [&](const KOVMathPoint2D& a,
+                                                              const KOVMathPoint2D& b) {
+    const KOVMathVector2D normal{a.y - b.y, b.x - a.x};
+    const double spread = std::acos(normal.Dot(a - KOVMathPoint2D{}) / normal.Norm());
+    for (double crossing : {normal.Angle() - spread, normal.Angle() + spread}) {
+      const double parameter = AngleFrom(ellipse.start, crossing);  // not a number if they miss
+      if (parameter > ellipse.start + kRelativeTolerance && parameter < ellipse.end)
+        cuts.push_back(parameter);
+    }
+  });
+  return InnerStretches(cuts, polygon, [&](double parameter) { return ellipse.At(parameter); });
+}
+
+template <class Conic>
+std::vector<KOVShape2D> PiecesOf(Conic conic, const std::vector<Interval>& stretches) {
+  std::vector<KOVShape2D> pieces;
+  for (auto [start, end] : stretches) {
+    conic.start = start;
+    conic.end = end;
+    pieces.emplace_back(conic);
+  }
+  return pieces;
+}
+
+std::vector<KOVShape2D> ClipByChords(const KOVShape2D& shape, const Points& polygon) {
+  const Points points = KOVFlatten(shape);
+  std::vector<KOVPolyline2D> runs;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    for (const KOVSegment2D& piece : ClipSegment({points[i - 1], points[i]}, polygon)) {
+      if (runs.empty() || runs.back().points.back() != piece.start) runs.push_back({{piece.start}});
+      runs.back().points.push_back(piece.end);
+    }
+  }
+  if (runs.size() == 1 && runs.front().points == points) return {shape};
+  return {runs.begin(), runs.end()};
+}
+
+}  // namespace
+
+bool KOVIsSimilarity(const KOVMathTransformation2D& map) {
+  const double tolerance = kRelativeTolerance * map.u.Dot(map.u);
+  return std::abs(map.u.Dot(map.v)) <= tolerance &&
+         std::abs(map.u.Dot(map.u) - map.v.Dot(map.v)) <= tolerance;
+}
+
+KOVShape2D KOVTransformed(const KOVShape2D& shape, const KOVMathTransformation2D& map) {
+  return std::visit<KOVShape2D>(
+      KOVCases{
+          [&](const KOVMathPoint2D& point) { return map * point; },
+          [&](const KOVSegment2D& line) { return KOVSegment2D{map * line.start, map * line.end}; },
+          [&](const KOVPolyline2D& line) {
+            return KOVPolyline2D{Mapped(line.points, map), line.closed};
+          },
+          [&](const KOVArc2D& arc) -> KOVShape2D {
+            if (KOVIsSimilarity(map)) return MappedArc(arc, map);
+            return MappedEllipse(AsEllipse(arc), map);
+          },
+          [&](const KOVEllipse2D& ellipse) { return MappedEllipse(ellipse, map); },
+          [&](const KOVSpline2D& spline) { return KOVSpline2D{Mapped(spline.points, map)}; },
+      },
+      shape);
+}
+
+Points KOVFlatten(const KOVShape2D& shape) {
+  return std::visit(KOVCases{
+                        [](const KOVMathPoint2D& point) { return Points{point}; },
+                        [](const KOVSegment2D& line) { return Points{line.start, line.end}; },
+                        [](const KOVPolyline2D& line) {
+                          Points points = line.points;
+                          if (line.closed && !points.empty()) points.push_back(points.front());
+                          return points;
+                        },
+                        [](const KOVArc2D& arc) { return Chords(AsEllipse(arc)); },
+                        [](const auto& curve) { return Chords(curve); },
+                    },
+                    shape);
+}
+
+KOVMathBox2D KOVBounds(const KOVShape2D& shape) {
+  if (const auto* arc = std::get_if<KOVArc2D>(&shape)) return BoxAround(AsEllipse(*arc));
+  if (const auto* ellipse = std::get_if<KOVEllipse2D>(&shape)) return BoxAround(*ellipse);
+  KOVMathBox2D box;
+  for (const KOVMathPoint2D& point : KOVFlatten(shape)) box.Grow(point);
+  return box;
+}
+
+bool KOVIsInside(const KOVMathPoint2D& point, const Points& polygon) {
+  bool inside = false;
+  bool onEdge = false;
+  ForEachEdge(polygon, [&](const KOVMathPoint2D& a, const KOVMathPoint2D& b) {
+    const double side = (b - a).Cross(point - a);
+    onEdge = onEdge || (std::abs(side) <= kRelativeTolerance * (b - a).Dot(b - a) &&
+                        (a - point).Dot(b - point) <= 0);
+    if ((a.y > point.y) != (b.y > point.y) && (side > 0) == (b.y > a.y)) inside = !inside;
+  });
+  return inside || onEdge;
+}
+
+std::vector<KOVShape2D> KOVClip(const KOVShape2D& shape, const Points& polygon) {
+  using Pieces = std::vector<KOVShape2D>;
+  return std::visit(
+      KOVCases{
+          [&](const KOVMathPoint2D& point) {
+            return KOVIsInside(point, polygon) ? Pieces{shape} : Pieces{};
+          },
+          [&](const KOVSegment2D& line) {
+            const std::vector<KOVSegment2D> pieces = ClipSegment(line, polygon);
+            return Pieces(pieces.begin(), pieces.end());
+          },
+          [&](const KOVArc2D& arc) { return PiecesOf(arc, ClipEllipse(AsEllipse(arc), polygon)); },
+          [&](const KOVEllipse2D& ellipse) {
+            return PiecesOf(ellipse, ClipEllipse(ellipse, polygon));
+          },
+          [&](const auto& /*curve*/) { return ClipByChords(shape, polygon); },
+      },
+      shape);
+}

@@ -1,0 +1,85 @@
+#include "KOVModelEvents.h"
+
+#include "KOVFeature.h"
+
+namespace {
+
+/// Where the events of a feature go while it has no father.
+class KOVEventConnection : public KOVBaseUnknown {
+  KOV_CLASS(KOVEventConnection, KOVBaseUnknown, DataExtension);
+
+ public:
+  static KOVFeature_var TargetOf(const KOVFeature& feature) {
+    const auto connection = KOVHandle<KOVEventConnection>::Adopt(
+        static_cast<KOVEventConnection*>(feature.FindBound(&MetaObject())));
+    return connection ? connection->target.Lock() : nullptr;
+  }
+
+  KOVBaseUnknown_WR target;
+};
+
+class KOVModelEventsExt : public KOVIModelEvents {
+  KOV_CLASS(KOVModelEventsExt, KOVIModelEvents, CodeExtension, "KOVSpec");
+
+ public:
+  void ConnectTo(const KOVBaseUnknown_var& child) override {
+    const KOVFeature_var feature = child;
+    if (feature && feature->Father() == nullptr)
+      KOVExtensionOf<KOVEventConnection>(feature.Get())->target = this;
+  }
+
+  void Dispatch(KOVModelNotification& notification) override {
+    KOVObjectSet connected;  // unlike fathers, connections may run in a circle
+    for (KOVFeature_var feature = &KOVFeature::Of(this); feature;) {
+      KOVPublish(feature.Get(), kModelEvent, &notification);
+      if (feature->Father() != nullptr) {
+        feature = feature->Father();
+      } else if (feature = KOVEventConnection::TargetOf(*feature); !connected.Insert(feature)) {
+        return;
+      }
+    }
+  }
+};
+
+HRESULT Send(const KOVIModelEvents_var& through, KOVModelNotification&& notification) {
+  if (!through || !notification.object) return E_FAIL;
+  through->Dispatch(notification);
+  return S_OK;
+}
+
+}  // namespace
+
+KOV_REGISTER_BOA(KOVIModelEvents, KOVModelEventsExt);
+
+HRESULT KOVDibVisuEventsToolbox::Connect(const KOVBaseUnknown_var& father,
+                                         const KOVBaseUnknown_var& child) {
+  const KOVIModelEvents_var events = father;
+  if (!events || !Is<KOVIModelEvents>(child)) return E_FAIL;
+  events->ConnectTo(child);
+  return S_OK;
+}
+
+HRESULT KOVDibVisuEventsToolbox::DispatchCreate(const KOVBaseUnknown_var& object,
+                                                const KOVBaseUnknown_var& father) {
+  return Send(father, KOVCreate(object, father));
+}
+
+HRESULT KOVDibVisuEventsToolbox::DispatchDelete(const KOVBaseUnknown_var& object) {
+  return Send(object, KOVDelete(object));
+}
+
+HRESULT KOVDibVisuEventsToolbox::DispatchModify(const KOVBaseUnknown_var& object) {
+  return Send(object, KOVModify(object));
+}
+
+HRESULT KOVDibVisuEventsToolbox::DispatchModifyPositionMatrix(const KOVBaseUnknown_var& object,
+                                                              KOVModifyPositionMatrix::Kind kind) {
+  return Send(object, KOVModifyPositionMatrix(object, kind));
+}
+
+HRESULT KOVDibVisuEventsToolbox::DispatchModifyVisProperties(const KOVBaseUnknown_var& object,
+                                                             KOVVisGeometryKind geometry,
+                                                             KOVVisPropertyKind kind,
+                                                             const KOVVisPropertiesValues& values) {
+  return Send(object, KOVModifyVisProperties(object, geometry, kind, values));
+}

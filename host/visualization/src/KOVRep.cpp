@@ -1,0 +1,179 @@
+#include "KOVRep.h"
+
+#include <ranges>
+#include <unordered_map>
+
+#include "KOVGraphicFeature.h"
+
+namespace {
+
+constexpr double kLetterWidth = 0.85;  // in heights
+
+/// Lasts while a tree is under construction, and remembers the subtrees that are shared in it.
+class Construction {
+ public:
+  Construction() { ++depth_; }
+  Construction(const Construction&) = delete;
+  Construction& operator=(const Construction&) = delete;
+  ~Construction() {
+    if (--depth_ == 0 && !shared.empty()) shared.clear();
+  }
+
+  static inline std::unordered_map<const KOVBaseUnknown*, KOV2DRep_var> shared;
+
+ private:
+  static inline int depth_ = 0;
+};
+
+}  // namespace
+
+const KOVList<KOV2DRep_var>& KOV2DRep::GetChildren() const {
+  static const KOVList<KOV2DRep_var> none;
+  return none;
+}
+
+void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
+  visit(*this, context);
+}
+
+KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
+  KOVMathBox2D box;
+  VisitLeaves(
+      [&](const KOV2DRep& leaf, const KOVRepContext& context) {
+        if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
+          for (const KOVShape2D& piece : context.Show(*outline)) box.Grow(KOVBounds(piece));
+        }
+      },
+      {.map = map});
+  return box;
+}
+
+std::vector<KOVShape2D> KOVRepContext::Show(const KOVShape2D& shape) const {
+  std::vector<KOVShape2D> pieces{KOVTransformed(shape, map)};
+  for (const std::vector<KOVMathPoint2D>& polygon : scissors) {
+    for (const KOVShape2D& piece : std::exchange(pieces, {})) {
+      std::ranges::move(KOVClip(piece, polygon), std::back_inserter(pieces));
+    }
+  }
+  return pieces;
+}
+
+std::optional<KOVShape2D> KOV2DTextRep::Outline() const {
+  int lines = 0;
+  double width = 0;
+  for (const auto line : std::views::split(text.text, '\n')) {
+    const std::size_t letters = KOVToWide({line.begin(), line.end()}).size();
+    width = std::max(width, kLetterWidth * static_cast<double>(letters));
+    ++lines;
+  }
+  if (width == 0) return std::nullopt;
+  const KOVMathBox2D box{-text.alignment * width, (1 - lines) * KOVText2D::kLinePitch,
+                         (1 - text.alignment) * width, 1};
+  const std::array corners = box.Corners();
+  return KOVTransformed(KOVPolyline2D{{corners.begin(), corners.end()}, true},
+                        KOVMathTransformation2D::Placement(text.anchor, text.angle, text.height));
+}
+
+void KOV2DBagRep::AddChild(KOV2DRep_var child) {
+  if (child) children_.Append(std::move(child));
+}
+
+void KOV2DBagRep::AddCurve(KOVShape2D shape, const KOVPen& pen) {
+  AddChild(KOVNew<KOV2DCurveRep>(std::move(shape), pen));
+}
+
+void KOV2DBagRep::AddText(KOVText2D text, const KOVPen& pen) {
+  AddChild(KOVNew<KOV2DTextRep>(std::move(text), pen));
+}
+
+void KOV2DBagRep::AddElement(const KOVBaseUnknown_var& element) {
+  const KOVI2DGeoVisu_var visu = element;
+  const KOVFeature_var feature = element;
+  if (!visu || (feature && !KOVIsShown(*feature))) return;
+  const Construction construction;
+  KOV2DRep_var rep = visu->BuildRep();
+  if (const std::optional<KOVColor> color = feature ? KOVImposedColor(*feature) : std::nullopt) {
+    const auto painted = KOVNew<KOV2DBagRep>();
+    painted->ImposeColor(*color);
+    painted->AddChild(std::exchange(rep, painted));
+  }
+  AddChild(std::move(rep));
+}
+
+void KOV2DBagRep::AddComponentsOf(const KOVBaseUnknown_var& feature) {
+  const KOVFeature_var father = feature;
+  if (!father) return;
+  const Construction construction;
+  father->ForEachComponent([&](KOVFeature& component) {
+    if (Is<KOVI2DGeoVisu>(&component)) {
+      AddElement(&component);
+    } else if (KOVIsShown(component)) {
+      AddComponentsOf(&component);
+    }
+  });
+}
+
+void KOV2DBagRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
+  const KOVRepContext inner{context.map * matrix_, context.color ? context.color : color_,
+                            context.scissors};
+  for (const KOV2DRep_var& child : children_) child->VisitLeaves(visit, inner);
+}
+
+void KOV2DScissorBagRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
+  KOVRepContext inner = context;
+  inner.scissors.push_back(
+      KOVFlatten(KOVTransformed(KOVPolyline2D{polygon_}, context.map * GetMatrix())));
+  KOV2DBagRep::VisitLeaves(visit, inner);
+}
+
+bool KOV2DGeoVisuAdapter::IsVisualized() {
+  return KOVVisManager::GetVisManager()->IsVisualized(this);
+}
+
+KOV2DRep_var KOV2DGeoVisuAdapter::SharedRepOf(const KOVBaseUnknown_var& object) {
+  const KOVI2DGeoVisu_var visu = object;
+  if (!visu) return nullptr;
+  const Construction construction;
+  const auto [entry, isNew] = Construction::shared.try_emplace(object.Impl());
+  KOV2DRep_var& rep = entry->second;  // null until it is built, which ends a circle
+  if (isNew) rep = visu->BuildRep();
+  return rep;
+}
+
+KOVVisManager* KOVVisManager::GetVisManager() {
+  static auto* const manager = new KOVVisManager;
+  return manager;
+}
+
+HRESULT KOVVisManager::AttachTo(const KOVPathElement& path, const KOV2DViewpoint_var& viewpoint,
+                                std::initializer_list<IID> interfaces) {
+  const KOVBaseUnknown_var object = path.GetLeaf();
+  if (!object || !viewpoint) return E_INVALIDARG;
+  const auto answers = [&](const IID& identity) {
+    const KOVMetaClass* interface = KOVMetaClass::Find(identity);
+    return interface != nullptr && object->Answers(*interface);
+  };
+  const auto attached = [&](const Attachment& each) { return each.viewpoint.Lock() == viewpoint; };
+  if (std::ranges::none_of(interfaces, answers) || std::ranges::any_of(attachments_, attached))
+    return E_FAIL;
+  std::erase_if(attachments_, [](const Attachment& each) { return !each.viewpoint.Lock(); });
+  attachments_.push_back({KOVBaseUnknown_WR(viewpoint), KOVBaseUnknown_WR(object)});
+  return S_OK;
+}
+
+HRESULT KOVVisManager::DetachFrom(const KOV2DViewpoint_var& viewpoint) {
+  if (!viewpoint) return E_INVALIDARG;
+  const auto attached = [&](const Attachment& each) { return each.viewpoint.Lock() == viewpoint; };
+  return std::erase_if(attachments_, attached) > 0 ? S_OK : E_FAIL;
+}
+
+bool KOVVisManager::IsVisualized(const KOVBaseUnknown* object) const {
+  return std::ranges::any_of(attachments_, [&](const Attachment& each) {
+    const KOVBaseUnknown_var shown = each.object.Lock();
+    if (!shown || !each.viewpoint.Lock()) return false;
+    for (KOVFeature_var above = object; above; above = above->Father()) {
+      if (above == shown) return true;
+    }
+    return shown == object;
+  });
+}
