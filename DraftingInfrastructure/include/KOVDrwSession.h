@@ -6,7 +6,8 @@
 /// The process-wide entry to the drafting data of one document.
 ///
 /// A session does not follow the active document: it is bound when it is created, and by `Init`. It
-/// keeps no container alive. Asking for one that is missing or gone logs an assertion and gives null.
+/// keeps no container alive. Asking for one that is missing or gone logs an assertion and gives
+/// null.
 class KOV_EXPORT KOVDrwSession {
  public:
   /// Makes a new session the current one, bound to the drawing of the current editor if there is
@@ -32,9 +33,9 @@ class KOV_EXPORT KOVDrwSession {
 
   /// The document's geometry factory, or else the temporary one. The session owns it.
   KOVGeoFactory* GetGeoFactory();
-  /// The factory in which to work on `geometry`: for a legacy element the document's legacy geometry
-  /// container, emptied first unless `clear` is 0; for a modeler object or for null the temporary
-  /// factory; otherwise none.
+  /// The factory in which to work on `geometry`: for a legacy element the document's legacy
+  /// geometry container, emptied first unless `clear` is 0; for a modeler object or for null the
+  /// temporary factory; otherwise none.
   KOVBaseUnknown_var GetTmpContainer(const KOVGeometry_var& geometry, int clear);
   /// Closes the temporary factory, with all that was made in it.
   void FlushTmpContainer();

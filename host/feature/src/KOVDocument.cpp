@@ -31,7 +31,7 @@ class KOVLinkableExt : public KOVILinkableObject {
 
 KOV_REGISTER_BOA(KOVILinkableObject, KOVLinkableExt);
 
-KOVDocument::KOVDocument() : journal_(std::make_unique<KOVJournal>()) {
+KOVDocument::KOVDocument() : journal_(std::make_unique<KOVJournal>(*this)) {
   compound_ =
       KOVNew<KOVContainerFeature>(*KOVLayout::OfContainer("KOVCompoundCont", {}), *this, nullptr);
 }

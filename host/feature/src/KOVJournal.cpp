@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "KOVApplicativeReplay.h"
 #include "KOVScopeGuard.h"
 
 bool KOVJournal::Entry::Differs() const {
@@ -14,17 +15,34 @@ bool KOVJournal::Entry::Differs() const {
          });
 }
 
-KOVJournal::Transaction KOVJournal::TakePending() {
+std::vector<KOVJournal::Entry> KOVJournal::TakePending() {
   ++epoch_;
+  for (Entry& entry : pending_) {
+    entry.wasAlive = entry.state.alive;
+    entry.staysAlive = entry.feature->state_.alive;
+  }
   return std::exchange(pending_, {});
 }
 
+void KOVJournal::ForgetNumber(int transaction) const {
+  for (const auto& application : KOVApplicativeReplay::ApplicationsOf(document_)) {
+    application->ForgetTransaction(transaction);
+  }
+}
+
+void KOVJournal::DropUndone() {
+  for (const Transaction& dropped : std::exchange(undone_, {})) ForgetNumber(dropped.number);
+}
+
 void KOVJournal::SettleLooseChanges() {
-  Transaction loose = TakePending();
+  std::vector<Entry> loose = TakePending();
   // A query may switch something and switch it back; that must not cost the user a redo.
   if (std::ranges::none_of(loose, &Entry::Differs)) return;
-  undone_.clear();
-  if (!done_.empty()) std::ranges::move(loose, std::back_inserter(done_.back()));
+  DropUndone();
+  if (done_.empty()) return;
+  std::ranges::move(loose, std::back_inserter(done_.back().entries));
+  // What the applications know of the transaction is no longer all of it.
+  ForgetNumber(std::exchange(done_.back().number, ++lastTransaction_));
 }
 
 HRESULT KOVJournal::Begin() {
@@ -36,15 +54,17 @@ HRESULT KOVJournal::Begin() {
 
 HRESULT KOVJournal::Commit() {
   if (!std::exchange(open_, false)) return E_FAIL;
-  undone_.clear();
-  done_.push_back(TakePending());
+  done_.push_back(CloseTransaction());
+  DropUndone();
+  KOVApplicativeReplay::EndTransaction();
   return S_OK;
 }
 
 HRESULT KOVJournal::Abort() {
   if (!std::exchange(open_, false)) return E_FAIL;
-  Transaction aborted = TakePending();
+  Transaction aborted = CloseTransaction();
   Replay(aborted, Direction::Backwards);
+  ForgetNumber(aborted.number);
   return S_OK;
 }
 
@@ -65,6 +85,12 @@ HRESULT KOVJournal::Step(std::vector<Transaction>& from, std::vector<Transaction
 
 HRESULT KOVJournal::Forget() {
   if (IsBusy()) return E_FAIL;
+  DropUndone();
+  if (!done_.empty()) {
+    for (const auto& application : KOVApplicativeReplay::ApplicationsOf(document_)) {
+      application->CommitTransaction(done_.front().number, done_.back().number);
+    }
+  }
   Close();
   return S_OK;
 }
@@ -81,19 +107,40 @@ void KOVJournal::Replay(Transaction& transaction, Direction direction) {
   const KOVScopeGuard done([this] { replaying_ = false; });
   NoteChange();
 
+  KOVApplicativeReplay applications(document_, transaction.number,
+                                    direction == Direction::Forwards);
+  ShowChanges(transaction.entries, applications);
+  Restore(transaction.entries, direction);
+  ShowChanges(transaction.entries, applications);  // to the containers that have just come back
+  applications.Finish();
+}
+
+void KOVJournal::ShowChanges(const std::vector<Entry>& entries,
+                             KOVApplicativeReplay& applications) {
+  if (!applications.OpenVisits()) return;
+  for (int position = 0; const Entry& entry : entries) {
+    auto show = [&](KOVChangeKind kind) { applications.Show(*entry.feature, kind, position); };
+    if (!entry.wasAlive) show(KOVChangeKind::Creation);
+    if (entry.wasAlive && entry.staysAlive) show(KOVChangeKind::Modification);
+    if (!entry.staysAlive) show(KOVChangeKind::Deletion);
+    ++position;
+  }
+}
+
+void KOVJournal::Restore(std::vector<Entry>& entries, Direction direction) {
   auto swapState = [](Entry& entry) {
     std::swap(entry.feature->state_, entry.state);
     entry.feature->ApplyLife();
   };
   if (direction == Direction::Backwards) {
-    std::ranges::for_each(transaction | std::views::reverse, swapState);
+    std::ranges::for_each(entries | std::views::reverse, swapState);
   } else {
-    std::ranges::for_each(transaction, swapState);
+    std::ranges::for_each(entries, swapState);
   }
 
   // No extension runs before the whole document is consistent again.
   KOVObjectSet observers;
-  for (const Entry& entry : transaction) {
+  for (const Entry& entry : entries) {
     if (entry.feature->IsNull()) {
       entry.feature->Unbind();
     } else if (Is<KOVIReplayObserver>(entry.feature) && entry.Differs()) {

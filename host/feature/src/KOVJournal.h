@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "KOVFeature.h"
+#include "KOVUndo.h"
+
+class KOVApplicativeReplay;
 
 /// The history of one document.
 ///
@@ -10,6 +13,8 @@
 /// redo are the same step, run backwards and forwards: each feature swaps states with its record.
 class KOVJournal {
  public:
+  explicit KOVJournal(const KOVDocument& document) : document_(document) {}
+
   /// Keeps the state of a feature that is about to be edited, once per epoch.
   void Record(KOVFeature& feature) {
     if (feature.recordedInEpoch_ == epoch_ || !IsKeepingRecords()) return;
@@ -35,23 +40,37 @@ class KOVJournal {
   struct Entry {
     KOVFeature_var feature;
     KOVFeature::State state;
+    // Whether the feature lived before and after the change; set when its epoch ends.
+    bool wasAlive = false;
+    bool staysAlive = false;
 
     /// Whether the feature now differs from the record in more than its update status.
     bool Differs() const;
   };
-  using Transaction = std::vector<Entry>;
+  struct Transaction {
+    int number;
+    std::vector<Entry> entries;
+  };
   enum class Direction { Backwards, Forwards };
 
   bool IsKeepingRecords() const { return open_ || !done_.empty() || !undone_.empty(); }
   bool IsBusy() const { return open_ || replaying_; }
-  Transaction TakePending();
+  std::vector<Entry> TakePending();
+  Transaction CloseTransaction() { return {++lastTransaction_, TakePending()}; }
+  void ForgetNumber(int transaction) const;
+  void DropUndone();
   void SettleLooseChanges();
   HRESULT Step(std::vector<Transaction>& from, std::vector<Transaction>& to, Direction direction);
   void Replay(Transaction& transaction, Direction direction);
+  static void ShowChanges(const std::vector<Entry>& entries, KOVApplicativeReplay& applications);
+  static void Restore(std::vector<Entry>& entries, Direction direction);
 
+  const KOVDocument& document_;
   std::vector<Transaction> done_;
   std::vector<Transaction> undone_;
-  Transaction pending_;  // of the open transaction, or of the loose changes since the last one
+  std::vector<Entry>
+      pending_;  // of the open transaction, or of the loose changes since the last one
+  int lastTransaction_ = 0;
   std::uint32_t epoch_ = 1;
   std::uint32_t lastFeatureId_ = 0;
   std::uint64_t version_ = 1;

@@ -27,7 +27,8 @@ KOVIContainer_var FindDraftingContainer(const KOVBaseUnknown_var& object) {
   KOVIContainer_var found;
   if (IsKindOf(object, "KOVDrawing") || IsKindOf(object, "KOVPart")) {
     const KOVDocument_var document = object;
-    const KOVICompoundContainer_var compound = document ? document->GetCompoundContainer() : nullptr;
+    const KOVICompoundContainer_var compound =
+        document ? document->GetCompoundContainer() : nullptr;
     if (!compound) return nullptr;
     found = compound->GetContainer("KOVDrwCont");
     const KOVIContainer_var layout = compound->GetContainer("KOV2DLCont");
