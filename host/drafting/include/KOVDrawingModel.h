@@ -212,6 +212,13 @@ class KOVIDrwFactory : public KOVBaseUnknown {
   virtual HRESULT CreateViewWithMakeUp(const IID& interface, void** makeUp, int detailKind) = 0;
   /// A make-up with a new view that is ready to be generated.
   virtual HRESULT CreateGeneratedViewWithMakeUp(const IID& interface, void** makeUp) = 0;
+
+  virtual HRESULT CreateHlrView(const IID& interface, void** hiddenLineView);
+  /// The callout of a detail, section or projection. Mode 0 gives it no letters.
+  virtual HRESULT CreateCallout(const IID& interface, void** callout,
+                                const KOVISpecObject_var& element, int mode);
+  virtual HRESULT CreateBrokenLineCallout(const IID& interface, void** callout,
+                                          const KOVISpecObject_var& element, int mode);
 };
 
 /// The same factory, as the client interfaces hand it out.

@@ -14,7 +14,10 @@ class KOVIDrwCalloutSpec : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDrwCalloutSpec, KOVBaseUnknown);
 
  public:
-  using Stroke = std::vector<KOVMathPoint2D>;
+  struct Stroke {
+    std::vector<KOVMathPoint2D> points;
+    bool isArrow = false;
+  };
 
   /// The polylines of the mark, in the coordinates of the view that shows it.
   virtual std::vector<Stroke> GetCalloutStrokes() = 0;
@@ -33,7 +36,7 @@ class KOVIDrwCallout : public KOVBaseUnknown {
   virtual KOVISpecObject_var GetSecondText() = 0;
 };
 
-/// A callout of either kind, as clients see it.
+/// A drafting callout, as clients see it.
 class KOVIDrwCalloutAccess : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDrwCalloutAccess, KOVBaseUnknown);
 

@@ -40,7 +40,7 @@ class KOVIGenerSpec : public KOVBaseUnknown {
   virtual KOVMathVector2D GetAxisOffset() = 0;
   virtual HRESULT SetAxisOffset(const KOVMathVector2D& offset) = 0;
 
-  /// The feature that the view is generated from: the root of its part.
+  /// What the view is generated from.
   virtual KOVBaseUnknown_var GetReference() = 0;
   virtual KOVISpecObject_var GetDetail() = 0;
   virtual KOVISpecObject_var GetSection() = 0;

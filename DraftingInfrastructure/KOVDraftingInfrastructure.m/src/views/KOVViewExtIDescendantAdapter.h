@@ -1,0 +1,31 @@
+#pragma once
+
+#include "KOVSpecObject.h"
+
+/// The operations of KOVIDescendants, over the feature list of a view.
+class KOVViewExtIDescendantAdapter : public KOVBaseUnknown {
+  KOV_CLASS(KOVViewExtIDescendantAdapter, KOVBaseUnknown, Component);
+
+ public:
+  void Append(const KOVISpecObject_var& child);
+  void Prepend(const KOVISpecObject_var& child);
+  void AddChild(const KOVISpecObject_var& child, int position);
+  void RemoveChild(const KOVISpecObject_var& child);
+  int GetPosition(const KOVISpecObject_var& child);
+  /// The children of a view keep their order.
+  void ChangePosition(const KOVISpecObject_var& /*child*/, int /*position*/) {}
+  KOVISpecObject_var GetChildAtPosition(int position);
+  int GetNumberOfChildren();
+  void GetDirectChildren(const char* type, KOVListValKOVISpecObject_var& children);
+  /// Begins with the view itself, when that is of the type.
+  void GetAllChildren(const char* type, KOVListValKOVISpecObject_var& children);
+
+ protected:
+  /// Whether `GetAllChildren` searches through a child that does not list its own descendants.
+  virtual bool CanScanChild(const KOVISpecObject_var& child) = 0;
+
+ private:
+  KOVISpecAttrAccess_var Attributes() const { return GetImpl(); }
+  void Scan(const KOVISpecObject_var& feature, const char* type,
+            KOVListValKOVISpecObject_var& found);
+};

@@ -1,0 +1,100 @@
+// Callouts live in the view that shows them, and refer to what defines another view.
+#include "KOVDftAggregation.h"
+#include "KOVDrwCallouts.h"
+#include "KOVDrwDressUp.h"
+#include "KOVDrwSubscriber.h"
+#include "KOVEnvironment.h"
+#include "KOVKeySetDraftCatalog.h"
+#include "KOVView.h"
+
+namespace {
+
+constexpr KOVAttr kCalloutList = KOVKeySetDraftCatalog::GetKeyViewDrwCalloutList();
+constexpr int kBrokenLineMode = 1;
+
+KOVISpecObject_var ElementOf(const KOVBaseUnknown_var& callout) {
+  if (const KOVIDrwCallout_var drafting = callout) return drafting->GetGenerativeElement();
+  if (const KOVIAnnCallout_var annotation = callout) return annotation->GetGenerativeElement();
+  return nullptr;
+}
+
+bool HasCalloutOf(const KOVIView_var& view, const KOVISpecObject_var& element) {
+  return view && std::ranges::any_of(view->GetCalloutList(), [&](const auto& callout) {
+           return ElementOf(callout) == element;
+         });
+}
+
+void CreateAnnotationCallout(const KOVIDrwCalloutSpec_var& element) {
+  if (const KOVISection_var section = element) {
+    const KOVIAnnCalloutFactory_var factory = section->GetCalloutSupport();
+    if (factory) factory->CreateSectionCallout(element);
+  } else if (const KOVIProjection_var projection = element) {
+    const KOVIAnnCalloutFactory_var factory = projection->GetCalloutSupport();
+    if (factory) factory->CreateProjectionCallout(element);
+  }
+}
+
+}  // namespace
+
+KOVListValKOVISpecObject_var KOVView::GetCalloutList() {
+  const KOVISpecAttrAccess_var attributes = GetImpl();
+  if (!attributes) return {};
+  KOVListValKOVISpecObject_var callouts =
+      ListOf<KOVISpecObject>(attributes->GetSpecObjects(kCalloutList));
+
+  const KOVIView_var view = GetImpl();
+  const KOVIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  KOVListValKOVBaseUnknown_var annotations;
+  if (dressUp && SUCCEEDED(dressUp->GetComponents(KOVIAnnCallout::ClassId(), annotations))) {
+    callouts.AppendAll(ListOf<KOVISpecObject>(annotations));
+  }
+  return callouts;
+}
+
+void KOVView::FindOrCreateCallout(const KOVISpecObject_var& element, int mode) {
+  if (!element || DrawingHasCalloutOf(element)) return;
+  if (KOVGetEnv("DRW_CREATE_ANN_CALLOUTS") != nullptr) {
+    CreateAnnotationCallout(element);
+  } else {
+    CreateDraftingCallout(element, mode);
+  }
+}
+
+bool KOVView::DrawingHasCalloutOf(const KOVISpecObject_var& element) {
+  const KOVISheet_var ownSheet = GetSheet();
+  const KOVIDrawing_var drawing = ownSheet ? ownSheet->GetDrawing() : nullptr;
+  if (!drawing) return false;
+  for (const KOVISheet_var& sheet : ListOf<KOVISheet>(drawing->GetSheetList())) {
+    const KOVListValKOVISpecObject_var views = sheet->GetViewList();
+    for (int position = kFixedViewCount + 1; position <= views.Size(); ++position) {
+      if (HasCalloutOf(views[position], element)) return true;
+    }
+  }
+  return false;
+}
+
+void KOVView::CreateDraftingCallout(const KOVISpecObject_var& element, int mode) {
+  const KOVIDrwFactory_var factory = GetFeatContainer();
+  const KOVISpecAttrAccess_var attributes = GetImpl();
+  if (!factory || !attributes) return;
+  KOVISpecObject_var callout;
+  const HRESULT status =
+      Is<KOVIDrwBrokenLines>(element)
+          ? factory->CreateBrokenLineCallout(callout.Id(), callout.Out(), element, kBrokenLineMode)
+          : factory->CreateCallout(callout.Id(), callout.Out(), element, mode);
+  if (FAILED(status) || !callout) return;
+
+  attributes->SetSpecObject(kCalloutList, callout);
+  callout->Build();
+  if (const KOVIDrwSubscriber_var subscriber = callout) subscriber->Subscribe();
+  AnnounceChild(callout);
+  if (const KOVIDftAggregatedObject_var aggregated = callout) aggregated->AddToOwner(GetImpl());
+}
+
+void KOVView::RemoveViewCallout(const KOVIView_var& view) {
+  if (!view) return;
+  for (const KOVISpecObject_var& callout : GetCalloutList()) {
+    const KOVISpecObject_var element = ElementOf(callout);
+    if (element && element->GetFather() == view) return Remove(callout);
+  }
+}
