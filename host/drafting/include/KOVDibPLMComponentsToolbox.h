@@ -1,6 +1,7 @@
 // The product data, as drafting reaches it.
 #pragma once
 
+#include "KOVAttributes.h"
 #include "KOVPLMRepresentations.h"
 
 class KOVDibPLMComponentsToolbox {
@@ -23,6 +24,15 @@ class KOVDibPLMComponentsToolbox {
   /// The component as something to open. This does not load it.
   static KOVIPLMComponent_var CreateSimplePLMComponent(
       const KOVIAdpPLMIdentificator_var& identifier);
+
+  /// The reference that holds an instance, if it is loaded.
+  static KOVIPLMComponent_var GetSessionFather(const KOVIPLMComponent_var& instance);
+  /// The same reference, if it has been saved.
+  static KOVIAdpPLMIdentificator_var GetDatabaseFather(const KOVIAdpPLMIdentificator_var& instance);
+  /// Appends the components, deleted ones too, that an external attribute names. Loads nothing.
+  static HRESULT GetDirectPLMRelationFromAttribut(const KOVISpecAttrAccess_var& access,
+                                                  const KOVISpecAttrKey_var& key,
+                                                  KOVList<KOVIAdpPLMIdentificator_var>& relations);
 };
 
 /// The drafting base and the drafting infrastructure know the toolbox under a name each.

@@ -1,6 +1,8 @@
 #include "KOVDibPLMComponentsToolbox.h"
 
-#include "KOVPLMStore.h"
+#include "KOVFeature.h"
+#include "KOVProductComponents.h"
+#include "KOVUniversalLink.h"
 
 KOVBaseUnknown_var KOVDibPLMComponentsToolbox::GetPLMRepresentation(
     const KOVBaseUnknown_var& object) {
@@ -41,4 +43,32 @@ KOVIPLMComponent_var KOVDibPLMComponentsToolbox::FindOrOpen(
 KOVIPLMComponent_var KOVDibPLMComponentsToolbox::CreateSimplePLMComponent(
     const KOVIAdpPLMIdentificator_var& identifier) {
   return KOVPLMStore::Find(identifier);
+}
+
+KOVIPLMComponent_var KOVDibPLMComponentsToolbox::GetSessionFather(
+    const KOVIPLMComponent_var& instance) {
+  const KOVProductInstance_var child = instance;
+  return child ? FindInSession(GetAdpId(child->Father())) : nullptr;
+}
+
+KOVIAdpPLMIdentificator_var KOVDibPLMComponentsToolbox::GetDatabaseFather(
+    const KOVIAdpPLMIdentificator_var& instance) {
+  const KOVProductInstance_var child = KOVPLMStore::Find(instance);
+  const KOVProductReference_var father = child ? child->Father() : nullptr;
+  return father && father->IsStored() ? father->GetAdpID() : nullptr;
+}
+
+HRESULT KOVDibPLMComponentsToolbox::GetDirectPLMRelationFromAttribut(
+    const KOVISpecAttrAccess_var& access, const KOVISpecAttrKey_var& key,
+    KOVList<KOVIAdpPLMIdentificator_var>& relations) {
+  const KOVFeature_var feature = access;
+  if (!feature || !key) return E_INVALIDARG;
+  for (const KOVValue& value : feature->Values(key)) {
+    if (const KOVIOmbUniversalLink_var link = value.Object()) {
+      relations.AppendAll(link->ListRelations());
+    } else if (const auto* component = dynamic_cast<KOVIPLMComponent*>(value.Object())) {
+      relations.Append(component->GetAdpID());  // A deleted component would answer no query.
+    }
+  }
+  return S_OK;
 }

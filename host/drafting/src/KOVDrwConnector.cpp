@@ -1,15 +1,15 @@
 #include "KOVDrwConnector.h"
 
 #include "KOVFeature.h"
+#include "KOVLinkTargets.h"
 
 namespace {
 
-const KOVStartup kConnector{
-    "DrwConnector",
-    "DraftCatalog.feat",
-    kFeatureType,
-    {attr::Input(attr::External("CntrFeatLink")), attr::Input(attr::External("CntrGeomLink")),
-     attr::Input(attr::External("CntrToolLink"))}};
+const KOVStartup kConnector{"DrwConnector",
+                            "DraftCatalog.feat",
+                            kFeatureType,
+                            {attr::External("CntrFeatLink"), attr::External("CntrGeomLink"),
+                             attr::External("CntrToolLink")}};
 
 class KOVDrwConnectorExt : public KOVIDrwConnector {
   KOV_CLASS(KOVDrwConnectorExt, KOVIDrwConnector, CachedExtension, "DrwConnector");
@@ -18,7 +18,8 @@ class KOVDrwConnectorExt : public KOVIDrwConnector {
   KOVBaseUnknown_var GetGeometry() const override {
     KOVBaseUnknown_var geometry;
     KOVFeature::Of(this).GetExternalObject("CntrGeomLink", KOVFlavorParam::Loaded, geometry);
-    return geometry;
+    const KOVIPrdLinkableObjectMediator_var inContext = geometry;
+    return inContext ? inContext->GetTarget() : geometry;
   }
 };
 

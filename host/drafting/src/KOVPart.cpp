@@ -1,5 +1,6 @@
 #include "KOVPart.h"
 
+#include "KOVDocumentProtocols.h"
 #include "KOVFeature.h"
 #include "ties/KOVIPrtContainer.h"
 
@@ -82,11 +83,24 @@ class KOVPartDocumentInit : public KOVInit {
   }
 };
 
+/// The edges of a part are its geometry, so it has no further containers.
+class KOVPartContainers : public KOVIContainerOfDocument {
+  KOV_CLASS(KOVPartContainers, KOVIContainerOfDocument, CachedExtension, "KOVPart");
+
+ public:
+  HRESULT GetFeatureContainer(KOVIContainer** container) override {
+    return HandOut(KOVDocumentOf(GetImpl())->GetRootContainer(), container);
+  }
+  HRESULT GetGeometryContainer(KOVIContainer** /*container*/) override { return E_NOTIMPL; }
+  HRESULT GetBRepContainer(KOVIContainer** /*container*/) override { return E_NOTIMPL; }
+};
+
 }  // namespace
 
 KOV_REGISTER_BOA(KOVIPartEdge, KOVPartEdgeExt);
 KOV_REGISTER_BOA(KOVIPart, KOVPartExt);
 KOV_REGISTER_TIE(KOVIPrtContainer, KOVPartContainerExt);
+KOV_REGISTER_BOA(KOVIContainerOfDocument, KOVPartContainers);
 KOV_REGISTER_BOA(KOVInit, KOVPartDocumentInit);
 
 KOVIPart_var KOVPartOf(const KOVBaseUnknown_var& object) {
