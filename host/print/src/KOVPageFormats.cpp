@@ -1,0 +1,240 @@
+// The only file that knows Cairo.
+#include "KOVPageFormats.h"
+
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
+#include <cairo-svg.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+constexpr double kPixelsPerMillimetre = 4;
+constexpr int kLargestImageSide = 16384;
+constexpr double kImageMargin = 0.04;    // of the shorter side
+constexpr double kCapitalHeight = 0.73;  // of the font size
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+cairo_status_t AppendTo(void* bytes, const unsigned char* data, unsigned length) {
+  static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+/// Lengths of ink and gap by turns, in millimetres.
+std::vector<double> DashesOf(int lineType) {
+  switch (lineType) {
+    case 2:
+      return {0, 1};
+    case 3:
+      return {4, 1.5};
+    case 4:
+      return {8, 1.2, 0.5, 1.2};
+    case 5:
+      return {8, 1.2, 0.5, 1.2, 0.5, 1.2};
+    case 6:
+      return {2, 1.2};
+    case 7:
+      return {1, 1};
+    default:
+      return {};
+  }
+}
+
+/// Draws on a surface that is as large as the paper, with `resolution` of its units per millimetre.
+class CairoGenerator final : public KOVPrintGenerator {
+ public:
+  CairoGenerator(Surface surface, double resolution)
+      : KOVPrintGenerator("Cairo"), surface_(std::move(surface)), resolution_(resolution) {}
+
+  HRESULT BeginPage(double /*width*/, double height) override {
+    cairo_scale(Cr(), resolution_, -resolution_);
+    cairo_translate(Cr(), 0, -height);
+    cairo_set_source_rgb(Cr(), 1, 1, 1);
+    cairo_paint(Cr());
+    cairo_set_line_cap(Cr(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(Cr(), CAIRO_LINE_JOIN_ROUND);
+    cairo_set_fill_rule(Cr(), CAIRO_FILL_RULE_EVEN_ODD);
+    return Status();
+  }
+
+  HRESULT EndPage() override {
+    cairo_surface_finish(surface_.get());
+    return Status();
+  }
+
+  void DefineColor(int index, float red, float green, float blue) override {
+    colors_[index] = {red, green, blue};
+  }
+  void SelectDrawColor(int index) override { drawColor_ = index; }
+  void SelectFillColor(int index) override { fillColor_ = index; }
+  void SetOpacity(float opacity) override { opacity_ = opacity; }
+  void SetDrawWidth(double width) override { cairo_set_line_width(Cr(), width); }
+  void SetLineStyle(int style) override {
+    const std::vector<double> dashes = DashesOf(style);
+    cairo_set_dash(Cr(), dashes.data(), static_cast<int>(dashes.size()), 0);
+  }
+
+  void MoveTo(double x, double y) override { current_ = {x, y}; }
+  void LineTo(double x, double y) override {
+    const std::array coordinates{current_.x, current_.y, x, y};
+    DrawPolyline(2, coordinates.data(), false);
+    MoveTo(x, y);
+  }
+
+  void DrawPolyline(int count, const double* coordinates, bool closed) override {
+    Trace(count, coordinates);
+    if (closed) cairo_close_path(Cr());
+    Stroke();
+  }
+
+  void DrawArcCircle(double x, double y, double radius, double start, double end) override {
+    cairo_arc(Cr(), x, y, radius, start, end);
+    Stroke();
+  }
+
+  void DrawArcEllipse(double x, double y, double radiusX, double radiusY, double start,
+                      double end) override {
+    if (!std::isnormal(radiusX * radiusY)) return;  // Cairo would give up the whole page
+    cairo_save(Cr());
+    cairo_translate(Cr(), x, y);
+    cairo_rotate(Cr(), (current_ - KOVMathPoint2D{x, y}).Angle());
+    cairo_scale(Cr(), radiusX, radiusY);
+    cairo_arc(Cr(), 0, 0, 1, start, end);
+    cairo_restore(Cr());
+    Stroke();
+  }
+
+  void FillArea(int count, const int* counts, const double* coordinates) override {
+    for (int outline = 0; outline < count; ++outline)
+      coordinates = Trace(counts[outline], coordinates);
+    Dip(fillColor_);
+    cairo_fill(Cr());
+  }
+
+  void DrawText(const KOVText2D& text) override {
+    if (!std::isnormal(text.height)) return;
+    cairo_save(Cr());
+    Dip(drawColor_);
+    cairo_translate(Cr(), text.anchor.x, text.anchor.y);
+    cairo_rotate(Cr(), text.angle);
+    cairo_scale(Cr(), 1, -1);
+    cairo_select_font_face(Cr(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(Cr(), text.height / kCapitalHeight);
+    std::istringstream lines(KOVFromWide(KOVToWide(text.text).c_str()));  // as valid UTF-8
+    int row = 0;
+    for (std::string line; std::getline(lines, line); ++row) {
+      cairo_text_extents_t extents;
+      cairo_text_extents(Cr(), line.c_str(), &extents);
+      cairo_move_to(Cr(), -text.alignment * extents.x_advance,
+                    row * KOVText2D::kLinePitch * text.height);
+      cairo_show_text(Cr(), line.c_str());
+    }
+    cairo_new_path(Cr());
+    cairo_restore(Cr());
+  }
+
+ private:
+  cairo_t* Cr() const { return context_.get(); }
+
+  HRESULT Status() const {
+    const bool good = cairo_status(Cr()) == CAIRO_STATUS_SUCCESS &&
+                      cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS;
+    return good ? S_OK : E_FAIL;
+  }
+
+  /// Adds the points to the path, and answers the coordinates that follow theirs.
+  const double* Trace(int count, const double* coordinates) {
+    cairo_new_sub_path(Cr());
+    for (int point = 0; point < count; ++point, coordinates += 2)
+      cairo_line_to(Cr(), coordinates[0], coordinates[1]);
+    return coordinates;
+  }
+
+  void Dip(int color) {
+    const auto [red, green, blue] = colors_[color];
+    cairo_set_source_rgba(Cr(), red, green, blue, opacity_);
+  }
+
+  void Stroke() {
+    Dip(drawColor_);
+    cairo_stroke(Cr());
+  }
+
+  Surface surface_;
+  Context context_{cairo_create(surface_.get()), cairo_destroy};
+  double resolution_;
+  std::map<int, std::array<float, 3>> colors_;
+  int drawColor_ = 0;
+  int fillColor_ = 0;
+  float opacity_ = 1;
+  KOVMathPoint2D current_;
+};
+
+Surface PageSurface(KOVPageFormat format, double width, double height, std::string& bytes) {
+  const auto create = format == KOVPageFormat::Svg   ? cairo_svg_surface_create_for_stream
+                      : format == KOVPageFormat::Pdf ? cairo_pdf_surface_create_for_stream
+                                                     : cairo_ps_surface_create_for_stream;
+  Surface surface(
+      create(AppendTo, &bytes, width * kPointsPerMillimetre, height * kPointsPerMillimetre),
+      cairo_surface_destroy);
+  if (format == KOVPageFormat::Svg)
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
+  return surface;
+}
+
+Surface ImageSurface(std::vector<std::uint32_t>& pixels, int width, int height) {
+  return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                              CAIRO_FORMAT_ARGB32, width, height,
+                                              width * static_cast<int>(sizeof(std::uint32_t))),
+          cairo_surface_destroy};
+}
+
+HRESULT PrintOn(Surface surface, double resolution, const KOV2DRep_var& rep,
+                const KOVPrintParameters& parameters) {
+  KOVPrintDevice device;
+  device.SetGenerator(
+      KOVPrintGenerator_var::Adopt(new CairoGenerator(std::move(surface), resolution)));
+  return device.Print(rep, parameters);
+}
+
+}  // namespace
+
+HRESULT KOVPrintToMemory(const KOV2DRep_var& rep, const KOVPrintParameters& parameters,
+                         KOVPageFormat format, std::string& bytes) {
+  bytes.clear();
+  if (!(parameters.paperWidth > 0 && parameters.paperHeight > 0)) return E_INVALIDARG;
+  return PrintOn(PageSurface(format, parameters.paperWidth, parameters.paperHeight, bytes),
+                 kPointsPerMillimetre, rep, parameters);
+}
+
+KOVPixelImage_var KOVPixelImage::Render(const KOV2DRep_var& rep, int width, int height) {
+  if (std::min(width, height) < 1 || std::max(width, height) > kLargestImageSide) return nullptr;
+  const auto image = KOVNew<KOVPixelImage>();
+  image->width = width;
+  image->height = height;
+  image->pixels.resize(static_cast<std::size_t>(width) * height);
+  const KOVPrintParameters page{
+      .paperWidth = width / kPixelsPerMillimetre,
+      .paperHeight = height / kPixelsPerMillimetre,
+      .mapToPaper = true,
+      .margin = kImageMargin * std::min(width, height) / kPixelsPerMillimetre};
+  return SUCCEEDED(
+             PrintOn(ImageSurface(image->pixels, width, height), kPixelsPerMillimetre, rep, page))
+             ? image
+             : nullptr;
+}
+
+HRESULT WriteToMemoryPNGPixelImage(const KOVPixelImage& image, std::string& bytes) {
+  bytes.clear();
+  if (image.pixels.size() != static_cast<std::size_t>(image.width) * image.height)
+    return E_INVALIDARG;
+  std::vector<std::uint32_t> pixels = image.pixels;
+  const Surface surface = ImageSurface(pixels, image.width, image.height);
+  return cairo_surface_write_to_png_stream(surface.get(), AppendTo, &bytes) == CAIRO_STATUS_SUCCESS
+             ? S_OK
+             : E_FAIL;
+}
