@@ -193,6 +193,7 @@ class KOVDfsDetailServices {
                                     const KOVBaseUnknown_var& target, const IID& interface,
                                     void** copy);
 
-  /// A ditto of this host never holds a copy of its detail's geometry.
+  /// The user's setting "LightWeightMode" of the repository "DraftingDetails", off until written.
+  /// It asks applications to leave the looks of dittos to their details.
   static bool IsLightWeightModeActivated();
 };

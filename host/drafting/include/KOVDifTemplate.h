@@ -3,7 +3,7 @@
 
 #include "KOVObjectModel.h"
 
-KOV_HANDLES(KOVIDifTemplateLibraryAccess);
+KOV_HANDLES(KOVIDifTemplateObservable, KOVIDifTemplateLibraryAccess);
 
 /// Answered by the root feature of a template, and by the representation that holds it.
 class KOVIDifTemplateLibraryAccess : public KOVBaseUnknown {
@@ -16,4 +16,13 @@ class KOVIDifTemplateLibraryAccess : public KOVBaseUnknown {
   /// The main object is what the template stands for: its detail, text, table or label.
   virtual HRESULT SetMainObject(const KOVBaseUnknown_var& object) = 0;
   virtual HRESULT GetMainObject(KOVBaseUnknown_var& object) = 0;
+};
+
+/// Answered by a template whose users want to know what becomes of its details.
+class KOVIDifTemplateObservable : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVIDifTemplateObservable, KOVBaseUnknown);
+
+ public:
+  virtual HRESULT NotifyDetailChange(const KOVBaseUnknown_var& detail, bool added,
+                                     bool removed) = 0;
 };

@@ -1,5 +1,6 @@
 #include "KOVDrwUpdate.h"
 
+#include "KOVDetails.h"
 #include "KOVDrawingModel.h"
 #include "KOVFeature.h"
 
@@ -25,7 +26,8 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
     const KOVFeature_var feature = std::move(open.back());
     open.pop_back();
     if (!feature->IsUpToDate()) return false;
-    visitOnce(feature->Target(KOVFeature::kReference));
+    // An external detail is a copy, which does not follow its source.
+    if (!Is<KOVI2DDetail>(feature)) visitOnce(feature->Target(KOVFeature::kReference));
     if (const KOVIDrwUpdateObservable_var observable = feature) {
       for (const KOVFeature_var dependency : observable->GetListDependencies()) {
         visitOnce(dependency.Get());

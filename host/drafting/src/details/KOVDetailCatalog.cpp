@@ -1,4 +1,5 @@
 // The startups of details and dittos.
+#include "KOVError.h"
 #include "KOVStartup.h"
 
 namespace {
@@ -9,7 +10,8 @@ const KOVStartup kDetailBase{
     "2DDetail",
     "WF2D.feat",
     "Sketch",
-    {List(Real("Placement")), Boolean("External"), List(Link("ModifiableTexts"))}};
+    {Real("DittoX"), Real("DittoY"), Real("DittoTurn"), Real("DittoRatio"), Boolean("DittoFlip"),
+     Boolean("External"), List(Link("ModifiableTexts"))}};
 
 const KOVStartup kDetail{
     "DrwDetail",
@@ -19,5 +21,9 @@ const KOVStartup kDetail{
      Boolean("Locked"), Input(List(Link("UpdateDependencies")))}};
 
 const KOVStartup kDittoPriority{"DrwRootBase", {Integer("AdvancedDittoVisuPriority")}};
+
+const KOVMsgCatalog kTexts{"DraftCatalogNLS",
+                           {{"Instance", "Instance"},
+                            {"InvalidReference", "An element needs a reference of its own type."}}};
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "ties/KOVIDftViewNameObservable.h"
+
+namespace {
+
+class DetailRenamed : public KOVDbiInvokeOperation {
+ public:
+  explicit DetailRenamed(KOVBaseUnknown_var sender) : sender_(std::move(sender)) {}
+
+  HRESULT Invoke(const KOVBaseUnknown_var& observer) override {
+    const KOVIDftViewNameListener_var listener = observer;
+    if (!listener) return E_FAIL;
+    listener->ViewNameChanged(sender_);
+    return S_OK;
+  }
+
+ private:
+  KOVBaseUnknown_var sender_;
+};
+
+}  // namespace
+
+/// The name of a detail or ditto, which can be observed like that of a view.
+class KOVDrwDetailAlias : public KOVEOsmAlias {
+  KOV_CLASS(KOVDrwDetailAlias, KOVEOsmAlias, DataExtension, "DrwDetail");
+
+ public:
+  void SetAlias(const KOVUnicodeString& alias) override {
+    const KOVISpecAttrAccess_var attributes = GetImpl();
+    if (!attributes || !attributes->HasKey("Name")) return;
+    attributes->SetString("Name", alias);
+    if (!observable_) return;
+    if (!Is<KOVISpecObject>(this)) {
+      Report("No sender available");
+      return;
+    }
+    DetailRenamed notification(GetImpl());
+    Succeeded(observable_->InvokeClients(notification));
+  }
+
+  KOVUnicodeString GetAlias() override {
+    const KOVISpecAttrAccess_var attributes = GetImpl();
+    if (attributes && attributes->HasValue("Name")) return attributes->GetString("Name");
+    return KOVEOsmAlias::GetAlias();
+  }
+
+  HRESULT AddViewNameListener(const KOVBaseUnknown_var& observer) {
+    if (!Present(observer, "") || !Present(Is<KOVIDftViewNameListener>(observer))) {
+      return E_UNEXPECTED;
+    }
+    if (!observable_) observable_ = KOVNew<KOVDbiObservable>("ViewNameEvent");
+    return observable_->AddListener(observer);
+  }
+
+  HRESULT RemoveViewNameListener(const KOVBaseUnknown_var& observer) {
+    if (!Present(observer, "")) return E_UNEXPECTED;
+    if (!observable_) return S_FALSE;
+    if (!Present(Is<KOVIDftViewNameListener>(observer))) return E_UNEXPECTED;
+    observable_->RemoveListener(observer);
+    return S_OK;
+  }
+
+ private:
+  KOVHandle<KOVDbiObservable> observable_;
+};
+
+KOV_REGISTER_TIE(KOVIDftViewNameObservable, KOVDrwDetailAlias);
+KOV_REGISTER_BOA(KOVIAlias, KOVDrwDetailAlias);

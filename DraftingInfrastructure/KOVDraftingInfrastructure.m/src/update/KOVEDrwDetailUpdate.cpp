@@ -1,0 +1,62 @@
+#include "KOVDetails.h"
+#include "KOVDftVersionedUpdate.h"
+#include "KOVDrwDressUp.h"
+#include "KOVDrwTraces.h"
+#include "ties/KOVIDrwUpdateListener.h"
+#include "ties/KOVIUpgradeDrwUpdate.h"
+
+/// A detail depends on its texts, tables and dittos; a ditto on the texts that it owns.
+class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
+  KOV_CLASS(KOVEDrwDetailUpdate, KOVCompDrwUpdateAdapter, DataExtension, "DrwDetail");
+
+ public:
+  /// Lists nothing at all when one of the listings fails.
+  KOVListValKOVISpecObject_var GetListDependencies() override {
+    const KOVTraceScope scope(updateTrace, "KOVEDrwDetailUpdate::GetListDependencies", "%s (%#x)\n",
+                              __KOVDbiAliasName(this), GetImpl());
+    KOVListValKOVISpecObject_var dependencies;
+    if (Is<KOVI2DDitto>(this)) {
+      KeepTrueChildren(dependencies);
+    } else if (const KOVIView_var view = GetImpl();
+               !Present(view) || !KeepAnnotationsAndDittos(view, dependencies)) {
+      dependencies.RemoveAll();
+    }
+    return dependencies;
+  }
+
+  HRESULT Upgrade() override {
+    if (!Present(Is<KOVI2DDetail>(this))) return E_UNEXPECTED;
+    const KOVTraceScope scope(updateTrace, "KOVEDrwDetailUpdate::Upgrade", "%s (%#x)\n",
+                              __KOVDbiAliasName(this), GetImpl());
+    return UpgradeFrom(GetDetailVersion());
+  }
+
+  HRESULT AddUpdateDependencies(const KOVListValKOVBaseUnknown_var& candidates) override {
+    return AddAcceptedDependencies("KOVEDrwDetailUpdate::AddUpdateDependencies", candidates);
+  }
+
+ private:
+  HRESULT CheckDependency(const KOVBaseUnknown_var& candidate) override {
+    if (!Present(candidate)) return E_UNEXPECTED;
+    if (Is<KOVI2DDitto>(this)) return Present(Is<KOVIDrwText>(candidate)) ? S_OK : E_UNEXPECTED;
+    if (!Present(Is<KOVI2DDetail>(this))) return E_UNEXPECTED;
+    if (GetDetailVersion() < kCurrentDftVersion) return S_FALSE;
+    const bool accepted =
+        Is<KOVIDrwText>(candidate) || Is<KOVIDrwTable>(candidate) || Is<KOVI2DDitto>(candidate);
+    return accepted ? S_OK : S_FALSE;
+  }
+
+  int GetDetailVersion() const { return Present(Is<KOVI2DDetail>(this)) ? ReadVersion() : 0; }
+
+  void KeepTrueChildren(KOVListValKOVISpecObject_var& dependencies) {
+    const KOVIDftDittoServices_var services = GetImpl();
+    const auto children = KOVNew<KOVIUnknownListImpl>();
+    if (Present(services) && Succeeded(services->GetTrueDittoChildrenList(children))) {
+      KeepAccepted(children->Items(), dependencies);
+    }
+  }
+};
+
+KOV_REGISTER_TIE(KOVIDrwUpdateListener, KOVEDrwDetailUpdate);
+KOV_REGISTER_TIE(KOVIUpgradeDrwUpdate, KOVEDrwDetailUpdate);
+KOV_REGISTER_BOA(KOVIDrwUpdateObservable, KOVEDrwDetailUpdate);

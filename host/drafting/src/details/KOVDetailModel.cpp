@@ -1,0 +1,202 @@
+#include "KOVDetailModel.h"
+
+#include <unordered_set>
+
+#include "KOVDeepCopy.h"
+#include "KOVDftAggregation.h"
+#include "KOVDrwContainers.h"
+#include "KOVDrwDressUp.h"
+#include "KOVModelEvents.h"
+#include "KOVSketcher.h"
+
+namespace detailing {
+namespace {
+
+constexpr double kShapeTolerance = 1e-9;
+
+void AppendDittosBelow(const KOVFeature& father, Features& dittos) {
+  father.ForEachComponent([&](KOVFeature& component) {
+    if (Is<KOVI2DDitto>(&component)) {
+      dittos.Append(&component);
+    } else {
+      AppendDittosBelow(component, dittos);
+    }
+  });
+}
+
+KOVFeature* OwnTextFor(const KOVFeature& ditto, const KOVFeature* text) {
+  for (const KOVValue& own : ditto.Values(kElements)) {
+    if (text != nullptr && own.Feature()->Target(KOVFeature::kReference) == text) {
+      return own.Feature();
+    }
+  }
+  return nullptr;
+}
+
+bool LieTogether(const KOVFeature& first, const KOVFeature& second) {
+  return first.Container() == second.Container() ||
+         KOVDbiDocumentServices::IsSameDrwLogicalLocation(&first, &second) == S_OK;
+}
+
+/// Finds or makes the local form of one detail. A copy that it makes joins `fresh`.
+KOVFeature_var Localize(KOVFeature& detail, const KOVFeature& target, Features& fresh) {
+  if (LieTogether(detail, target)) return &detail;
+  KOVFeature& original = OriginalOf(detail);
+  if (LieTogether(original, target)) return &original;
+
+  const KOVIContainer_var mirror = KOVDbiMirrorContToolbox::GetMirrorCont(&target, &original);
+  if (!mirror) return nullptr;
+  if (KOVFeature_var known = mirror->FindMember(KOVI2DDetail::ClassName())) return known;
+
+  KOVFeature_var copy = InstanciateForCopy(&detail, {}, mirror);
+  copy->SetBoolean(kExternal, true);
+  copy->SetSpecObject(KOVFeature::kReference, &original);
+  copy->Unset("MakeUp");
+  copy->Unset("UpdateDependencies");
+  fresh.Append(copy);
+  return copy;
+}
+
+}  // namespace
+
+bool IsDitto(const KOVBaseUnknown& object) {
+  const KOVFeature& feature = KOVFeature::Of(&object);
+  return feature.HasValue("DittoRatio") ||
+         (feature.HasValue(KOVFeature::kReference) && !feature.GetBoolean(kExternal));
+}
+
+bool IsDetail(const KOVBaseUnknown& object) { return !IsDitto(object); }
+
+Placement Placement::Of(const KOVFeature& ditto) {
+  return {{ditto.GetDouble("DittoX"), ditto.GetDouble("DittoY")},
+          ditto.GetDouble("DittoTurn"),
+          ditto.HasValue("DittoRatio") ? ditto.GetDouble("DittoRatio") : 1,
+          ditto.GetBoolean("DittoFlip")};
+}
+
+std::optional<Placement> Placement::Of(const KOVMathTransformation2D& map) {
+  const bool flipped = map.Determinant() < 0;
+  const KOVMathVector2D u = flipped ? -map.u : map.u;
+  const double distortion = (map.v - KOVMathVector2D{-u.y, u.x}).Norm();
+  const bool keepsShapes = std::isnormal(u.Norm()) && distortion <= kShapeTolerance * u.Norm();
+  if (!keepsShapes || !std::isfinite(map.origin.x + map.origin.y)) return std::nullopt;
+  return Placement{map.origin, u.Angle(), u.Norm(), flipped};
+}
+
+KOVMathTransformation2D Placement::Map() const {
+  KOVMathTransformation2D map = KOVMathTransformation2D::Placement(position, angle, scale);
+  if (flipped) map.u = -map.u;
+  return map;
+}
+
+HRESULT Place(KOVFeature& ditto, const KOVMathTransformation2D& map, bool refresh) {
+  const std::optional<Placement> placement = Placement::Of(map);
+  if (!placement || ditto.IsNull()) return E_INVALIDARG;
+  // Going through the map would round an angle that has not changed.
+  if (map != Placement::Of(ditto).Map()) {
+    ditto.SetDouble("DittoX", placement->position.x);
+    ditto.SetDouble("DittoY", placement->position.y);
+    ditto.SetDouble("DittoTurn", placement->angle);
+    ditto.SetDouble("DittoRatio", placement->scale);
+    ditto.SetBoolean("DittoFlip", placement->flipped);
+  }
+  if (refresh) KOVDibVisuEventsToolbox::DispatchModifyPositionMatrix(&ditto);
+  return S_OK;
+}
+
+KOVFeature* DetailAround(KOVFeature& feature) {
+  KOVFeature* above = &feature;
+  while (above != nullptr && !Is<KOVI2DDetail>(above)) above = above->Father();
+  return above;
+}
+
+KOVFeature& OriginalOf(KOVFeature& detail) {
+  KOVFeature* source = detail.Target(KOVFeature::kReference);
+  return source != nullptr ? *source : detail;
+}
+
+Features DittosOf(const KOVFeature& detail) {
+  Features dittos;
+  for (const KOVValue& instance : detail.Instances()) {
+    if (Is<KOVI2DDitto>(instance.Object())) dittos.Append(instance.Feature());
+  }
+  return dittos;
+}
+
+Features DittosIn(const KOVFeature& detail) {
+  Features dittos;
+  AppendDittosBelow(detail, dittos);
+  return dittos;
+}
+
+Features ChildrenOf(const KOVFeature& ditto) {
+  Features children;
+  if (const KOVFeature* detail = DetailOf(ditto)) {
+    detail->ForEachComponent([&](KOVFeature& element) {
+      if (!Is<KOVI2DGeoVisu>(&element)) return;
+      KOVFeature* own = OwnTextFor(ditto, &element);
+      children.Append(own != nullptr ? own : &element);
+    });
+  }
+  return children;
+}
+
+bool WouldContainItself(KOVFeature& owner, KOVFeature& placed) {
+  const KOVFeature* target = DetailAround(owner);
+  if (target == nullptr) return false;
+  std::vector<KOVFeature*> open{&placed};
+  std::unordered_set<const KOVFeature*> seen{&placed};
+  while (!open.empty()) {
+    KOVFeature& detail = *open.back();
+    open.pop_back();
+    // A copy that comes home to its source's document gives way to the source.
+    if (&detail == target || &OriginalOf(detail) == target) return true;
+    for (const KOVFeature_var& ditto : DittosIn(detail)) {
+      KOVFeature* nested = DetailOf(*ditto);
+      if (nested != nullptr && seen.insert(nested).second) open.push_back(nested);
+    }
+  }
+  return false;
+}
+
+KOVFeature_var LocalDetailFor(KOVFeature& detail, const KOVFeature& target) {
+  Features fresh;
+  KOVFeature_var local = Localize(detail, target, fresh);
+  for (int next = 1; next <= fresh.Size(); ++next) {
+    for (const KOVFeature_var& ditto : DittosIn(*fresh[next])) {
+      KOVFeature* nested = DetailOf(*ditto);
+      if (const KOVFeature_var copy =
+              nested != nullptr ? Localize(*nested, target, fresh) : nullptr) {
+        Show(*ditto, *copy, true);
+      }
+    }
+  }
+  return local;
+}
+
+void AddOwnText(KOVFeature& ditto, KOVFeature& text) {
+  const KOVFeature_var own = InstanciateForCopy(&text, {}, ditto.Container());
+  own->SetSpecObject(KOVFeature::kReference, &text);
+  ditto.SetSpecObject(kElements, own);
+}
+
+void Show(KOVFeature& ditto, KOVFeature& detail, bool keepOwnTexts) {
+  if (DetailOf(ditto) != &detail) ditto.SetSpecObject(KOVFeature::kReference, &detail);
+  const Features own = ListOf<KOVFeature>(ditto.GetSpecObjects(kElements));
+  const Features texts = ListOf<KOVFeature>(detail.GetSpecObjects(kModifiableTexts));
+  const int kept = keepOwnTexts ? std::min(own.Size(), texts.Size()) : 0;
+  for (int at = 1; at <= kept; ++at) own[at]->SetSpecObject(KOVFeature::kReference, texts[at]);
+  for (int at = kept + 1; at <= own.Size(); ++at) KOVFEDelete(own[at]);
+  for (int at = kept + 1; at <= texts.Size(); ++at) AddOwnText(ditto, *texts[at]);
+}
+
+void AddToOwner(KOVFeature& owner, KOVFeature& element) {
+  if (Is<KOVI2DDitto>(&element)) {
+    if (const KOVIDittoOwner_var family = &owner) family->Append(&element);
+  } else if (const KOVIDbiPrivateViewElt_var annotation = &element) {
+    annotation->AttachToView(&owner);
+  }
+  if (element.Father() == nullptr) KOVAddToSketch(owner, element);
+}
+
+}  // namespace detailing
