@@ -1,0 +1,186 @@
+#include "HostTest.h"
+#include "KOVModelEvents.h"
+#include "KOVPageFormats.h"
+#include "KOVSketcher.h"
+#include "ties/KOVISketchApplPlug.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+const KOVStartup kPluggedSketch{"TestPluggedSketch", "Test.feat", "Sketch"};
+
+class RecordingPlug : public KOVSketchApplPlugAdapter {
+  KOV_CLASS(RecordingPlug, KOVBaseUnknown, DataExtension, "TestPluggedSketch");
+
+ public:
+  HRESULT BeforeOpenEdition() override { return Note("open"); }
+  HRESULT AfterCreation(const KOVBaseUnknown_var& element) override {
+    return Note(std::string("+") + element.Impl()->IsA());
+  }
+  HRESULT BeforeDeletion(const KOVBaseUnknown_var& element) override {
+    return Note(std::string("-") + element.Impl()->IsA());
+  }
+  HRESULT AfterEvaluation() override { return Note("evaluated"); }
+  HRESULT AfterCloseEdition() override { return Note("closed"); }
+
+  std::vector<std::string> calls;
+
+ private:
+  HRESULT Note(std::string call) {
+    calls.push_back(std::move(call));
+    return S_OK;
+  }
+};
+
+KOVShape2D ShapeOf(const KOVI2DWFGeometry_var& element) { return element->GetShape(); }
+
+class SketchTest : public HostTest {
+ protected:
+  KOV2DRep_var Rep() const { return KOVI2DGeoVisu_var(sketch)->BuildRep(); }
+
+  KOVISubSketch_var AddSubSketch() const {
+    const KOVFeature_var sub = KOVFeature::Create("SubSketch", container);
+    KOVIDescendants_var(sketch)->Append(sub);
+    return sub;
+  }
+
+  KOVDocument_var document = KOVDocument::New("TestSketchbook");
+  KOVIContainer_var container = KOVIFactoryOfContainers_var(document->GetCompoundContainer())
+                                    ->CreateContainer("TestSketches");
+  KOVISketch_var sketch = KOVISketchFactory_var(container)->CreateSketch();
+  KOVI2DWFFactory_var factory = sketch;
+};
+
+}  // namespace
+
+KOV_REGISTER_TIE(KOVISketchApplPlug, RecordingPlug);
+
+TEST_F(SketchTest, EachKindOfGeometryKeepsItsShapeThroughUndoAndRedo) {
+  const std::pair<const char*, KOVShape2D> cases[] = {
+      {"2DPoint", KOVMathPoint2D{1, 2}},
+      {"2DLine", KOVSegment2D{{1, 2}, {3, 4}}},
+      {"2DPolyline", KOVPolyline2D{{{0, 0}, {4, 0}, {4, 3}}, true}},
+      {"2DCircle", KOVArc2D{{1, 2}, 3}},
+      {"2DArc", KOVArc2D{{1, 2}, 3, 0.5, 2}},
+      {"2DEllipse", KOVEllipse2D{{1, 2}, 5, 2, 0.7, 1, 2}},
+      {"2DSplineCurve", KOVSpline2D{{{0, 0}, {2, 3}, {5, 1}}}}};
+  for (const auto& each : cases) {
+    KOVBaseUnknown_var element;
+    ExpectUndoable(document, [&] { element = factory->Create(each.second); });
+    EXPECT_STREQ(element.Impl()->IsA(), each.first);
+    EXPECT_EQ(ShapeOf(element), each.second);
+    EXPECT_EQ(KOVISketchElement_var(element)->GetSketch(), sketch);
+  }
+  EXPECT_EQ(sketch->GetComponents(KOVI2DCurve::ClassName()).Size(), 6);
+}
+
+TEST_F(SketchTest, WhatAnElementCannotHoldIsRefusedWithoutAChange) {
+  const KOVI2DWFGeometry_var circle = factory->CreateCircle({0, 0}, 5);
+  ExpectUnchanged(document, [&] {
+    EXPECT_FALSE(factory->CreateCircle({0, 0}, 0));
+    EXPECT_FALSE(factory->CreateLine({0, std::nan("")}, {1, 1}));
+    EXPECT_FALSE(factory->CreatePolyline({{1, 1}}));
+    EXPECT_EQ(circle->SetShape(KOVSegment2D{}), E_INVALIDARG);
+    EXPECT_EQ(sketch->Transform({{2, 0}, {0, 1}, {}}), E_INVALIDARG);
+  });
+}
+
+TEST_F(SketchTest, ASplineFollowsItsControlPoints) {
+  const KOVIDescendants_var spline = factory->CreateSpline({{0, 0}, {2, 3}, {5, 1}});
+  KOVI2DWFGeometry_var(spline->GetChildAtPosition(2))->SetShape(KOVMathPoint2D{2, 9});
+  EXPECT_EQ(ShapeOf(spline), KOVShape2D(KOVSpline2D{{{0, 0}, {2, 9}, {5, 1}}}));
+}
+
+TEST_F(SketchTest, ThePlugHearsOfAnEditionAndAConstraintGoesWithItsElement) {
+  sketch = factory = KOVFeature::Create(kPluggedSketch, container);
+  sketch->OpenEdition();
+  const KOVBaseUnknown_var line = factory->CreateLine({0, 0}, {1, 0});
+  KOVI2DConstraintFactory_var(sketch)->CreateConstraint({line}, 1);
+  KOVFEDelete(line);
+  sketch->CloseEdition(1);
+
+  EXPECT_TRUE(sketch->IsEmpty());
+  EXPECT_THAT(KOVExtensionOf<RecordingPlug>(sketch.Get())->calls,
+              ElementsAre("open", "+2DLine", "+ConstraintDYS", "-2DLine", "-ConstraintDYS",
+                          "evaluated", "closed"));
+}
+
+TEST_F(SketchTest, AHybridConstraintFollowsGeometryOfAnotherSketch) {
+  const KOVI2DWFGeometry_var source = factory->CreateLine({0, 0}, {1, 0});
+  const KOVI2DConstraintFactory_var other = KOVISketchFactory_var(container)->CreateSketch();
+  const KOVICst_var constraint = other->CreateHybConstraint(source);
+  source->SetShape(KOVSegment2D{{0, 0}, {7, 7}});
+  EXPECT_EQ(KOVISketchExternalReferences_var(other)->SynchronizeHybridConstraints(), S_OK);
+  EXPECT_EQ(ShapeOf(constraint->GetElement(1)), source->GetShape());
+}
+
+TEST_F(SketchTest, OnlyPropertiesOfTheNamedKindAreStored) {
+  const KOVIVisProperties_var line = factory->CreateLine({0, 0}, {1, 0});
+  const KOVVisPropertiesValues values{.color = KOVColor{250, 128, 3}, .width = 5, .layer = 9};
+  ExpectUndoable(document, [&] { line->SetVisProperties(values, KOVVisPropertyKind::Color); });
+  KOVVisPropertiesValues read;
+  line->GetVisProperties(read);
+  EXPECT_EQ(read.color, values.color);
+  EXPECT_EQ(read.layer, 0U);
+}
+
+TEST_F(SketchTest, TheRepresentationPlacesSubSketchesAndLeavesOutWhatIsHidden) {
+  KOVIVisProperties_var(factory->CreateLine({0, 0}, {99, 99}))
+      ->SetVisProperties({.show = KOVShowMode::Hidden});
+  KOVI2DWFGeometry_var(factory->CreateCircle({0, 0}, 99))->SetConstruction(true);
+  const KOVISubSketch_var sub = AddSubSketch();
+  KOVI2DWFFactory_var(sub)->CreateLine({1, 0}, {3, 0});
+  sketch->Transform(KOVMathTransformation2D::Placement({10, 20}, kFullTurn / 4, 2));
+
+  const KOVMathBox2D box = Rep()->GetBoundingElement();
+  EXPECT_THAT((std::array{box.xMin, box.xMax, box.yMin, box.yMax}),
+              testing::Pointwise(testing::DoubleNear(1e-9), {10, 10, 22, 26}));
+}
+
+TEST_F(SketchTest, AViewpointVisualizesAllBelowItsPath) {
+  const KOVI2DGeoVisu_var line = factory->CreateLine({0, 0}, {1, 0});
+  const auto viewpoint = KOVNew<KOV2DViewpoint>();
+  EXPECT_EQ(KOVVisManager::GetVisManager()->AttachTo(KOVPathElement(sketch), viewpoint,
+                                                     {KOVI2DGeoVisu::ClassId()}),
+            S_OK);
+  EXPECT_TRUE(line->GetRep());
+  EXPECT_EQ(KOVVisManager::GetVisManager()->DetachFrom(viewpoint), S_OK);
+  EXPECT_FALSE(line->GetRep());
+}
+
+TEST_F(SketchTest, EventsClimbThroughFathersAndConnections) {
+  const KOVFeature_var loose = KOVFeature::Create("Sketch", container);
+  KOVDibVisuEventsToolbox::Connect(sketch, loose);
+  const KOVEventSubscriber subscriber;
+  std::vector<std::string> heard;
+  AddCallback(&subscriber, sketch, kModelEvent,
+              [&](const KOVEvent& event) { heard.emplace_back(event.notification->IsA()); });
+  KOVDibVisuEventsToolbox::DispatchModify(KOVI2DWFFactory_var(loose)->CreatePoint({0, 0}));
+  EXPECT_THAT(heard, ElementsAre("KOVCreate", "KOVModify"));
+}
+
+TEST_F(SketchTest, APictureIsFittedUprightAndShowsOnlyWhatItsScissorsLeave) {
+  constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+  constexpr std::uint32_t kRed = 0xFFFF0000;
+  const auto rep = KOVNew<KOV2DScissorBagRep>(
+      std::vector<KOVMathPoint2D>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  rep->ImposeColor({255, 0, 0});
+  rep->AddChild(KOVNew<KOV2DAreaRep>(std::vector<KOVMathPoint2D>{{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+
+  const KOVPixelImage_var image = KOVPixelImage::Render(rep, 100, 100);
+  const auto pixel = [&](int column, int row) { return image->pixels[row * 100 + column]; };
+  EXPECT_THAT((std::array{pixel(20, 30), pixel(80, 30), pixel(20, 70), pixel(80, 70)}),
+              ElementsAre(kRed, kWhite, kRed, kRed));
+  std::string png;
+  EXPECT_EQ(WriteToMemoryPNGPixelImage(*image, png), S_OK);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+TEST_F(SketchTest, TextsPrintEvenWhenTheyAreNoValidUtf8) {
+  const auto rep = KOVNew<KOV2DBagRep>();
+  rep->AddText({.text = "Front\nview \xFF", .anchor = {20, 20}});
+  std::string svg;
+  EXPECT_EQ(KOVPrintToMemory(rep, {100, 50}, KOVPageFormat::Svg, svg), S_OK);
+  EXPECT_THAT(svg, testing::HasSubstr("glyph"));
+}
