@@ -1,0 +1,246 @@
+#include <charconv>
+
+#include "KOVDetails.h"
+#include "KOVDftAggregation.h"
+#include "KOVDftModelToolbox.h"
+#include "KOVDifTemplate.h"
+#include "KOVDrwCCP.h"
+#include "KOVDrwDressUp.h"
+#include "KOVDrwElement.h"
+#include "KOVDrwError.h"
+#include "KOVEnvironment.h"
+#include "KOVModelEvents.h"
+#include "KOVQntRelation.h"
+#include "KOVSketch.h"
+
+using namespace ccp;
+
+namespace {
+
+// Placing a ditto
+
+KOVISpecObject_var DestinationOfDitto(const KOVISpecObject_var& target) {
+  if (Is<KOVIView>(target) || Is<KOVISubSketch>(target)) return target;
+  KOVISheet_var sheet = target;
+  if (!sheet) {
+    const KOVIDrawing_var drawing = KOVDftModelToolbox::FindDrawing(target->GetFeatContainer());
+    if (drawing) sheet = drawing->GetCurrentSheet();
+  }
+  return sheet ? sheet->GetCurrentView() : nullptr;
+}
+
+bool WouldContainItself(KOVISpecObject_var destination, const KOVI2DDetail_var& detail) {
+  while (destination && !Is<KOVI2DDetail>(destination)) destination = destination->GetFather();
+  bool cycle = false;
+  if (destination) KOVDbiDittoServices::KOVCheckForDetailCycle(destination, detail, cycle);
+  return cycle;
+}
+
+HRESULT PlaceDitto(const KOVI2DDitto_var& ditto, const KOVISpecObject_var& target) {
+  const KOVISpecObject_var destination = DestinationOfDitto(target);
+  if (!Present(destination)) return E_UNEXPECTED;
+  const KOVIView_var detail = ditto->Detail();
+  if (!Present(detail) || !Holds(!WouldContainItself(destination, detail))) return E_UNEXPECTED;
+  const KOVISpecAttribute_var elements = destination->GetAttribute("_FtrList");
+  if (!Present(elements) || !Succeeded(elements->SetSpecObject(ditto))) return E_UNEXPECTED;
+
+  if (const KOVIDftAggregatedObject_var aggregated = ditto) {
+    if (!Succeeded(aggregated->AddToOwner(destination))) return E_UNEXPECTED;
+    if (const KOVIRedrawEvent_var viewers = destination) viewers->Redraw();
+  }
+  KOVDibVisuEventsToolbox::Connect(destination, ditto);
+  KOVDibVisuEventsToolbox::DispatchCreate(ditto, destination);
+  return S_OK;
+}
+
+// Placing a detail
+
+/// Annotations cannot be trusted after a paste unless the annotation integration has seen them.
+void CheckAnnotations(const KOVIView_var& detail) {
+  using Check = HRESULT(const KOVISpecObject_var& component, const KOVIDrwDressUp_var& dressUp);
+  const KOVIDrwDressUp_var dressUp = detail ? detail->GetDressUp() : nullptr;
+  if (!Present(dressUp)) return;
+  static auto* const check = reinterpret_cast<Check*>(
+      KOVGetFunctionAddress("KOVAnnotationDftIntegration", "KOVDrwAnnDynServices_AfterCCPCheck"));
+
+  Objects components;
+  dressUp->GetComponents(KOVISpecObject::ClassId(), components);
+  for (const KOVISpecObject_var component : components) {
+    if (!Present(component)) continue;
+    if (check == nullptr) {
+      KOVDftModelToolbox::DeleteSpec(component);
+    } else if (FAILED(check(component, dressUp))) {
+      component->Build();
+      KOVDibVisuEventsToolbox::Connect(dressUp, component);
+    }
+  }
+}
+
+KOVIDftViewMakeUp_var FindOrCreateMakeUp(const KOVBaseUnknown_var& detail,
+                                         const KOVISpecObject_var& sheet) {
+  KOVIDftViewMakeUp_var makeUp = KOVDftModelToolbox::FindMakeup(detail);
+  if (makeUp) return makeUp;
+  const KOVIDrwFactory_var factory = sheet->GetFeatContainer();
+  if (!Present(factory)) return nullptr;
+  factory->CreateViewMakeUp(makeUp.Id(), makeUp.Out());
+  const bool tied =
+      Present(makeUp) && Succeeded(KOVDfsPrivateSpecToolbox::SetViewOnMakeup(makeUp, detail));
+  return tied ? makeUp : nullptr;
+}
+
+HRESULT DropViewLink(const KOVIDftViewMakeUp_var& makeUp) {
+  KOVIDftViewMakeUp_var reference;
+  KOVBaseUnknown_var link;
+  makeUp->GetViewLink(reference.Out(), link.Out());
+  if (!link) return S_OK;
+  const KOVIQntRelation_var relation = link;
+  if (!Present(relation)) return E_UNEXPECTED;
+  relation->Desactivate();
+  KOVDftModelToolbox::DeleteSpec(relation);
+  return S_OK;
+}
+
+HRESULT ConnectDetail(const KOVIDescendants_var& detail, const KOVIDftViewMakeUp_var& makeUp) {
+  if (!Present(detail)) return E_UNEXPECTED;
+  KOVDibVisuEventsToolbox::Connect(makeUp, detail);
+  KOVListValKOVISpecObject_var children;
+  detail->GetDirectChildren(KOVIModelEvents::ClassName(), children);
+  for (const KOVISpecObject_var& child : children) {
+    if (Present(child)) KOVDibVisuEventsToolbox::Connect(detail, child);
+  }
+  return S_OK;
+}
+
+HRESULT PlaceDetail(const KOVBaseUnknown_var& detail, const KOVISpecObject_var& target) {
+  CheckAnnotations(detail);
+  const KOVISheet_var sheet = target;
+  if (Is<KOVIDifTemplateLibraryAccess>(target) || !sheet) return S_OK;
+  bool isDetailSheet = true;
+  sheet->IsDetail(&isDetailSheet);
+  if (!Holds(isDetailSheet)) return E_UNEXPECTED;
+
+  const KOVIDftViewMakeUp_var makeUp = FindOrCreateMakeUp(detail, target);
+  if (!makeUp || FAILED(DropViewLink(makeUp))) return E_UNEXPECTED;
+  double scale = 1;
+  makeUp->GetScale(&scale);
+  if (!Succeeded(sheet->AddView(makeUp, true))) return E_UNEXPECTED;
+  makeUp->SetScale(scale);
+
+  if (FAILED(ConnectDetail(detail, makeUp))) return E_UNEXPECTED;
+  using Activation = KOVDfsViewActivationToolbox;
+  Activation::SetActivationState(sheet->GetCurrentView(), Activation::Mode::Display,
+                                 Activation::State::Active);
+  return S_OK;
+}
+
+HRESULT Place(const KOVBaseUnknown_var& element, const KOVISpecObject_var& target) {
+  if (!Present(element) || !Present(target)) return E_UNEXPECTED;
+  const KOVXHContext frame;
+  if (const KOVI2DDitto_var ditto = element) return PlaceDitto(ditto, target);
+  return Present(KOVI2DDetail_var(element)) ? PlaceDetail(element, target) : E_UNEXPECTED;
+}
+
+// Naming
+
+/// A name of the form "base[index]". Any other name is all base.
+struct IndexedName {
+  static constexpr int kNone = -1;
+  static constexpr int kFirstCopy = 2;
+
+  explicit IndexedName(KOVUnicodeString name) : base(std::move(name)) {
+    const std::size_t open = base.rfind('[');
+    if (open == KOVUnicodeString::npos || !base.ends_with(']')) return;
+    int number = 0;
+    const auto [end, error] = std::from_chars(&base[open + 1], &base.back(), number);
+    if (error != std::errc() || end != &base.back()) return;
+    index = number;
+    base.resize(open);
+  }
+
+  KOVUnicodeString base;
+  int index = kNone;
+};
+
+/// A ditto loses whatever follows its last dot, a detail only a number.
+void CutDotSuffix(const KOVIAlias_var& element) {
+  const KOVUnicodeString name = element->GetAlias();
+  const std::size_t dot = name.rfind('.');
+  if (dot == KOVUnicodeString::npos) return;
+  const bool isNumber = dot + 1 < name.size() &&
+                        name.find_first_not_of("0123456789", dot + 1) == KOVUnicodeString::npos;
+  if (isNumber || Is<KOVI2DDitto>(element)) element->SetAlias(name.substr(0, dot));
+}
+
+KOVListValKOVISpecObject_var AllDetails(const KOVIDrawing_var& drawing) {
+  KOVListValKOVISpecObject_var details;
+  if (!drawing) return details;
+  for (const KOVISheet_var& sheet : ListOf<KOVISheet>(drawing->GetSheetList())) {
+    bool isDetailSheet = false;
+    if (FAILED(sheet->IsDetail(&isDetailSheet)) || !isDetailSheet) continue;
+    const KOVListValKOVISpecObject_var views = sheet->GetViewList();
+    for (int position = kFixedViewCount + 1; position <= views.Size(); ++position) {
+      if (views[position]) details.Append(views[position]);
+    }
+  }
+  return details;
+}
+
+/// Those from whose names the element's must differ; none when it is to keep its name.
+KOVListValKOVISpecObject_var Namesakes(const KOVBaseUnknown_var& element,
+                                       const KOVISpecObject_var& target) {
+  if (const KOVI2DDitto_var ditto = element) {
+    const KOVISpecObject_var detail = ditto->Detail();
+    return Present(detail) ? KOVSpecObjServices::ListInstances(detail)
+                           : KOVListValKOVISpecObject_var{};
+  }
+  if (Is<KOVIDrawing>(target)) return AllDetails(target);
+  if (const KOVISheet_var sheet = target) return AllDetails(sheet->GetDrawing());
+  if (!Is<KOVIDifTemplateLibraryAccess>(target)) {
+    KOVErrorLog::Write(
+        ">> FATAL ERROR in KOVDrwDetailCCP::__AdjustName, Cannot paste a detail without a valid "
+        "target.\n");
+  }
+  return {};
+}
+
+/// Gives the element the smallest index from 2 that none of its namesakes has.
+void AdjustName(const KOVIAlias_var& element, const KOVISpecObject_var& target) {
+  if (!element) return;
+  CutDotSuffix(element);
+  const IndexedName name(element->GetAlias());
+  const KOVListValKOVISpecObject_var namesakes = Namesakes(element, target);
+  if (namesakes.IsEmpty()) return;
+
+  std::unordered_set<int> used;
+  for (const KOVIAlias_var& namesake : ListOf<KOVIAlias>(namesakes)) {
+    const IndexedName other(namesake->GetAlias());
+    if (other.base == name.base) used.insert(other.index);
+  }
+  int index = IndexedName::kFirstCopy;
+  while (used.contains(index)) ++index;
+  element->SetAlias(name.base + '[' + std::to_string(index) + ']');
+}
+
+}  // namespace
+
+/// Settles a pasted ditto in its view, or a pasted detail on its sheet, under a name of its own.
+class KOVDrwDetailCCP : public KOVIDrwElement {
+  KOV_CLASS(KOVDrwDetailCCP, KOVIDrwElement, DataExtension, "DrwDetail");
+
+ public:
+  void AdjustForPaste(const KOVISpecObject_var& target) override {
+    if (FAILED(Place(GetImpl(), target))) {
+      KOVDrwError(kNothingPaste, kFeatureErrors, KOVDrwError::Behaviour::ShowIfPossible)
+          .ThrowOrShow();
+    }
+    AdjustName(GetImpl(), target);
+  }
+
+  HRESULT GetPointedElements(Objects& inDrawing, Objects& outside) override {
+    inDrawing.RemoveAll();
+    outside.RemoveAll();
+    return S_OK;
+  }
+};
+
+KOV_REGISTER_BOA(KOVIDrwElement, KOVDrwDetailCCP);

@@ -1,0 +1,10 @@
+#include "KOVDrwSubSketch.h"
+
+#include "KOVStartup.h"
+
+namespace {
+
+const KOVStartup kSubSketch{
+    "DftSubSketch", "DraftSubSketchCatalog.feat", "SubSketch", {attr::List(attr::Link("objects"))}};
+
+}  // namespace
