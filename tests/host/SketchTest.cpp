@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "KOVDrwGenerative.h"
 #include "KOVModelEvents.h"
 #include "KOVPageFormats.h"
 #include "KOVSketcher.h"
@@ -113,6 +114,11 @@ TEST_F(SketchTest, AHybridConstraintFollowsGeometryOfAnotherSketch) {
   source->SetShape(KOVSegment2D{{0, 0}, {7, 7}});
   EXPECT_EQ(KOVISketchExternalReferences_var(other)->SynchronizeHybridConstraints(), S_OK);
   EXPECT_EQ(ShapeOf(constraint->GetElement(1)), source->GetShape());
+
+  KOVIIsolate_var(constraint)->Isolate();
+  source->SetShape(KOVSegment2D{{0, 0}, {9, 9}});
+  EXPECT_EQ(KOVISketch_var(other)->Evaluate(), S_OK);
+  EXPECT_EQ(ShapeOf(constraint->GetElement(1)), KOVShape2D(KOVSegment2D{{0, 0}, {7, 7}}));
 }
 
 TEST_F(SketchTest, OnlyPropertiesOfTheNamedKindAreStored) {

@@ -30,6 +30,7 @@ class KOVHybridConstraintExt : public KOVI2DHybConstraint {
  public:
   HRESULT Synchronize() override {
     const KOVFeature& self = KOVFeature::Of(this);
+    if (!self.HasValue("Source")) return S_FALSE;
     KOVBaseUnknown_var stored;
     self.GetExternalObject("Source", KOVFlavorParam::Loaded, stored);
     const KOVI2DWFGeometry_var source = stored;
