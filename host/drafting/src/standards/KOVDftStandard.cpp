@@ -15,12 +15,12 @@ const KOVStartup kStandard{
     kFeatureType,
     {attr::String("StandardName"), attr::Integer("Level", kDefinitionLevel),
      attr::Integer("SheetColor", 0xFFFFFF), attr::Integer("DetailSheetColor", 0xF0F0F0)}};
-const KOVStartup kContainerWithStandard{kContainerType, {attr::Link("Standard")}};
+const KOVStartup kContainerWithStandard{kContainerType, {attr::Link("DraftingStandard")}};
 
 /// A container without a standard of its own, such as a mirror, follows the one around it.
 KOVFeature* StandardOf(const KOVFeature* feature) {
   for (; feature != nullptr; feature = feature->Container()) {
-    if (KOVFeature* standard = feature->Target("Standard")) return standard;
+    if (KOVFeature* standard = feature->Target("DraftingStandard")) return standard;
   }
   return nullptr;
 }
@@ -30,10 +30,10 @@ bool HasStandard(const KOVBaseUnknown& feature) {
 }
 
 HRESULT MakeCurrent(KOVFeature& container, const KOVStandardDefinition& definition) {
-  KOVFeature_var standard = container.Target("Standard");
+  KOVFeature_var standard = container.Target("DraftingStandard");
   if (!standard) {
     standard = KOVFeature::Create(kStandard, &container);
-    if (!standard || FAILED(container.SetSpecObject("Standard", standard))) return E_FAIL;
+    if (!standard || FAILED(container.SetSpecObject("DraftingStandard", standard))) return E_FAIL;
   }
   return standard->SetString("StandardName", definition.name);
 }
