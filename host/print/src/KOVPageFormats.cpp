@@ -8,6 +8,10 @@
 #include <map>
 #include <sstream>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr double kPointsPerMillimetre = 72 / 25.4;
@@ -122,8 +126,7 @@ class CairoGenerator final : public KOVPrintGenerator {
     cairo_translate(Cr(), text.anchor.x, text.anchor.y);
     cairo_rotate(Cr(), text.angle);
     cairo_scale(Cr(), 1, -1);
-    cairo_select_font_face(Cr(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(Cr(), text.height / kCapitalHeight);
+    LoadFont(text.height / kCapitalHeight);
     std::istringstream lines(KOVFromWide(KOVToWide(text.text).c_str()));  // as valid UTF-8
     int row = 0;
     for (std::string line; std::getline(lines, line); ++row) {
@@ -152,6 +155,15 @@ class CairoGenerator final : public KOVPrintGenerator {
     for (int point = 0; point < count; ++point, coordinates += 2)
       cairo_line_to(Cr(), coordinates[0], coordinates[1]);
     return coordinates;
+  }
+
+  void LoadFont(double size) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler fontCaches;  // Fontconfig keeps them in a form that looks lost
+#endif
+    cairo_select_font_face(Cr(), "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(Cr(), size);
+    cairo_get_scaled_font(Cr());
   }
 
   void Dip(int color) {
