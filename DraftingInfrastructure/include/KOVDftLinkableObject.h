@@ -72,6 +72,8 @@ class KOV_EXPORT KOVDftLinkableObject : public KOVBaseUnknown {
                                   KOVIPrdRepInstance_var& instance);
   void ComputeRootAndPath(KOVIPrdObject_var& root, KOVListValKOVIPrdObject_var& path) const;
   KOVIPrdObject_var DescribedRoot() const;
+  /// Whether some of what it describes is deleted. The rest would describe another target.
+  bool HasLostAPart();
 
   KOVILinkableObject_var element_;
   /// The product that the caller gave, which places the target.

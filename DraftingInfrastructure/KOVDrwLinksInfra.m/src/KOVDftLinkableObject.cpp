@@ -231,6 +231,14 @@ KOVIPrdObject_var KOVDftLinkableObject::DescribedRoot() const {
   return descriptor_->GetRoot();
 }
 
+bool KOVDftLinkableObject::HasLostAPart() {
+  if (!descriptor_) return false;
+  const auto has = descriptor_->GetComposition();
+  KOVListValKOVIPrdObject_var path;
+  return FAILED(GetPathOfFirstInstances(path)) || (has.leaf && !descriptor_->GetLeaf()) ||
+         (has.repInstance && !descriptor_->GetRepInstance());
+}
+
 bool KOVDftLinkableObject::IsEqual(const KOVBaseUnknown* other) const {
   if (KOVBaseUnknown::IsEqual(other)) return true;
   const KOVHandle<KOVDftLinkableObject> link = other;
@@ -260,7 +268,7 @@ KOVILinkableObject_var KOVDftLinkableObject::GetPointedElement(bool fallback) {
 }
 
 KOVIPrdLinkableObjectMediator_var KOVDftLinkableObject::GetPLO(const UpdateContract* contract) {
-  if (plo_) return plo_;
+  if (plo_ || HasLostAPart()) return plo_;
   if (!info_) GetPLOInfo(UpdateContract::Default);
   if (info_) plo_ = info_->GetPLO();
   if (plo_) return plo_;
@@ -277,13 +285,11 @@ KOVIPLOInfo_var KOVDftLinkableObject::GetPLOInfo(UpdateContract contract) {
   if (info_) return SUCCEEDED(info_->Validate()) ? info_ : nullptr;
 
   const KOVIPLOInfo_var info = NewPLOInfo();
-  if (!info) return nullptr;
+  if (!info || HasLostAPart()) return nullptr;
   KOVListValKOVIPrdObject_var path;
-  // What is left of a broken link would describe another target.
-  if (descriptor_ && FAILED(GetPathOfFirstInstances(path))) return nullptr;
+  GetPathOfFirstInstances(path);
   info->SetPath(path);
   const KOVILinkableObject_var element = GetPointedElement(false);
-  if (descriptor_ && descriptor_->GetComposition().leaf && !element) return nullptr;
 
   if (const KOVIPrdRepInstance_var instance = GetRepInstance()) {
     info->SetRepInstance(instance);
