@@ -23,6 +23,8 @@ class KOVDftModelToolbox {
 
 class KOVDfsPrivateSpecToolbox {
  public:
+  /// Whether a drafting container holds the annotations of a 3D part.
+  static bool IsADftFTAContainer(const KOVBaseUnknown_var& container);
   /// The parameter that an attribute holds.
   static KOVBaseUnknown_var GetAttrAsLiteral(const KOVBaseUnknown_var& feature, KOVAttr attribute);
   /// The type that the view was given. Fails, and leaves `type`, when it was given none.

@@ -23,13 +23,14 @@ const KOVStartup kPolyline{"2DPolyline",
                            kCatalog,
                            "2DCurve",
                            {attr::List(attr::Real("Coordinates")), attr::Boolean("Closed")}};
+const KOVStartup kConic{"2DConic", kCatalog, "2DCurve"};
 const KOVStartup kCircle{
-    "2DCircle", kCatalog, "2DCurve", {attr::Real("X"), attr::Real("Y"), attr::Real("Radius")}};
+    "2DCircle", kCatalog, "2DConic", {attr::Real("X"), attr::Real("Y"), attr::Real("Radius")}};
 const KOVStartup kArc{"2DArc", kCatalog, "2DCircle", {attr::Real("Start"), attr::Real("End")}};
 const KOVStartup kEllipse{
     "2DEllipse",
     kCatalog,
-    "2DCurve",
+    "2DConic",
     {attr::Real("X"), attr::Real("Y"), attr::Real("Radius"), attr::Real("RadiusY"),
      attr::Real("Angle"), attr::Real("Start"), attr::Real("End")}};
 const KOVStartup kSpline{

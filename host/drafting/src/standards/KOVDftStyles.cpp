@@ -1,3 +1,4 @@
+#include "KOVDftStyleToolbox.h"
 #include "KOVFeature.h"
 #include "KOVStandardDefinition.h"
 
@@ -49,6 +50,13 @@ HRESULT TakePaper(const KOVIDftSheetFormat_var& sheet, const KOVIDftStyle& style
                                                         : KOVSheetOrientation::Landscape);
 }
 
+KOVIDftStyle_var FindStyle(const KOVStandardDefinition& standard, std::string_view type,
+                           std::string_view name) {
+  if (type != kSheetStyleType) return KOVDftStyleToolbox::FindGeometryStyle(type, name);
+  const KOVDrwStdSheetStyle* style = standard.FindSheetStyle(name);
+  return style != nullptr ? KOVNew<KOVDftSheetStyle>(*style) : nullptr;
+}
+
 }  // namespace
 
 HRESULT KOVDftElementWithStyleForSheetAdapter::SetStyle(const KOVIDftStyle_var& style) {
@@ -70,11 +78,11 @@ HRESULT KOVDftStandardToolbox::ApplyStyle(const KOVBaseUnknown_var& element,
                                           DftStyleApplyContext context) {
   const KOVIDftElementWithStyle_var styled = element;
   const KOVStandardDefinition* standard = KOVStandardDefinition::Of(element);
-  if (!styled || standard == nullptr || styleType != kSheetStyleType) return E_INVALIDARG;
-  const KOVDrwStdSheetStyle* style = standard->FindSheetStyle(styleName);
+  if (!styled || standard == nullptr) return E_INVALIDARG;
+  const KOVIDftStyle_var style = FindStyle(*standard, styleType, styleName);
   KOVListValKOVUnicodeString types;
-  if (style == nullptr || FAILED(styled->GetStyleTypes(types)) || types.Locate(styleType) == 0) {
+  if (!style || FAILED(styled->GetStyleTypes(types)) || types.Locate(styleType) == 0) {
     return E_INVALIDARG;
   }
-  return styled->ApplyGraphicProperties(KOVNew<KOVDftSheetStyle>(*style), context);
+  return styled->ApplyGraphicProperties(style, context);
 }
