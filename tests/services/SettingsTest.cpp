@@ -1,0 +1,111 @@
+#include "HostTest.h"
+#include "KOV2DbSettings.h"
+#include "KOVDrwContainers.h"
+#include "KOVSettings.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using enum KOV2DbSettingsEnum;
+using Numbers = std::vector<int>;
+
+struct Observer : KOVI2DbSettingsObserver {
+  void OnSettingsModified(const KOVBaseUnknown_var& container) override {
+    told.push_back(container);
+  }
+  std::vector<KOVBaseUnknown_var> Take() { return std::exchange(told, {}); }
+  std::vector<KOVBaseUnknown_var> told;
+};
+
+struct Settings : HostTest {
+  ~Settings() override { repository->Reset(); }
+
+  KOVSettingRepository* repository = KOVSettingRepository::GetRepository("DraftingOptions");
+  KOVDocument_var document = KOVDocument::New("KOVDrawing");
+  KOVI2DbSettingsObservable_var drafting = document->GetRootContainer();
+  KOVI2DbSettingsObservable_var mirror = KOVDbiMirrorContToolbox::GetMirrorCont(drafting, nullptr);
+  KOVHandle<Observer> observer = KOVNew<Observer>();
+};
+
+TEST_F(Settings, EachIsReadOnlyAsItsOwnKind) {
+  std::string kinds;
+  for (unsigned index = 0; index < k2DbSettingCount; ++index) {
+    const auto setting = static_cast<KOV2DbSettingsEnum>(index);
+    bool flag = false;
+    int number = 0;
+    if (mirror->GetSettingBoolean(setting, flag) == S_OK) kinds += 'b';
+    if (mirror->GetSettingColor(setting, number, number, number) == S_OK) kinds += 'c';
+    if (mirror->GetSettingInt(setting, number) == S_OK) kinds += 'i';
+  }
+  EXPECT_EQ(kinds, "bbcbcbibcccc");
+  EXPECT_STREQ(KOVI2DbSettings_var(mirror)->GetRepositoryName(), "DraftingOptions");
+
+  repository->Write({{"Drw_settings_DiagNotChangedEltsColor", Numbers{1, 2, 3}},
+                     {"PatternContourPitchThickness", Numbers{4, 5}}});
+  int color[3] = {};
+  mirror->GetSettingColor(NotChangedColor, color[0], color[1], color[2]);
+  EXPECT_EQ(drafting->GetSettingInt(PatternContourPitchThickness, color[0]), E_UNEXPECTED);
+  EXPECT_EQ(drafting->GetSettingInt(static_cast<KOV2DbSettingsEnum>(-1), color[0]), E_UNEXPECTED);
+  EXPECT_THAT(color, ElementsAre(1, 2, 3));
+  ExpectLogged({"BOOL IS FALSE", "BOOL IS FALSE"});
+}
+
+TEST_F(Settings, AChangeCallsItsObserversOnceWithTheDraftingContainer) {
+  const auto bystander = KOVNew<Observer>();
+  mirror->AddSettingObserver(observer, DimDesignMode);
+  drafting->AddSettingObserver(observer, Diagnosis);
+  drafting->AddSettingObserver(bystander, FilterGeneratedElementsColor);
+
+  repository->Write({{"DimDesignMode", Numbers{1}},
+                     {"Drw_settings_DiagElts", Numbers{0}},
+                     {"FilterGeneratedElements", Numbers{1}}});
+  EXPECT_THAT(observer->Take(), ElementsAre(drafting));
+
+  bool value = false;
+  drafting->GetSettingBoolean(DimDesignMode, value);
+  EXPECT_TRUE(value);
+  repository->Reset();  // names nothing, so the values are compared
+  EXPECT_THAT(observer->Take(), ElementsAre(drafting));
+
+  mirror->RemoveSettingObserver(observer, DimDesignMode);
+  repository->Write({{"DimDesignMode", Numbers{1}}});
+  document->Close();
+  repository->Write({{"Drw_settings_DiagElts", Numbers{0}}});
+  EXPECT_THAT(observer->Take(), ElementsAre());
+  EXPECT_THAT(bystander->Take(), ElementsAre());
+}
+
+TEST_F(Settings, ASuspendedContainerDropsItsObserversAndStartsAgain) {
+  using State = KOVBaseUnknown::ComponentState;
+  const auto later = KOVNew<Observer>();
+  drafting->AddSettingObserver(observer, DimDesignMode);
+  drafting->ChangeComponentState(State::Active, State::Suspended, nullptr);
+  drafting->AddSettingObserver(later, DimDesignMode);
+  repository->Write({{"DimDesignMode", Numbers{1}}});
+  EXPECT_THAT(observer->Take(), ElementsAre());
+  EXPECT_THAT(later->Take(), ElementsAre(drafting));
+}
+
+TEST_F(Settings, OnlyAnnotationsInToleranceModePublishNothing) {
+  for (const bool inTPSMode : {false, true}) {
+    const KOVDocument_var other = KOVDocument::New("KOVDrawing");
+    const KOVI2DbSettingsObservable_var annotations = other->GetRootContainer();
+    ASSERT_EQ(KOVMakeFTAContainer(annotations, inTPSMode), S_OK);
+    EXPECT_STREQ(KOVI2DbSettings_var(annotations)->GetRepositoryName(),
+                 inTPSMode ? "KOVTPSEditor" : "DraftingOptions");
+    EXPECT_EQ(annotations->AddSettingObserver(observer, Diagnosis), inTPSMode ? S_FALSE : S_OK);
+  }
+}
+
+TEST_F(Settings, AMirrorWithoutDraftingContainerTriesAgain) {
+  const KOVFeature_var link = mirror;
+  link->Unset("DrwCont");
+  EXPECT_EQ(mirror->AddSettingObserver(observer, Diagnosis), E_UNEXPECTED);
+  EXPECT_EQ(KOVI2DbSettings_var(mirror)->GetRepositoryName(), nullptr);
+  ExpectLogged({"NULL handler", "NULL handler"});
+  link->SetSpecObject("DrwCont", drafting);
+  EXPECT_STREQ(KOVI2DbSettings_var(mirror)->GetRepositoryName(), "DraftingOptions");
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include "HostTest.h"
+#include "KOVDrwDressUp.h"
+#include "KOVDrwSubscriber.h"
+#include "KOVDrwUndo.h"
+#include "KOVEnvironment.h"
+#include "KOVEvents.h"
+#include "KOVSessionUndo.h"
+#include "KOVTrace.h"
+#include "ties/KOVIDetailElemVisuAppUndo.h"
+#include "ties/KOVIDftCacheCompAppUndo.h"
+#include "ties/KOVIDrwCalloutVisuAppUndo.h"
+#include "ties/KOVIDrwDimValue.h"
+#include "ties/KOVIDrwFormatVisuAppUndo.h"
+#include "ties/KOVIDrwSubscriber.h"
+#include "ties/KOVIDrwUndoRedo.h"
+#include "ties/KOVIPatternMappingTableVisuAppUndo.h"
+#include "ties/KOVISketchCompAppUndo.h"
+#include "ties/KOVISketchVisuAppUndo.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> calls;
+std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+const KOVStartup kListener{"UndoListener", "", kFeatureType, {attr::Integer("Value")}};
+const KOVStartup kSubscriber{"UndoSubscriber", "", "UndoListener"};
+const KOVStartup kDimensionPart{"UndoDimensionPart", "", "UndoListener"};
+const KOVStartup kEverything{"UndoEverything", "", "UndoSubscriber"};
+
+class ListenerExt : public KOVBaseUnknown {
+  KOV_CLASS(ListenerExt, KOVBaseUnknown, DataExtension, "UndoListener");
+
+ public:
+  void OnUndoRedo() { calls.push_back("wake " + KOVAliasOf(this)); }
+};
+
+class DimensionPartExt : public KOVBaseUnknown {
+  KOV_CLASS(DimensionPartExt, KOVBaseUnknown, DataExtension, "UndoDimensionPart");
+};
+
+class SubscriberExt : public KOVBaseUnknown {
+  KOV_CLASS(SubscriberExt, KOVBaseUnknown, DataExtension, "UndoSubscriber");
+
+ public:
+  HRESULT Subscribe() { return Connect(); }
+  HRESULT Unsubscribe() { return RemoveConnections(); }
+  bool IsConnected() const { return connected_; }
+  HRESULT Connect() { return Switch(true, "connect "); }
+  HRESULT RemoveConnections() { return Switch(false, "cut "); }
+
+ private:
+  HRESULT Switch(bool connected, const char* call) {
+    connected_ = connected;
+    calls.push_back(call + KOVAliasOf(this));
+    return S_OK;
+  }
+
+  bool connected_ = true;
+};
+
+/// Notes the end of its visit.
+class NotingParticipant : public KOVIDrwContInfraUIAppUndo {
+ public:
+  struct Visitor : KOVIUndoVisitor {
+    HRESULT Visit(KOVBaseUnknown* object) override {
+      KOVChangeKind kind{};
+      int transaction = 0;
+      EXPECT_EQ(KOVISpecMemento_var(object)->GetKind(kind), S_OK);
+      EXPECT_EQ(KOVISpecMemento_var(object)->GetChange(&transaction, nullptr), S_OK);
+      return Note(KOVFormatText("kind %d in %d", {kind, transaction}));
+    }
+    HRESULT EndVisit() override { return Note("user interface"); }
+  };
+
+  HRESULT GetVisitorForAbort(KOVIUndoVisitor** visitor, int /*transaction*/) override {
+    return HandOut(KOVNew<Visitor>(), visitor);
+  }
+  HRESULT GetVisitorForRedo(KOVIUndoVisitor** visitor, int transaction) override {
+    return GetVisitorForAbort(visitor, transaction);
+  }
+  HRESULT CommitTransaction(int from, int to) override {
+    return Note(KOVFormatText("commit %d to %d", {from, to}));
+  }
+  HRESULT ForgetTransaction(int transaction) override {
+    return Note(KOVFormatText("forget %d", {transaction}));
+  }
+
+ private:
+  static HRESULT Note(const std::string& call) {
+    calls.push_back(call);
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+KOV_REGISTER_TIE(KOVIDrwUndoRedo, ListenerExt);
+KOV_REGISTER_TIE(KOVIDrwDimValue, DimensionPartExt);
+KOV_REGISTER_TIE(KOVIDrwSubscriber, SubscriberExt);
+
+#define NOTING_PARTICIPANT(Interface, Name)                                  \
+  class Name##Noter : public KOVBaseUnknown {                                \
+    KOV_CLASS(Name##Noter, KOVBaseUnknown, DataExtension, "UndoEverything"); \
+                                                                             \
+   public:                                                                   \
+    void AfterReplay() { calls.emplace_back(#Name); }                        \
+  };                                                                         \
+  KOV_REGISTER_TIE(Interface, Name##Noter)
+
+NOTING_PARTICIPANT(KOVISketchCompAppUndo, Components);
+NOTING_PARTICIPANT(KOVISketchVisuAppUndo, Sketches);
+NOTING_PARTICIPANT(KOVIPatternMappingTableVisuAppUndo, Patterns);
+NOTING_PARTICIPANT(KOVIDrwCalloutVisuAppUndo, Callouts);
+NOTING_PARTICIPANT(KOVIDetailElemVisuAppUndo, Details);
+NOTING_PARTICIPANT(KOVIDrwFormatVisuAppUndo, Formats);
+NOTING_PARTICIPANT(KOVIDftCacheCompAppUndo, Cache);
+
+namespace {
+
+struct ApplicativeUndo : HostTest {
+  ApplicativeUndo() { calls.clear(); }
+
+  KOVFeature_var Create(const KOVStartup& type, const char* name) const {
+    KOVFeature_var feature = KOVFeature::Create(type, container);
+    feature->SetString(KOVFeature::kName, name);
+    return feature;
+  }
+
+  void Transact(const std::function<void()>& edit) const {
+    KOVTransaction transaction(document);
+    edit();
+    transaction.Commit();
+  }
+
+  KOVDocument_var document = KOVDocument::New("KOVDrawing");
+  KOVIContainer_var container = document->GetRootContainer();
+};
+
+TEST_F(ApplicativeUndo, DelayedParticipantsEndAfterTheDocumentInTheirOrder) {
+  const KOVFeature_var feature = Create(kEverything, "x");
+  const Staged noting = Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<NotingParticipant>());
+  AddCallback(feature.Get(), document, KOVIDocEvents::AfterUndo(),
+              [](const KOVEvent&) { calls.emplace_back("end of undo"); });
+  Transact([&] { feature->SetInteger("Value", 1); });
+
+  for (const auto replay : {&KOVDocument::Undo, &KOVDocument::Redo}) {
+    EXPECT_EQ((*document.*replay)(), S_OK);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("kind 1 in 1", "Cache", "cut x", "end of undo", "Components",
+                            "connect x", "wake x", "Sketches", "user interface", "Patterns",
+                            "Callouts", "Details", "Formats"));
+  }
+}
+
+TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
+  for (const bool ofSession : {false, true}) {
+    std::optional<KOVSessionUndoScope> scope;
+    if (ofSession) scope.emplace();
+    const KOVFeature_var part = Create(kDimensionPart, "part");
+    const KOVFeature_var deleted = Create(kListener, "deleted");
+    Transact([&] {
+      part->SetInteger("Value", 1);
+      deleted->Erase();
+      Create(kSubscriber, "transient")->Erase();
+      Create(kListener, "other");
+      Create(kSubscriber, "new");
+    });
+    document->Undo();
+    EXPECT_THAT(TakeCalls(), ElementsAre("wake deleted", "wake part"));
+    document->Redo();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("cut new", "connect new", "wake new", "wake other", "wake part"));
+  }
+}
+
+TEST_F(ApplicativeUndo, SeesAChangeThatJoinedATransactionAfterItsFirstReplay) {
+  const KOVFeature_var late = Create(kListener, "late");
+  Transact([&] { Create(kListener, "first"); });
+  document->Undo();
+  document->Redo();
+  late->SetInteger("Value", 1);
+  TakeCalls();
+  document->Undo();
+  EXPECT_THAT(TakeCalls(), ElementsAre("wake late"));
+}
+
+TEST_F(ApplicativeUndo, SurvivesTheUndoOfItsOwnContainer) {
+  Transact([&] {
+    container = KOVIFactoryOfContainers_var(document->GetCompoundContainer())
+                    ->CreateContainer("KOV2DLCont");
+    Create(kListener, "x");
+  });
+  KOVFeature_var(document->GetRootContainer())->Erase();
+  document->Undo();
+  document->Redo();
+  EXPECT_THAT(TakeCalls(), ElementsAre("wake x"));
+}
+
+TEST_F(ApplicativeUndo, ParticipantsLearnWhichTransactionsAreOver) {
+  const Staged noting = Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<NotingParticipant>());
+  auto create = [&] { KOVFeature::Create(kFeatureType, container); };
+  Transact(create);
+  Transact(create);
+  document->Undo();
+  Transact(create);
+  document->BeginTransaction();
+  document->AbortTransaction();
+  document->ForgetHistory();
+  EXPECT_THAT(TakeCalls(), ElementsAre("kind 0 in 2", "user interface", "forget 2",
+                                       "user interface", "forget 4", "commit 1 to 3"));
+}
+
+TEST_F(ApplicativeUndo, GoesOnWithoutAParticipantAndRefusesWhatIsNoChange) {
+  const KOVFeature_var feature = Create(kListener, "x");
+  Transact([&] { feature->SetInteger("Value", 1); });
+  {
+    const Staged hidden = Hide<KOVIDrwContInfraUIAppUndo>(container);
+    document->Undo();
+    ExpectLogged({"Internal error"});
+    EXPECT_THAT(TakeCalls(), ElementsAre("wake x"));
+  }
+
+  const KOVIApplicativeUndo_var undo = container;
+  KOVIUndoVisitor_var visitor;
+  EXPECT_EQ(undo->GetVisitorForAbort(visitor.Out(), 9), S_OK);
+  EXPECT_EQ(visitor->Visit(feature.Get()), E_FAIL);
+  EXPECT_EQ(undo->GetVisitorForRedo(nullptr, 9), E_UNEXPECTED);
+  document->Close();
+  EXPECT_EQ(visitor->EndVisit(), E_UNEXPECTED);
+  ExpectLogged({"ON POINTER", "NULL handler"});
+}
+
+TEST_F(ApplicativeUndo, TracesOnlyInADevelopmentStage) {
+  Transact([&] { Create(kListener, "x"); });
+  const bool before = KOVDevelopmentStage();
+  auto trace = [&](bool on) {
+    for (const char* name : {"UNDODrwInfra", "UNDODrwInfraModel", "UNDO"}) {
+      KOVTrace::Find(name)->SetActive(on);
+    }
+  };
+  trace(true);
+  testing::internal::CaptureStderr();
+  KOVSetDevelopmentStage(false);
+  document->Undo();
+  KOVSetDevelopmentStage(true);
+  document->Redo();
+  const std::string printed = testing::internal::GetCapturedStderr();
+  KOVSetDevelopmentStage(before);
+  trace(false);
+  EXPECT_THAT(printed, testing::AllOf(testing::Not(HasSubstr("Undo Request")),
+                                      HasSubstr("Redo Request on transaction 1"),
+                                      HasSubstr("Reuse of transaction synthesis"),
+                                      HasSubstr("UndoListener [")));
+}
+
+}  // namespace
