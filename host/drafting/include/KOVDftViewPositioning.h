@@ -5,7 +5,8 @@
 #include "KOVQntParameters.h"
 
 KOV_HANDLES(KOVIDftViewPositioning, KOVIDftViewPositioningObserver, KOVIDftVMUObservable,
-            KOVIDftVMUObserver, KOVIDibViewMakeUp, KOVIDftViewMakeUpOwner, KOVIDibPosition2D);
+            KOVIDftVMUObserver, KOVIDibViewMakeUp, KOVIDftViewMakeUpOwner, KOVIDibPosition2D,
+            KOVI2DLView);
 
 /// Is told after each change of a make-up's values, whoever made it. A move that changes both
 /// coordinates is told twice.
@@ -93,4 +94,9 @@ class KOVIDibPosition2D : public KOVBaseUnknown {
   virtual HRESULT SetAngle(double angle) = 0;
   virtual HRESULT GetScale(double* scale) = 0;
   virtual HRESULT SetScale(double scale) = 0;
+};
+
+/// Marks a view of a 2D layout, whose origin is always the position of its make-up.
+class KOVI2DLView : public KOVBaseUnknown {
+  KOV_INTERFACE(KOVI2DLView, KOVBaseUnknown);
 };
