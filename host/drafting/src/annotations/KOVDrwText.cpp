@@ -97,12 +97,24 @@ class KOVDrwTextUpdateExt : public KOVCompDrwUpdateAdapter {
   KOV_CLASS(KOVDrwTextUpdateExt, KOVCompDrwUpdateAdapter, CachedExtension, "DrwText");
 };
 
+/// An editor of this host has no windows, so its toolbars are never active and hold no choices.
+class KOVEditorToolbarsExt : public KOVIDrwPropTBManager {
+  KOV_CLASS(KOVEditorToolbarsExt, KOVIDrwPropTBManager, CachedExtension, "KOVFrmEditor");
+
+ public:
+  bool IsActive() override { return false; }
+  void ApplyTextProperties(const KOVIDrwTextProperties_var& /*text*/) override {}
+  void ApplyStyle(const KOVIDrwTextProperties_var& /*text*/, int /*family*/, int /*style*/,
+                  bool /*overridesOnly*/) override {}
+};
+
 }  // namespace
 
 KOV_REGISTER_BOA(KOVI2DGeoVisu, KOVDrwTextExt);
 KOV_REGISTER_TIE(KOVIDrwText, KOVDrwTextExt);
 KOV_REGISTER_TIE(KOVIDrwTextProperties, KOVDrwTextExt);
 KOV_REGISTER_TIE(KOVIAnnIsolate, KOVDrwTextExt);
+KOV_REGISTER_BOA(KOVIDrwPropTBManager, KOVEditorToolbarsExt);
 KOV_REGISTER_BOA(KOVIDrwUpdateObservable, KOVDrwTextUpdateExt);
 
 KOVBaseUnknown_var KOVDbiViewToolbox::CreateTextFromViewName(const KOVBaseUnknown_var& holder,
