@@ -222,9 +222,9 @@ HRESULT KOVDfsFormatManagementToolbox::GetSheetsAssociatedWithFormat(
   const KOVFeature_var root = drawing;
   if (!root || root->GetPosition(kFormatList, format) == 0) return E_INVALIDARG;
   const KOVUnicodeString name = KOVFeature_var(format)->GetString(KOVFeature::kName);
-  for (const KOVValue& sheet : root->Values("SheetList")) {
-    if (sheet.Feature()->GetString("FormatName") == name) sheets.Append(sheet.Feature());
-  }
+  root->ForEachComponent([&](KOVFeature& child) {
+    if (child.GetString("FormatName") == name) sheets.Append(&child);
+  });
   return S_OK;
 }
 
