@@ -2,6 +2,7 @@
 
 #include "KOVFeature.h"
 #include "KOVModelEvents.h"
+#include "details/KOVDetailModel.h"
 
 namespace {
 
@@ -84,5 +85,6 @@ bool KOVEDftFamilyOwnerAdapter::CheckValidityOwner(const KOVBaseUnknown_var& obj
   for (const KOVFeature* above = &self; above != nullptr; above = above->Father()) {
     if (member == above) return false;
   }
-  return member->Answers(GetAggregatedObjectInterfaceName());
+  return member->Answers(GetAggregatedObjectInterfaceName()) &&
+         detailing::MayHold(KOVFeature::Of(this), *member);
 }

@@ -18,6 +18,21 @@ class KOVEventConnection : public KOVBaseUnknown {
   KOVBaseUnknown_WR target;
 };
 
+/// Publishes on a feature and on its fathers, and answers where the topmost is connected to.
+KOVFeature_var PublishUpwards(KOVFeature_var feature, KOVModelNotification& notification) {
+  for (;; feature = feature->Father()) {
+    KOVPublish(feature.Get(), kModelEvent, &notification);
+    if (feature->Father() == nullptr) return KOVEventConnection::TargetOf(*feature);
+  }
+}
+
+void Climb(const KOVFeature_var& feature, KOVModelNotification& notification) {
+  KOVFeature_var next = feature ? PublishUpwards(feature, notification) : nullptr;
+  if (!next) return;
+  KOVObjectSet connected;  // unlike fathers, connections may run in a circle
+  while (connected.Insert(next)) next = PublishUpwards(next, notification);
+}
+
 class KOVModelEventsExt : public KOVIModelEvents {
   KOV_CLASS(KOVModelEventsExt, KOVIModelEvents, CodeExtension, "KOVSpec");
 
@@ -29,21 +44,17 @@ class KOVModelEventsExt : public KOVIModelEvents {
   }
 
   void Dispatch(KOVModelNotification& notification) override {
-    KOVObjectSet connected;  // unlike fathers, connections may run in a circle
-    for (KOVFeature_var feature = &KOVFeature::Of(this); feature;) {
-      KOVPublish(feature.Get(), kModelEvent, &notification);
-      if (feature->Father() != nullptr) {
-        feature = feature->Father();
-      } else if (feature = KOVEventConnection::TargetOf(*feature); !connected.Insert(feature)) {
-        return;
-      }
-    }
+    Climb(&KOVFeature::Of(this), notification);
   }
 };
 
-HRESULT Send(const KOVIModelEvents_var& through, KOVModelNotification&& notification) {
-  if (!through || !notification.object) return E_FAIL;
-  through->Dispatch(notification);
+HRESULT Send(const KOVBaseUnknown_var& through, KOVModelNotification&& notification) {
+  if (!Is<KOVIModelEvents>(through) || !notification.object) return E_FAIL;
+  if (through->IsOverridden()) {
+    KOVIModelEvents_var(through)->Dispatch(notification);
+  } else {
+    Climb(through, notification);  // which spares each element an extension
+  }
   return S_OK;
 }
 

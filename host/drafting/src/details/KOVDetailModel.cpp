@@ -159,6 +159,11 @@ bool WouldContainItself(KOVFeature& owner, KOVFeature& placed) {
   return false;
 }
 
+bool MayHold(KOVFeature& owner, const KOVFeature& member) {
+  KOVFeature* shown = Is<KOVI2DDitto>(&member) ? DetailOf(member) : nullptr;
+  return !Is<KOVI2DDitto>(&owner) && (shown == nullptr || !WouldContainItself(owner, *shown));
+}
+
 KOVFeature_var LocalDetailFor(KOVFeature& detail, const KOVFeature& target) {
   Features fresh;
   KOVFeature_var local = Localize(detail, target, fresh);

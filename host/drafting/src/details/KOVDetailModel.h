@@ -50,6 +50,8 @@ Features ChildrenOf(const KOVFeature& ditto);
 
 /// Whether a ditto of `placed` in the feature `owner` would make a detail contain itself.
 bool WouldContainItself(KOVFeature& owner, KOVFeature& placed);
+/// False when `owner` is a ditto, or `member` a ditto that would put a detail inside itself.
+bool MayHold(KOVFeature& owner, const KOVFeature& member);
 /// See KOVDfsDetailServices::CopyExternalDetail.
 KOVFeature_var LocalDetailFor(KOVFeature& detail, const KOVFeature& target);
 
