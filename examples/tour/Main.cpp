@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string (*kSteps[])(Tour&) = {
     LoadLibrary,
+    ModelBracket,
+    StartDrawing,
+    LayOutViews,
 };
 
 }  // namespace

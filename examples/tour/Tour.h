@@ -6,6 +6,10 @@
 
 #include "KOVDftClient.h"
 
+/// The holes in the bracket's foot, in the coordinates of the top view.
+constexpr KOVMathPoint2D kBoltHoles[] = {{25, 28}, {95, 28}};
+constexpr double kBoltHoleRadius = 6;
+
 /// What the steps hand on to each other.
 struct Tour {
   std::filesystem::path out;
@@ -34,3 +38,6 @@ KOVHandle<I> Require(KOVHandle<I> object, const KOVHere& where = KOVHere::curren
 
 // The steps, in their order. Each answers its line of output.
 std::string LoadLibrary(Tour& tour);
+std::string ModelBracket(Tour& tour);
+std::string StartDrawing(Tour& tour);
+std::string LayOutViews(Tour& tour);

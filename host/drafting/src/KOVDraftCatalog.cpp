@@ -15,7 +15,7 @@ const KOVStartup kRootBase{
     "DrwRootBase",
     kCatalog,
     kFeatureType,
-    {List(Component("SheetList")), List(Component("FormatList")), List(Component("Children")),
+    {List(Component("FormatList")), List(Component("Children")),
      Link("CurrentSheet"), String("Comment"), String("Responsible"),
      Boolean("DimAssociativity", true), Integer("DimUnicity", 0), Integer("Version"),
      Real("WorldScale", 1.0), Input(List(Link("UpdateDependencies")))}};

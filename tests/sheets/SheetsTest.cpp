@@ -1,0 +1,202 @@
+#include "DrawingTest.h"
+#include "KOVDftReorder.h"
+#include "KOVDrawingAdapter.h"
+#include "KOVDrwGenerative.h"
+#include "KOVSheetAdapter.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+KOVIUnknownList_var ListOfThese(const KOVListValKOVBaseUnknown_var& objects) {
+  return KOVNew<KOVIUnknownListImpl>(objects);
+}
+
+class SheetsTest : public DrawingTest {
+ protected:
+  KOVListValKOVBaseUnknown_var Sheets() const {
+    KOVIUnknownList_var sheets;
+    drawing->GetSheets(sheets.Out());
+    return sheets->Items();
+  }
+  KOVListValKOVBaseUnknown_var Views() const {
+    KOVIUnknownList_var views;
+    sheet->GetViews(views.Out());
+    return views->Items();
+  }
+
+  KOVISheet_var model = sheet;
+  KOVIView_var main = model->GetMainView();
+  KOVIView_var background = model->GetBackgroundView();
+};
+
+TEST_F(SheetsTest, ANewSheetHasItsTwoViewsAndBecomesActive) {
+  KOVIDftSheet_var added;
+  ExpectUndoable(document, [&] { added = AddSheet(L"Übersicht", true); });
+
+  KOVIDftSheet_var active;
+  KOVIDftView_var activeView;
+  ASSERT_EQ(drawing->GetActiveSheet(active.Out()), S_OK);
+  ASSERT_EQ(drawing->GetActiveView(activeView.Out()), S_OK);
+  EXPECT_EQ(active, added);
+  EXPECT_EQ(KOVAliasOf(sheet), "Sheet.1");
+  EXPECT_EQ(KOVAliasOf(added), "Übersicht");
+  EXPECT_EQ(KOVISpecObject_var(added)->GetDisplayName(), "Übersicht (Detail)");
+
+  const auto views = ListOf<KOVIView>(KOVISheet_var(added)->GetViewList());
+  ASSERT_EQ(views.Size(), 2);
+  EXPECT_EQ(views[1]->GetViewType(), KOVDrwViewType::Main);
+  EXPECT_EQ(views[2]->GetViewType(), KOVDrwViewType::Background);
+  EXPECT_EQ(activeView, views[1]);
+
+  KOVIUnknownList_var all;
+  drawing->GetViews(all.Out());
+  EXPECT_THAT(all->Items(), ElementsAre(main, background, views[1], views[2]));
+}
+
+TEST_F(SheetsTest, ThePageManagerHearsOfEachChange) {
+  std::vector<std::string> heard;
+  auto listener = KOVNew<KOVEventSubscriber>();
+  using Pages = KOVISheetPageManager;
+  for (const char* event : {Pages::kPageShown, Pages::kPageRenamed, Pages::kPageRemoved}) {
+    AddCallback(listener.Get(), drawing, event, [&](const auto& e) { heard.emplace_back(e.name); });
+  }
+  drawing->RemoveSheet(AddSheet(L"Second"));
+  EXPECT_THAT(heard, ElementsAre(Pages::kPageShown, Pages::kPageRenamed, Pages::kPageRemoved,
+                                 Pages::kPageShown));
+}
+
+TEST_F(SheetsTest, RemovingASheetOrAViewLeavesNothingOfItAndNoCallout) {
+  const KOVDocument_var part = NewBoxPart(40, 20, 10);
+  const KOVIView_var front = AddGeneratedView(part);
+  Update();
+  const std::string before = Dump(front);
+  const int features = AllFeatures(document).Size();
+
+  for (bool wholeSheet : {false, true}) {
+    const KOVIDftSheet_var home = wholeSheet ? AddSheet() : sheet;
+    const KOVIDftView_var section = AddView("Section", {}, KOVDrwViewType::Front, home);
+    KOVIGenerSpec_var(section)->DefineSection(front, {20, -5}, {20, 25}, KOVDrwSectionKind::View);
+    DrawLine(section);
+    Update();
+    ASSERT_EQ(front->GetCalloutList().Size(), 1);
+
+    ExpectUndoable(document, [&] {
+      EXPECT_EQ(wholeSheet ? drawing->RemoveSheet(home) : KOVDftModelToolbox::DeleteSpec(section), S_OK);
+    });
+    EXPECT_EQ(Dump(front), before);
+    EXPECT_EQ(AllFeatures(document).Size(), features);
+    EXPECT_TRUE(model->IsCurrent());
+    EXPECT_EQ(model->GetCurrentView(), main);
+  }
+}
+
+TEST_F(SheetsTest, SheetsAndViewsAreReorderedButTheFirstTwoViewsStay) {
+  const KOVIDftView_var a = AddView("A"), b = AddView("B"), c = AddView("C");
+  const KOVIDftSheet_var second = AddSheet();
+
+  ExpectUndoable(document, [&] {
+    EXPECT_EQ(drawing->ReorderSheets(ListOfThese({second, sheet})), S_OK);
+    EXPECT_EQ(sheet->ReorderViews(ListOfThese({main, background, c, a, b})), S_OK);
+  });
+  EXPECT_THAT(Sheets(), ElementsAre(second, sheet));
+  EXPECT_THAT(Views(), ElementsAre(main, background, c, a, b));
+
+  KOVListValKOVISpecObject_var order;
+  EXPECT_EQ(KOVIDftReorderViews_var(sheet)->ReorderViewsAndSectionsOfSheet({c}, a, true, order), S_OK);
+  EXPECT_THAT(Views(), ElementsAre(main, background, a, c, b));
+
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(sheet->ReorderViews(ListOfThese({a, background, main, c, b})), E_FAIL);
+    EXPECT_EQ(sheet->ReorderViews(ListOfThese({main, background, a, a, b})), E_FAIL);
+    EXPECT_EQ(drawing->ReorderSheets(ListOfThese({sheet})), E_FAIL);
+    EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(main), E_FAIL);
+  });
+}
+
+TEST_F(SheetsTest, BadArgumentsGetTheirCodeAndChangeNothing) {
+  const KOVIDftView_var existing = AddView();
+  const KOVIDftSheet_var details = AddSheet(nullptr, true);
+  const TestDrawing other;
+  const double at[] = {1, 2};
+  KOVIDftView_var view;
+  using enum KOVDrwViewType;
+
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(drawing->AddSheet(nullptr), E_INVALIDARG);
+    EXPECT_EQ(drawing->RemoveSheet(nullptr), E_FAIL);
+    EXPECT_EQ(drawing->SetActiveSheet(existing), E_FAIL);
+    EXPECT_EQ(drawing->SetActiveSheet(other.sheet), E_FAIL);
+    EXPECT_EQ(drawing->ValidateSheetOrder(ListOfThese({})), E_FAIL);
+    EXPECT_EQ(drawing->ReorderSheets(nullptr), E_UNEXPECTED);
+    for (KOVDrwViewType type : {Background, Main, NotGenerative}) {
+      EXPECT_EQ(sheet->NewGeneratedView(at, {}, type, "", view.Out()), E_INVALIDARG);
+    }
+    EXPECT_EQ(sheet->NewGeneratedView(nullptr, {}, Front, "", view.Out()), E_INVALIDARG);
+    EXPECT_EQ(details->NewGeneratedView(at, {}, Front, "", view.Out()), E_FAIL);
+    EXPECT_EQ(sheet->NewView(at, "", view.Out()), E_FAIL);
+    EXPECT_EQ(details->AddView(existing, at), E_FAIL) << "It lies on another sheet.";
+    EXPECT_EQ(sheet->SetScale(0), E_INVALIDARG);
+  });
+  ExpectLogged({"ON POINTER"});
+}
+
+TEST_F(SheetsTest, ANewViewTakesTheSheetsScaleOrReportsThatItCouldNotBeAdded) {
+  sheet->SetScale(0.5);
+  double scale = 0;
+  AddView()->GetScale(&scale);
+  EXPECT_EQ(scale, 0.5);
+
+  KOVIDftView_var view;
+  const Staged hidden = Hide<KOVISheet>(sheet);
+  EXPECT_EQ(sheet->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "",
+                                    view.Out()),
+            E_FAIL);
+}
+
+TEST_F(SheetsTest, TheBoundingBoxCoversATurnedViewWhole) {
+  double xMin = 1, yMin = 1, xMax = 1, yMax = 1;
+  EXPECT_EQ(model->GetViewsBoundingBox(xMin, yMin, xMax, yMax), 0);
+  EXPECT_EQ(xMax, 0);
+
+  const KOVDocument_var part = NewBoxPart(10, 10, 10);
+  AddView("Not generated", {500, 500});
+  const KOVIDftView_var square = AddGeneratedView(part);
+  Update();
+  square->SetAngle(std::numbers::pi / 4);
+  square->SetAxisData(100, 50);
+
+  const double diagonal = 10 * std::numbers::sqrt2;
+  EXPECT_EQ(model->GetViewsBoundingBox(xMin, yMin, xMax, yMax), 2);
+  EXPECT_THAT((std::array{xMin, yMin, xMax, yMax}),
+              testing::Pointwise(testing::DoubleNear(1e-9),
+                                 {100 - diagonal / 2, 50.0, 100 + diagonal / 2, 50 + diagonal}));
+
+  square->SetAxisData(2e6, 0);
+  EXPECT_EQ(model->GetViewsBoundingBox(xMin, yMin, xMax, yMax), 0) << "beyond the drawing's limit";
+  EXPECT_EQ(xMax, 0);
+}
+
+TEST_F(SheetsTest, ListenersHearOfViewsComingAndGoing) {
+  struct Listener : KOVISheetViewsListener {
+    void OnViewsChanged(const KOVISheet_var& changed) override {
+      sizes.push_back(changed->GetViewList().Size());
+    }
+    std::vector<int> sizes;
+  };
+  auto listener = KOVNew<Listener>();
+  ASSERT_EQ(KOVISheetViewsObservable_var(sheet)->AddViewsListener(listener), S_OK);
+  KOVDftModelToolbox::DeleteSpec(KOVDftModelToolbox::FindMakeup(AddView()));
+  EXPECT_THAT(listener->sizes, ElementsAre(3, 2));
+}
+
+TEST_F(SheetsTest, TheRootKnowsTheNamesOfItsViews) {
+  const KOVIDrawing_var root = drawing;
+  const KOVIView_var section = AddView("Section A-A");
+  EXPECT_EQ(root->GetFirstFreeViewIdent(), "B");
+  EXPECT_TRUE(root->ExistingViewName(main, "Section A-A"));
+  EXPECT_FALSE(root->ExistingViewName(section, "Section A-A"));
+}
+
+}  // namespace
