@@ -18,7 +18,8 @@ constexpr KOVMathVector kY{0, 1, 0};
 constexpr KOVMathVector kZ{0, 0, 1};
 
 // A part has only straight edges, so a hole is two polygons and four lines between them.
-void AddHole(KOVIPart& part, const KOVMathPlane& face, double radius, const KOVMathVector& through) {
+void AddHole(KOVIPart& part, const KOVMathPlane& face, double radius,
+             const KOVMathVector& through) {
   constexpr int kSides = 48;
   auto corner = [&](int number) {
     const KOVMathVector2D spoke = radius * KOVDirectionAt(kFullTurn * number / kSides);

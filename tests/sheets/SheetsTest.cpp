@@ -83,7 +83,8 @@ TEST_F(SheetsTest, RemovingASheetOrAViewLeavesNothingOfItAndNoCallout) {
     ASSERT_EQ(front->GetCalloutList().Size(), 1);
 
     ExpectUndoable(document, [&] {
-      EXPECT_EQ(wholeSheet ? drawing->RemoveSheet(home) : KOVDftModelToolbox::DeleteSpec(section), S_OK);
+      EXPECT_EQ(wholeSheet ? drawing->RemoveSheet(home) : KOVDftModelToolbox::DeleteSpec(section),
+                S_OK);
     });
     EXPECT_EQ(Dump(front), before);
     EXPECT_EQ(AllFeatures(document).Size(), features);
@@ -104,7 +105,8 @@ TEST_F(SheetsTest, SheetsAndViewsAreReorderedButTheFirstTwoViewsStay) {
   EXPECT_THAT(Views(), ElementsAre(main, background, c, a, b));
 
   KOVListValKOVISpecObject_var order;
-  EXPECT_EQ(KOVIDftReorderViews_var(sheet)->ReorderViewsAndSectionsOfSheet({c}, a, true, order), S_OK);
+  EXPECT_EQ(KOVIDftReorderViews_var(sheet)->ReorderViewsAndSectionsOfSheet({c}, a, true, order),
+            S_OK);
   EXPECT_THAT(Views(), ElementsAre(main, background, a, c, b));
 
   ExpectUnchanged(document, [&] {

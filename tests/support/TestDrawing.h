@@ -29,7 +29,8 @@ struct TestDrawing {
   }
 
   /// The same, linked to a part. It shows the part after its first update.
-  KOVIDftView_var AddGeneratedView(const KOVDocument_var& part, const KOVUnicodeString& name = "View",
+  KOVIDftView_var AddGeneratedView(const KOVDocument_var& part,
+                                   const KOVUnicodeString& name = "View",
                                    KOVMathPoint2D at = {}) const {
     KOVIDftView_var view = AddView(name, at);
     KOVIView_var(view)->SetLinkedDocument(part);

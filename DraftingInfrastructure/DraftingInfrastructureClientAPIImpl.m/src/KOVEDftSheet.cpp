@@ -1,6 +1,6 @@
+#include "KOVDftSheetSettings.h"
 #include "KOVDrwGenerative.h"
 #include "KOVSheetAdapter.h"
-#include "KOVDftSheetSettings.h"
 #include "ties/KOVIDftSheet.h"
 
 /// The sheet as its clients see it: new views, and the settings of generated ones.

@@ -94,7 +94,8 @@ class KOVDrawingAdapter : public KOVSpecDescendantsExt {
   virtual HRESULT DoDispatchSetCurrentSheet(const KOVISheet_var& sheet) = 0;
   /// Does the removal itself.
   virtual HRESULT DoDispatchRemoveSheet(const KOVBaseUnknown_var& sheet, int mode) = 0;
-  /// While the hook is enabled, `GetAllChildren` goes only through the objects that pass this filter.
+  /// While the hook is enabled, `GetAllChildren` goes only through the objects that pass this
+  /// filter.
   virtual bool IsNotHlrView(const KOVBaseUnknown_var& object) = 0;
   virtual bool IsHookEnabled() = 0;
   virtual KOVUnicodeString GetRootName() = 0;

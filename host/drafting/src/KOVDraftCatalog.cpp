@@ -15,10 +15,10 @@ const KOVStartup kRootBase{
     "DrwRootBase",
     kCatalog,
     kFeatureType,
-    {List(Component("FormatList")), List(Component("Children")),
-     Link("CurrentSheet"), String("Comment"), String("Responsible"),
-     Boolean("DimAssociativity", true), Integer("DimUnicity", 0), Integer("Version"),
-     Real("WorldScale", 1.0), Input(List(Link("UpdateDependencies")))}};
+    {List(Component("FormatList")), List(Component("Children")), Link("CurrentSheet"),
+     String("Comment"), String("Responsible"), Boolean("DimAssociativity", true),
+     Integer("DimUnicity", 0), Integer("Version"), Real("WorldScale", 1.0),
+     Input(List(Link("UpdateDependencies")))}};
 const KOVStartup kDrawing{"DrwDrawing", kCatalog, "DrwRootBase"};
 const KOVStartup kLayout{"Layout2DL", kCatalog, "DrwRootBase"};
 

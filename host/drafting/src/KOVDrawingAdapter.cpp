@@ -35,7 +35,9 @@ class KOVSheetPageManagerExt : public KOVISheetPageManager {
     return S_OK;
   }
 
-  HRESULT SetCurrentSheet(const KOVISheet_var& sheet) override { return Announce(sheet, kPageShown); }
+  HRESULT SetCurrentSheet(const KOVISheet_var& sheet) override {
+    return Announce(sheet, kPageShown);
+  }
 
   HRESULT RenameSheet(const KOVISheet_var& sheet, const KOVUnicodeString& /*name*/) override {
     return Announce(sheet, kPageRenamed);
@@ -57,7 +59,8 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
   KOVISheet_var NewDetailSheet() { return New(&KOVIDbiSheetFactory::CreateDetailSheet); }
 
   HRESULT AddSheet(const KOVBaseUnknown_var& sheet) {
-    return Is<KOVISheet>(sheet) ? KOVFeature::Of(this).SetSpecObject(kChildren, sheet) : E_INVALIDARG;
+    return Is<KOVISheet>(sheet) ? KOVFeature::Of(this).SetSpecObject(kChildren, sheet)
+                                : E_INVALIDARG;
   }
 
   HRESULT RemoveSheet(const KOVBaseUnknown_var& sheet) {
@@ -142,7 +145,8 @@ HRESULT KOVDbiSheetFactoryAdapter::InitSheetProperties(const KOVISheet_var& shee
   feature->SetSpecObject(Keys::GetKeySheetScale(), parameters->CreateReal("Scale", 1));
   for (KOVDrwViewType type : {KOVDrwViewType::Main, KOVDrwViewType::Background}) {
     KOVBaseUnknown_var view;
-    if (FAILED(views->CreateViewModel(type, view)) || FAILED(views->AppendView(view))) return E_FAIL;
+    if (FAILED(views->CreateViewModel(type, view)) || FAILED(views->AppendView(view)))
+      return E_FAIL;
   }
   sheet->SetCurrentView(sheet->GetMainView());
   return S_OK;
@@ -211,7 +215,8 @@ HRESULT KOVDrawingAdapter::ValidateSheetOrder(const KOVListValKOVISpecObject_var
 
 HRESULT KOVDrawingAdapter::ReorderSheets(const KOVListValKOVISpecObject_var& sheets) {
   if (FAILED(ValidateSheetOrder(sheets))) return E_FAIL;
-  for (int position = 1; const KOVISpecObject_var& sheet : sheets) ChangePosition(sheet, position++);
+  for (int position = 1; const KOVISpecObject_var& sheet : sheets)
+    ChangePosition(sheet, position++);
   return S_OK;
 }
 

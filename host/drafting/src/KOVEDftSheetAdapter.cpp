@@ -1,7 +1,7 @@
 #include "KOVDftFormats.h"
+#include "KOVDftSheetSettings.h"
 #include "KOVFeature.h"
 #include "KOVSheetAdapter.h"
-#include "KOVDftSheetSettings.h"
 
 namespace {
 
@@ -126,7 +126,8 @@ HRESULT KOVEDftSheetAdapter::SetPrintAreaActivationState(bool active) {
       this, [&](auto& sheet) { return sheet.SetPrintAreaActivationState(active); });
 }
 
-HRESULT KOVEDftSheetAdapter::GetFramePoints(double* xMin, double* yMin, double* xMax, double* yMax) {
+HRESULT KOVEDftSheetAdapter::GetFramePoints(double* xMin, double* yMin, double* xMax,
+                                            double* yMax) {
   if (xMin == nullptr || yMin == nullptr || xMax == nullptr || yMax == nullptr) return E_INVALIDARG;
   return With<KOVIDftSheetFormat>(this, [&](KOVIDftSheetFormat& sheet) {
     const KOVPaperSize paper = sheet.GetPaperSize();

@@ -3,10 +3,10 @@
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
 #include "KOVDrwUpdate.h"
+#include "KOVDrwViewLink.h"
 #include "KOVFeature.h"
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVQntParameters.h"
-#include "KOVDrwViewLink.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ KOVUnicodeString KOVSheetAdapter::GetDisplayName() const {
 void KOVSheetAdapter::Remove(const KOVBaseUnknown_var& component, int closing) {
   const KOVFeature_var feature = component;
   if (!feature || !IsEqual(feature->Father())) return;
-  const KOVIView_var view = feature->FatherKey() == kMakeUps ? ViewOf(feature) : feature;
+  const KOVIView_var view =
+      feature->FatherKey() == kMakeUps ? ViewOf(feature) : KOVIView_var(feature);
   if (view) {
     RemoveView(view, closing);
   } else {

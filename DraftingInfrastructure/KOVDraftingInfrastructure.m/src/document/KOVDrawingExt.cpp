@@ -1,10 +1,10 @@
 #include "KOVDftFormats.h"
+#include "KOVDrawingAdapter.h"
+#include "KOVDrwGenerative.h"
+#include "KOVDrwTraces.h"
+#include "KOVKeySetDraftCatalog.h"
 #include "KOVModelEvents.h"
 #include "KOVRep.h"
-#include "KOVDrawingAdapter.h"
-#include "KOVDrwTraces.h"
-#include "KOVDrwGenerative.h"
-#include "KOVKeySetDraftCatalog.h"
 #include "ties/KOVIAlias.h"
 #include "ties/KOVIDescendants.h"
 #include "ties/KOVIDrawing.h"
@@ -44,7 +44,8 @@ class KOVDrawingExt : public KOVDrawingAdapter {
 
   HRESULT DoDispatchSetCurrentSheet(const KOVISheet_var& sheet) override {
     KOVTraceScope scope(
-        drawingTrace, "[DRW] Dispatching a Sheet has been set as current (via KOVISheetPageManager.");
+        drawingTrace,
+        "[DRW] Dispatching a Sheet has been set as current (via KOVISheetPageManager.");
     if (!Present(sheet)) return E_UNEXPECTED;
     KOVISheetPageManager_var pages = GetImpl();
     return pages ? pages->SetCurrentSheet(sheet) : E_FAIL;
@@ -52,8 +53,8 @@ class KOVDrawingExt : public KOVDrawingAdapter {
 
   // The display lets go of the sheet first; the page manager hears of it only once it has gone.
   HRESULT DoDispatchRemoveSheet(const KOVBaseUnknown_var& object, int mode) override {
-    KOVTraceScope scope(drawingTrace,
-                        "[DRW] WARNING: DoDispatchRemoveSheet still uses the KOVISheetPageManager.");
+    KOVTraceScope scope(
+        drawingTrace, "[DRW] WARNING: DoDispatchRemoveSheet still uses the KOVISheetPageManager.");
     KOVISheet_var sheet = object;
     KOVI2DGeoVisu_var visu = object;
     if (!Present(visu)) return E_UNEXPECTED;

@@ -2,11 +2,11 @@
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
 #include "KOVDrwAliasNaming.h"
-#include "KOVDrwUpdate.h"
 #include "KOVDrwGenerative.h"
+#include "KOVDrwUpdate.h"
+#include "KOVDrwViewLink.h"
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVSheetAdapter.h"
-#include "KOVDrwViewLink.h"
 #include "ties/KOVISheet.h"
 #include "ties/KOVISheetViewsObservable.h"
 #include "ties/KOVISpecObject.h"
@@ -42,7 +42,8 @@ class KOVSheet : public KOVSheetAdapter {
       const auto box = hiddenLineView->GetBox();
       if (!box) return 0;
       const KOVDrwCoordConverter converter(views[position]);
-      for (const KOVMathPoint2D& corner : box->Corners()) covered.Grow(converter.ViewToSheet(corner));
+      for (const KOVMathPoint2D& corner : box->Corners())
+        covered.Grow(converter.ViewToSheet(corner));
       std::tie(xMin, yMin, xMax, yMax) =
           std::tie(covered.xMin, covered.yMin, covered.xMax, covered.yMax);
     }
@@ -82,7 +83,8 @@ class KOVSheet : public KOVSheetAdapter {
     if (!Present(makeUp, "")) return E_UNEXPECTED;
     KOVIDrwFactory_var factory = GetFeatContainer();
     if (!factory) return E_FAIL;
-    return factory->CreateViewMakeUp(KOVIDftViewMakeUp::ClassId(), reinterpret_cast<void**>(makeUp));
+    return factory->CreateViewMakeUp(KOVIDftViewMakeUp::ClassId(),
+                                     reinterpret_cast<void**>(makeUp));
   }
 
   HRESULT AddUpdateDependency(const KOVBaseUnknown_var& object) override {
