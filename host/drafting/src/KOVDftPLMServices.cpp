@@ -14,6 +14,16 @@ const KOVIType_var kDrawingType = KOVGlobalFunctions::GetTypeDictionary()->AddTy
 const KOVIType_var kScaleType = KOVGlobalFunctions::GetTypeDictionary()->AddType(
     "V_ScaleEnum", {"NormalScale", "LargeScale", "ExtraLargeScale", "SmallScale"});
 
+class KOVDrawingFirstContent : public KOVIPLMFirstContent {
+  KOV_CLASS(KOVDrawingFirstContent, KOVIPLMFirstContent, CachedExtension, "KOVDrawing");
+
+ public:
+  HRESULT CreateFirstContent() override {
+    const KOVICompoundContainer_var top = KOVDocumentOf(this)->GetCompoundContainer();
+    return KOVDftModelToolbox::CreateDrawing(top->GetContainer(kDraftingContainer)) ? S_OK : E_FAIL;
+  }
+};
+
 class KOVDrawingAutomation : public KOVIADrawingDrawing {
   KOV_CLASS(KOVDrawingAutomation, KOVIADrawingDrawing, CachedExtension, "DrwDrawing");
 
@@ -23,6 +33,7 @@ class KOVDrawingAutomation : public KOVIADrawingDrawing {
 
 }  // namespace
 
+KOV_REGISTER_BOA(KOVIPLMFirstContent, KOVDrawingFirstContent);
 KOV_REGISTER_BOA(KOVIADrawingDrawing, KOVDrawingAutomation);
 
 HRESULT KOVDibAppKeysAdapter::GetType(KOVUnicodeString& type) {
