@@ -1,6 +1,5 @@
 // The bracket: its part, and its drawing in three views.
-#include "KOVDftFormats.h"
-#include "KOVDftModelToolbox.h"
+#include "KOVDftPLMServices.h"
 #include "KOVDrwDressUp.h"
 #include "KOVPart.h"
 #include "KOVSketchElements.h"
@@ -84,11 +83,14 @@ std::string ModelBracket(Tour& tour) {
 }
 
 std::string StartDrawing(Tour& tour) {
-  tour.document = KOVDocument::New("KOVDrawing");
-  tour.drawing = Require(KOVDftModelToolbox::CreateDrawing(tour.document->GetRootContainer()));
+  const KOVIDftDrawingPLMServices_var services =
+      Require(KOVFillDictionary::CreateByName("KOVDrawingPLMServicesImpl"));
+  tour.representation =
+      Require(services->NewDrawingRep("ISO", "A3 Landscape", KOVDftOrientationOfStyle));
+  tour.drawing = Require(services->GetDrawing(tour.representation));
+  tour.document = KOVDocumentOf(tour.drawing);
   Require(tour.drawing->GetActiveSheet(tour.sheet.Out()));
-  Require(KOVIDftSheetFormat_var(tour.sheet)->SetSheetFormat({"A3", {420, 297}}));
-  return "Started a drawing on an A3 sheet";
+  return "Started " + KOVAliasOf(tour.representation) + " in the product data, on an ISO A3 sheet";
 }
 
 std::string LayOutViews(Tour& tour) {

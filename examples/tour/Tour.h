@@ -17,6 +17,7 @@ struct Tour {
   KOVDocument_var partDocument;
   KOVBaseUnknown_var part;
 
+  KOVBaseUnknown_var representation;
   KOVDocument_var document;
   KOVIDftDrawing_var drawing;
   KOVIDftSheet_var sheet;
