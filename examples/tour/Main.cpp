@@ -7,10 +7,7 @@
 namespace {
 
 constexpr std::string (*kSteps[])(Tour&) = {
-    LoadLibrary,
-    ModelBracket,
-    StartDrawing,
-    LayOutViews,
+    LoadLibrary, ModelBracket, StartDrawing, LayOutViews, PlaceBolts,
 };
 
 }  // namespace

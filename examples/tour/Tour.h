@@ -42,3 +42,4 @@ std::string LoadLibrary(Tour& tour);
 std::string ModelBracket(Tour& tour);
 std::string StartDrawing(Tour& tour);
 std::string LayOutViews(Tour& tour);
+std::string PlaceBolts(Tour& tour);

@@ -1,0 +1,299 @@
+// Placing, updating, exploding and removing dittos.
+#include "DetailTest.h"
+#include "KOVDftAggregation.h"
+#include "KOVDrwContainers.h"
+#include "KOVDrwUpdate.h"
+#include "KOVPageFormats.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Dittos = DetailTest;
+
+void ExpectAt(const KOVMathPoint2D& point, double x, double y) {
+  EXPECT_NEAR(point.x, x, 1e-9);
+  EXPECT_NEAR(point.y, y, 1e-9);
+}
+
+template <class Shape>
+Shape ShapeOf(const KOVI2DWFGeometry_var& geometry) {
+  return std::get<Shape>(geometry->GetShape());
+}
+
+KOVListValKOVBaseUnknown_var Explode(const KOVI2DDitto_var& ditto, bool deep) {
+  const auto elements = KOVNew<KOVIUnknownListImpl>();
+  EXPECT_EQ(KOVDfsDittoServices::Explode(ditto, deep, elements), S_OK);
+  return elements->Items();
+}
+
+std::string Printed(const KOVI2DGeoVisu_var& object) {
+  std::string svg;
+  EXPECT_EQ(KOVPrintToMemory(object->BuildRep(), {.paperWidth = 200, .paperHeight = 200},
+                             KOVPageFormat::Svg, svg),
+            S_OK);
+  return svg.substr(svg.find("<path"));
+}
+
+class CountedBuild : public KOVIFeatureBuild {
+ public:
+  HRESULT Build() override {
+    ++count;
+    return status;
+  }
+  int count = 0;
+  HRESULT status = S_OK;
+};
+
+TEST_F(Dittos, FollowTheirDetailAtAnyDepth) {
+  const KOVIDftView_var pair = AddDetail("Pair");
+  PlaceDitto(pair, bolt, {0, 5}, kQuarterTurn);
+  const KOVISpecObject_var direct = PlaceDitto(view, bolt, {20, 30}, 0, 2);
+  const KOVISpecObject_var nested = PlaceDitto(view, pair, {100, 0});
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_TRUE(direct->IsUpToDate() && nested->IsUpToDate());
+
+  line->SetShape(KOVSegment2D{{0, 0}, {15, 0}});
+  EXPECT_FALSE(direct->IsUpToDate() || nested->IsUpToDate());
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_TRUE(direct->IsUpToDate() && nested->IsUpToDate());
+  ExpectShows(direct, {20, 30, 50, 30});
+  ExpectShows(nested, {100, 5, 100, 20});
+
+  const KOVIDftView_var byHand = AddView();
+  DrawLine(byHand, {20, 30}, {50, 30});
+  DrawLine(byHand, {100, 5}, {100, 20});
+  EXPECT_EQ(Printed(view), Printed(byHand));
+}
+
+TEST_F(Dittos, AreNamedAfterTheirDetail) {
+  const KOVISpecObject_var first = PlaceDitto(view, bolt);
+  EXPECT_EQ(KOVAliasOf(first), "Bolt.1");
+  EXPECT_EQ(KOVAliasOf(PlaceDitto(view, bolt)), "Bolt.2");
+  EXPECT_THAT(first->GetDisplayName(), testing::EndsWith(" (Instance)"));
+
+  KOVISpecAttrAccess_var(bolt)->Unset("Name");
+  KOVISpecObject_var(bolt)->SetName("Plain");
+  EXPECT_EQ(KOVAliasOf(bolt), "Plain");
+  const KOVISpecObject_var unnamed = PlaceDitto(view, bolt);
+  EXPECT_EQ(KOVAliasOf(unnamed), unnamed->GetDisplayName());
+}
+
+TEST_F(Dittos, RefuseAPlacementThatIsNone) {
+  const KOVIDftDitto_var ditto = PlaceDitto(view, bolt, {1, 2}, 0.3, 1.7);
+  const KOVI2DDitto_var placed = ditto;
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(ditto->SetScale(0), E_INVALIDARG);
+    EXPECT_EQ(ditto->SetPosition(1, NAN), E_INVALIDARG);
+    EXPECT_EQ(KOVDfsDittoServices::SetPosition(placed, 1, 0, 0, 2, 0, 0, true), E_INVALIDARG);
+    std::array<double, 6> matrix{};
+    EXPECT_EQ(placed->Get2DMatrix(matrix.data()), S_OK);
+    EXPECT_EQ(placed->Set2DMatrix(matrix.data()), S_OK);
+    EXPECT_FALSE(PlaceDitto(ditto, bolt));
+    EXPECT_FALSE(PlaceDitto(view, ditto));
+  });
+
+  std::array<double, 6> mirrored{};
+  KOVDfsDittoServices::Get2DMatrix(mirrored.data(), 5, 5, 0, 3, 2, 2, true, false);
+  ASSERT_EQ(placed->Set2DMatrix(mirrored.data()), S_OK);
+  ExpectShows(ditto, {5, -15, 5, 5});
+}
+
+TEST_F(Dittos, ExplodeThroughAllTheirTransformations) {
+  KOVI2DWFFactory_var(bolt)->CreateArc({10, 0}, 2, 0, kQuarterTurn);
+  const KOVIDftView_var pair = AddDetail("Pair");
+  PlaceDitto(pair, bolt, {5, 0}, 0, 2)->Flip();  // (5 - 2x, 2y)
+  const KOVI2DDitto_var ditto =
+      PlaceDitto(view, pair, {100, 50}, kQuarterTurn, 3);  // (100 - 3y, 50 + 3x)
+
+  KOVListValKOVBaseUnknown_var elements;
+  ExpectUndoable(document, [&] { elements = Explode(ditto, true); });
+  EXPECT_FALSE(ditto);
+  ASSERT_EQ(elements.Size(), 2);
+  EXPECT_EQ(KOVISketch_var(view)->GetComponents("KOVI2DCurve"), elements);
+  ExpectAt(ShapeOf<KOVSegment2D>(elements[1]).start, 100, 65);
+  ExpectAt(ShapeOf<KOVSegment2D>(elements[1]).end, 100, 5);
+  // Mirrored, the arc runs from the image of its end (10, 2) to that of its start (12, 0).
+  const auto arc = ShapeOf<KOVArc2D>(elements[2]);
+  ExpectAt(arc.centre, 100, 5);
+  ExpectAt(arc.At(arc.start), 88, 5);
+  ExpectAt(arc.At(arc.end), 100, -7);
+  EXPECT_NEAR(arc.end - arc.start, kQuarterTurn, 1e-9);
+  ExpectAt(ShapeOf<KOVSegment2D>(line).end, 10, 0);
+}
+
+TEST_F(Dittos, ExplodeOneLevelOrOneElement) {
+  const KOVIDftView_var pair = AddDetail("Pair");
+  PlaceDitto(pair, bolt, {5, 0}, 0, 2)->Flip();
+  Write(pair, "M6");
+  const auto elements = Explode(PlaceDitto(view, pair, {100, 50}, kQuarterTurn, 3), false);
+  ASSERT_EQ(elements.Size(), 2);
+  const KOVI2DDitto_var inner = ListOf<KOVI2DDitto>(elements)[1];
+  EXPECT_EQ(DetailOf(inner), bolt);
+  ExpectShows(inner, {100, 5, 100, 65});
+  const KOVIDrwText_var text = ListOf<KOVIDrwText>(elements)[1];
+  EXPECT_GT(KOVIView_var(view)->GetTextList().Locate(text), 0);
+  ExpectAt(text->GetPosition(), 97, 53);
+
+  KOVBaseUnknown_var copy;
+  ASSERT_EQ(KOVDfsDittoServices::ExplodeObject(line, inner, copy.Out()), S_OK);
+  ExpectAt(ShapeOf<KOVSegment2D>(copy).end, 100, 5);
+  EXPECT_TRUE(inner);
+}
+
+TEST_F(Dittos, StayWholeWhenAnElementCannotBeMoved) {
+  DrawLine(bolt);
+  const KOVI2DDitto_var ditto = PlaceDitto(view, bolt);
+  const Staged fixed = HideOnType<KOVI2DTransformable>("2DLine");
+  ExpectUnchanged(document,
+                  [&] { EXPECT_EQ(KOVDfsDittoServices::Explode(ditto, true, nullptr), E_FAIL); });
+}
+
+TEST_F(Dittos, AreNeverPlacedInsideTheirOwnDetail) {
+  KOVIDftView_var top = bolt;
+  for (int level = 0; level < 200; ++level) {
+    const KOVIDftView_var next = AddDetail();
+    ASSERT_TRUE(PlaceDitto(next, top) && PlaceDitto(next, top));
+    top = next;
+  }
+  const KOVI2DDitto_var inBolt = PlaceDitto(bolt, AddDetail("Washer"));
+  const KOVIDftAggregatedObject_var loose = PlaceDitto(view, top);
+  ExpectUnchanged(document, [&] {
+    EXPECT_FALSE(PlaceDitto(bolt, bolt));
+    EXPECT_FALSE(PlaceDitto(bolt, top));
+    EXPECT_EQ(KOVDfsDittoServices::ReplaceDetail(inBolt, top, true, true, true, true), E_FAIL);
+    EXPECT_EQ(loose->AddToOwner(bolt), E_INVALIDARG);
+  });
+}
+
+TEST_F(Dittos, UpdateADetailOnceHoweverManyRoutesLeadToIt) {
+  KOVIDftView_var top = bolt;
+  for (int level = 0; level < 40; ++level) {
+    const KOVIDftView_var next = AddDetail();
+    PlaceDitto(next, top);
+    PlaceDitto(next, top);
+    top = next;
+  }
+  const auto build = KOVNew<CountedBuild>();
+  const Staged counted = Replace<KOVIFeatureBuild>(line, build);
+  EXPECT_EQ(KOVISpecObject_var(PlaceDitto(view, top))->Update(), kUpdateSucceeded);
+  EXPECT_EQ(build->count, 1);
+}
+
+TEST_F(Dittos, FailToUpdateWithATextOfTheirDetail) {
+  const KOVISpecObject_var first = Write(bolt, "first");
+  const auto build = KOVNew<CountedBuild>();
+  build->status = E_FAIL;
+  const Staged failing = Replace<KOVIFeatureBuild>(Write(bolt, "second"), build);
+  const KOVISpecObject_var ditto = PlaceDitto(view, bolt);
+  EXPECT_EQ(ditto->Update(), kUpdateFailed);
+  EXPECT_TRUE(first->IsUpToDate());
+  EXPECT_FALSE(KOVISpecObject_var(line)->IsUpToDate());
+  EXPECT_FALSE(ditto->IsUpToDate());
+}
+
+TEST_F(Dittos, GoWithTheirDetail) {
+  const KOVIDftView_var pair = AddDetail("Pair");
+  const KOVListValKOVBaseUnknown_var dittos{PlaceDitto(view, bolt), PlaceDitto(view, bolt),
+                                            PlaceDitto(pair, bolt)};
+  ExpectUndoable(document, [&] { EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(bolt), S_OK); });
+  EXPECT_THAT(ListOf<KOVI2DDitto>(dittos), ElementsAre());
+  EXPECT_TRUE(pair);
+}
+
+TEST_F(Dittos, HaveTheirOwnCopyOfAModifiableText) {
+  const KOVIDrwText_var size = Write(bolt, "M6");
+  const KOVIDftDitto_var before = PlaceDitto(view, bolt);
+  const KOVIDftDetailServices_var services = bolt;
+  EXPECT_EQ(services->BecomeModifiable(nullptr, 1), E_INVALIDARG);
+  EXPECT_EQ(services->BecomeModifiable(Write(AddDetail(), "other"), 1), E_FAIL);
+  ASSERT_EQ(services->BecomeModifiable(size, 1), S_OK);
+  const KOVIDftDitto_var after = PlaceDitto(view, bolt);
+
+  const KOVIDrwText_var own = OwnTextsOf(before)[1];
+  own->SetText("M8");
+  EXPECT_EQ(KOVIDrwText_var(OwnTextsOf(after)[1])->GetText(), "M6");
+  EXPECT_THAT(KOVIDrwUpdateObservable_var(before)->GetListDependencies(), ElementsAre(own));
+  const auto shown = KOVNew<KOVIUnknownListImpl>();
+  KOVIDftDittoServices_var(before)->GetDittoChildrenList(shown);
+  EXPECT_THAT(shown->Items(), testing::UnorderedElementsAre(line, own));
+  EXPECT_EQ(KOVIDftDittoServices_var(bolt)->GetDittoChildrenList(shown), E_FAIL);
+  EXPECT_EQ(KOVISpecObject_var(before)->Update(), kUpdateSucceeded);
+  EXPECT_TRUE(KOVISpecObject_var(own)->IsUpToDate());
+
+  ExpectUndoable(document, [&] { KOVDftModelToolbox::DeleteSpec(size); });
+  EXPECT_THAT(OwnTextsOf(before), ElementsAre());
+  EXPECT_THAT(OwnTextsOf(after), ElementsAre());
+}
+
+/// The bolt's drawing serves as a library to another.
+class ExternalDetails : public DetailTest {
+ protected:
+  ~ExternalDetails() override { EXPECT_THAT(Audit(user.document), testing::IsEmpty()); }
+
+  TestDrawing user;
+  KOVIDftView_var userView = user.AddView();
+};
+
+TEST_F(ExternalDetails, AreCopiedOnceAndGoWithTheirLastDitto) {
+  const KOVIDftView_var pair = AddDetail("Pair");
+  PlaceDitto(pair, bolt, {0, 5});
+  KOVI2DDitto_var first;
+  KOVI2DDitto_var second;
+  KOVI2DDitto_var nested;
+  ExpectUnchanged(document, [&] {
+    nested = PlaceDitto(userView, pair);
+    first = PlaceDitto(userView, bolt);
+    second = PlaceDitto(userView, bolt);
+  });
+  const KOVIStandard_var copy = DetailOf(first);
+  EXPECT_EQ(DetailOf(second), copy);
+  EXPECT_EQ(KOVDfsDetailServices::KOVGetDittosFromDetail(copy).Size(), 3);
+  EXPECT_FALSE(copy->IsLocal());
+  EXPECT_TRUE(IsKindOf(KOVISpecObject_var(copy)->GetFeatContainer(), "KOVDrwMirrorCont"));
+  EXPECT_EQ(DetailOf(PlaceDitto(view, copy)), bolt);
+
+  line->SetShape(KOVSegment2D{{0, 0}, {99, 0}});
+  ASSERT_EQ(user.Update(), kUpdateSucceeded);
+  EXPECT_TRUE(KOVISpecObject_var(first)->IsUpToDate());
+  ExpectShows(nested, {0, 5, 10, 5});
+
+  KOVDftModelToolbox::DeleteSpec(first);
+  KOVDftModelToolbox::DeleteSpec(second);
+  EXPECT_TRUE(copy);
+  ExpectUndoable(user.document, [&] { KOVDftModelToolbox::DeleteSpec(nested); });
+  EXPECT_FALSE(copy);
+}
+
+TEST_F(ExternalDetails, CannotCarryADetailBackIntoItself) {
+  const KOVIDftView_var holder = user.AddDetail("Holder");
+  PlaceDitto(holder, bolt);
+  ExpectUnchanged(document, [&] { EXPECT_FALSE(PlaceDitto(bolt, holder)); });
+}
+
+TEST_F(ExternalDetails, CanBeExposedOrIsolated) {
+  const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
+  const KOVBaseUnknown_var copy = DetailOf(ditto);
+  EXPECT_EQ(KOVDfsDittoServices::IsolateFromExternalReference(ditto), S_OK);
+  EXPECT_NE(DetailOf(PlaceDitto(userView, bolt)), copy);
+
+  KOVIView_var exposed;
+  EXPECT_EQ(KOVDfsDittoServices::Exposes(copy, exposed.Id(), exposed.Out(), user.sheet),
+            E_INVALIDARG);
+  const KOVIDftSheet_var details = user.AddSheet(L"Details", true);
+  ASSERT_EQ(KOVDfsDittoServices::Exposes(copy, exposed.Id(), exposed.Out(), details), S_OK);
+  EXPECT_EQ(exposed->GetSheet(), details);
+  EXPECT_EQ(DetailOf(ditto), exposed);
+  EXPECT_EQ(KOVDfsDittoServices::IsDittoExposable(ditto), S_FALSE);
+  EXPECT_FALSE(copy);
+}
+
+TEST_F(ExternalDetails, HaveTheirMirrorRepairedBeforeTheyGo) {
+  const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
+  const KOVIContainer_var mirror = KOVISpecObject_var(DetailOf(ditto))->GetFeatContainer();
+  for (const KOVBaseUnknown_var& member : mirror->ListMembers("KOVIContainer")) KOVFEDelete(member);
+  KOVDftModelToolbox::DeleteSpec(ditto);
+  EXPECT_EQ(KOVDbiMirrorContToolbox::CheckInternalStructure(mirror), S_OK);
+  EXPECT_FALSE(mirror->FindMember("KOVI2DDetail"));
+}
+
+}  // namespace
