@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::string (*kSteps[])(Tour&) = {
-    LoadLibrary, ModelBracket, StartDrawing, LayOutViews, PlaceBolts,
+    LoadLibrary, ModelBracket, StartDrawing, LayOutViews, AlignViews, PlaceBolts,
 };
 
 }  // namespace

@@ -42,4 +42,5 @@ std::string LoadLibrary(Tour& tour);
 std::string ModelBracket(Tour& tour);
 std::string StartDrawing(Tour& tour);
 std::string LayOutViews(Tour& tour);
+std::string AlignViews(Tour& tour);
 std::string PlaceBolts(Tour& tour);

@@ -73,14 +73,14 @@ class KOVDrwRelation : public KOVQntRelation {
     const KOVListValKOVBaseUnknown_var out = OutParameters();
     if (in.Size() < kY || out.Size() < kY) return KOVQnt::True;
 
-    const std::optional<double> referenceAngle =
-        in.Size() == kAngle ? ValueOf(in[kAngle]) : std::nullopt;
-    const double turn = referenceAngle ? RecordReferenceAngle(*referenceAngle) : 0;
+    const bool hasAngle = in.Size() == kAngle && ValueOf(in[kAngle]);
+    const double referenceAngle = hasAngle ? ValueOf(in[kAngle]).value_or(0) : 0;
+    const double turn = hasAngle ? RecordReferenceAngle(referenceAngle) : 0;
     if (GetRotation() != 0) {
       if (out.Size() == kAngle) {
         const KOVIQntParm_var dependentAngle = out[kAngle];
         if (!Present(dependentAngle)) return KOVQnt::False;
-        dependentAngle->SetValue(GetReal("FoldingDirection") + referenceAngle.value_or(0));
+        dependentAngle->SetValue(GetReal("FoldingDirection") + referenceAngle);
       }
       if (turn != 0.0) Turn(turn);
     }

@@ -1,0 +1,149 @@
+#include <numbers>
+
+#include "DrawingTest.h"
+#include "KOVDftViewPositioning.h"
+#include "KOVDrwGenerative.h"
+
+namespace {
+
+using std::numbers::pi;
+
+template <class Interface>
+class Recorder : public Interface {
+ public:
+  void OnPostScaleModified(const KOVBaseUnknown_var& from) override { Note('S', from); }
+  void OnPostAngleModified(const KOVBaseUnknown_var& from) override { Note('A', from); }
+  void OnPostPositionModified(const KOVBaseUnknown_var& from) override { Note('P', from); }
+
+  std::string heard;
+  const KOVBaseUnknown* sender = nullptr;
+  std::function<void()> reaction = [] {};
+
+ private:
+  void Note(char change, const KOVBaseUnknown_var& from) {
+    heard += change;
+    sender = from.Impl();
+    reaction();
+  }
+};
+
+void ExpectAt(const KOVMathPoint2D& point, double x, double y) {
+  EXPECT_NEAR(point.x, x, 1e-9);
+  EXPECT_NEAR(point.y, y, 1e-9);
+}
+
+class PlacementTest : public DrawingTest {
+ protected:
+  KOVMathPoint2D Position() const {
+    KOVMathPoint2D position;
+    EXPECT_EQ(KOVIDibViewMakeUp_var(view)->GetPosition(&position.x, &position.y), S_OK);
+    return position;
+  }
+
+  KOVIDftView_var view = AddView("Front", {100, 50});
+  KOVIDftViewMakeUp_var makeUp = KOVIDftViewMakeUpOwner_var(view)->GetViewMakeUp();
+  KOVIDftViewPositioning_var positioning = view;
+};
+
+TEST_F(PlacementTest, TheAxisOfAGeneratedViewIsOffsetFromItsPosition) {
+  KOVIGenerSpec_var(view)->SetAxisOffset({20, -10});
+  makeUp->SetPosition(100, 50);
+  positioning->SetScale(0.5);
+  ExpectAt(positioning->GetOrigin(), 110, 45);
+  positioning->SetAngle(pi / 2);
+  KOVMathPoint2D axis;
+  makeUp->GetAxisData(&axis.x, &axis.y);
+  ExpectAt(axis, 105, 60);
+  ExpectAt(KOVIDibPosition2D_var(view)->GetTransformation() * KOVMathPoint2D{2, 4}, 103, 61);
+
+  makeUp->SetAxisData(5, 10);
+  ExpectAt(Position(), 0, 0);
+  positioning->SetOrigin({6, 12});
+  ExpectAt(Position(), 1, 2);
+}
+
+TEST_F(PlacementTest, RefusesValuesBeyondTheTolerances) {
+  const KOVIDibTolerancesManager_var limits = view;
+  const double bound = limits->GetTolerance(KOVToleranceKind::MaximumCoordinate);
+  const double least = limits->GetTolerance(KOVToleranceKind::MinimumScale);
+  const double most = limits->GetTolerance(KOVToleranceKind::MaximumScale);
+  KOVIGenerSpec_var(view)->SetAxisOffset({0, -10});
+  ExpectUnchanged(document, [&] {
+    for (KOVMathPoint2D origin :
+         {KOVMathPoint2D{bound, 0}, {0, -bound}, {1, bound - 5}, {NAN, 0}}) {
+      EXPECT_EQ(positioning->SetOrigin(origin), E_UNEXPECTED);
+      ExpectLogged({"BOOL IS FALSE"});
+    }
+    for (double scale : {least * 0.99, most * 1.01}) {
+      EXPECT_EQ(positioning->SetScale(scale), E_UNEXPECTED);
+      ExpectLogged({"BOOL IS FALSE"});
+    }
+    EXPECT_EQ(makeUp->SetScale(0), E_FAIL);
+    ExpectLogged({"Invalid argument: scale must be"});
+  });
+  EXPECT_EQ(positioning->SetScale(least), S_OK);
+  EXPECT_EQ(positioning->SetScale(most), S_OK);
+}
+
+TEST_F(PlacementTest, ScaleIsRelativeToTheSheetAndTheFrameStartsVisible) {
+  sheet->SetScale(2);
+  makeUp->SetScale(0.5);
+  double relative = 0;
+  EXPECT_EQ(makeUp->GetScaleRelativeToSheet(&relative), S_OK);
+  EXPECT_EQ(relative, 0.25);
+
+  KOVISpecAttrAccess_var(makeUp)->Unset("FrameVisu");
+  bool visible = false;
+  makeUp->IsFrameVisible(&visible);
+  EXPECT_TRUE(visible);
+  makeUp->SetFrameVisibility(false);
+  makeUp->IsFrameVisible(&visible);
+  EXPECT_FALSE(visible);
+}
+
+TEST_F(PlacementTest, ObserversHearEveryWriterAndTheUndo) {
+  const auto ofMakeUp = KOVNew<Recorder<KOVIDftVMUObserver>>();
+  const auto ofView = KOVNew<Recorder<KOVIDftViewPositioningObserver>>();
+  KOVIDftVMUObservable_var(makeUp)->AddVMUObserver(ofMakeUp.Get());
+  positioning->AddViewPosObserver(ofView.Get());
+
+  makeUp->SetPosition(1, 2);
+  positioning->GetScaleAsLiteral()->SetValue(3.0);
+  KOVTransaction transaction(document);
+  positioning->SetAngle(1);
+  transaction.Commit();
+  document->Undo();
+  EXPECT_EQ(ofMakeUp->heard, "PPSAA");
+  EXPECT_EQ(ofView->heard, "PPSAA");
+  EXPECT_EQ(ofMakeUp->sender, makeUp.Impl());
+  EXPECT_EQ(ofView->sender, view.Impl());
+
+  positioning->RemoveViewPosObserver(ofView.Get());
+  makeUp->SetScale(4);
+  positioning->AddViewPosObserver(ofView.Get());
+  makeUp->SetAngle(2);
+  EXPECT_EQ(ofView->heard, "PPSAAA");
+}
+
+TEST_F(PlacementTest, AnObserverMayDeleteTheView) {
+  const auto observer = KOVNew<Recorder<KOVIDftViewPositioningObserver>>();
+  observer->reaction = [&] { KOVFEDelete(view); };
+  positioning->AddViewPosObserver(observer.Get());
+  std::exchange(positioning, {})->GetAngleAsLiteral()->SetValue(1.0);
+  EXPECT_FALSE(view);
+}
+
+TEST_F(PlacementTest, WithoutAPositioningTheTransformationIsTheIdentity) {
+  const Staged hidden = Hide<KOVIDftViewPositioning>(view);
+  EXPECT_EQ(KOVIDibPosition2D_var(view)->GetTransformation(), KOVMathTransformation2D{});
+  ExpectLogged({"NULL handler", "BOOL IS FALSE"});
+}
+
+TEST_F(PlacementTest, TheMakeUpPublishesItsLiterals) {
+  KOVListValKOVISpecObject_var published;
+  KOVIParmPublisher_var(makeUp)->GetDirectChildren("KOVIQntParm", published);
+  EXPECT_EQ(published.Size(), 4);
+  EXPECT_GT(published.Locate(positioning->GetAngleAsLiteral()), 0);
+}
+
+}  // namespace
