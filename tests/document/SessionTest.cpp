@@ -1,0 +1,95 @@
+#include "DrawingTest.h"
+#include "KOVDocumentProtocols.h"
+#include "KOVDrwContainers.h"
+#include "KOVDrwSession.h"
+#include "KOVFrmEditor.h"
+#include "KOVLiteralsRoot.h"
+
+namespace {
+
+struct Session : DrawingTest {
+  ~Session() override { KOVDrwSession::GetSession()->NewDeleteSession(""); }
+  static KOVDrwSession& Current() { return *KOVDrwSession::GetSession(); }
+};
+
+TEST_F(Session, BindsToADocumentOrItsRootAndKeepsNothingAlive) {
+  for (const KOVBaseUnknown_var& object :
+       {KOVBaseUnknown_var(document), KOVBaseUnknown_var(drawing)}) {
+    Current().NewDeleteSession("");
+    Current().Init(object);
+    Current().Init(nullptr);
+    EXPECT_EQ(Current().GetDrwContainer(), container);
+    EXPECT_EQ(Current().GetDrw(), drawing);
+    EXPECT_EQ(Current().GetDrwDefaultContainer(), container->FindMember("KOVDrwDefaultCont"));
+    EXPECT_EQ(Current().GetY1ElementsContainer(), container->FindMember("Y1AnndCont"));
+    EXPECT_EQ(container->FindMember("HVBGeom"), Current().GetGeoFactory());
+  }
+
+  Current().Init(KOVDocument::New("KOVDrawing"));
+  EXPECT_FALSE(Current().GetDrw());
+  ExpectLogged({"NULL handler", "NULL handler"});
+  EXPECT_TRUE(Current().GetGeoFactory()->CreatePoint({})) << "the temporary one takes over";
+}
+
+TEST_F(Session, StartsOnTheDrawingOfTheCurrentEditor) {
+  const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+  const KOVDrwSession* first = &Current();
+  EXPECT_NE(KOVDrwSession::CreateSession("Second"), first);
+  EXPECT_EQ(Current().GetDrw(), drawing);
+  EXPECT_EQ(first->GetDrw(), drawing);
+}
+
+TEST_F(Session, ChoosesAmongContainers) {
+  KOVIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("KOV2DLCont");
+  Current().Init(document);
+  ExpectLogged({"2DLayout/FTA mismatch"});
+  EXPECT_EQ(Current().GetDrwContainer(), container);
+
+  const KOVDocument_var part = KOVDocument::New("KOVPart");
+  Current().Init(part);
+  EXPECT_EQ(Current().GetDrwContainer(), part->GetRootContainer());
+
+  Current().Init(sheet);
+  EXPECT_FALSE(Current().GetDrwContainer());
+  ExpectLogged({"Unknown type for KOVDrwSession::Init", "NULL handler"});
+}
+
+TEST_F(Session, GivesEachGeometryItsFactory) {
+  KOVGeoFactory_var legacy;
+  KOVIDrwAccessContainer_var(container)->GetY1GeoContainer(legacy.Id(), legacy.Out());
+  const KOVGeometry_var element = legacy->CreatePoint({1, 2, 3});
+  const KOVGeoFactory_var temporary = Current().GetTmpContainer(nullptr, 0);
+  const KOVGeometry_var scratch = temporary->CreatePoint({});
+  Current().Init(document);
+
+  EXPECT_EQ(Current().GetTmpContainer(Current().GetGeoFactory()->CreatePoint({}), 1), temporary);
+  EXPECT_EQ(Current().GetTmpContainer(element, 0), legacy);
+  EXPECT_TRUE(element);
+  EXPECT_EQ(Current().GetTmpContainer(element, 1), legacy);
+  EXPECT_FALSE(element);
+
+  EXPECT_TRUE(scratch);
+  Current().FlushTmpContainer();
+  EXPECT_FALSE(scratch);
+  EXPECT_NE(Current().GetTmpContainer(nullptr, 0), temporary);
+}
+
+using Roots = DrawingTest;
+
+TEST_F(Roots, ADocumentShowsItsCurrentSheet) {
+  const KOVIDftSheet_var second = AddSheet();
+  EXPECT_THAT(KOVIDocRoots_var(document)->ListRoots(), testing::ElementsAre(second));
+  EXPECT_TRUE(KOVIDocRoots_var(KOVDocument::New("KOVDrawing"))->ListRoots().IsEmpty());
+}
+
+TEST_F(Roots, ParametersHangFromTheOnlyDrawing) {
+  const KOVILiteralsRoot_var literals = container;
+  const KOVFeature_var second = KOVFeature::Create("DrwDrawing", container);
+  EXPECT_FALSE(literals->GetRootPublisher());
+  KOVFeature_var(drawing)->Erase();
+  EXPECT_EQ(literals->GetRootPublisher(), second);
+  second->Erase();
+  EXPECT_FALSE(literals->GetRootPublisher());
+}
+
+}  // namespace
