@@ -1,0 +1,129 @@
+#include <fstream>
+#include <regex>
+
+#include "DrawingTest.h"
+#include "KOVDftDisplay.h"
+#include "KOVDftFormats.h"
+#include "KOVSaveAs.h"
+#include "KOVScopeGuard.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+std::string Content(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+MATCHER_P(IsNear, point, "") { return (arg - point).Norm() < 0.01; }
+
+class ExportTest : public DrawingTest {
+ protected:
+  ExportTest() { fs::create_directories(folder); }
+  ~ExportTest() override { fs::remove_all(folder); }
+
+  /// Answers the keys of the errors that were reported.
+  std::vector<std::string> Export(const std::string& format, const fs::path& path) const {
+    const KOVSaveDestination destination{path};
+    data->ExportToFormat(format, &destination);
+    std::vector<std::string> keys;
+    for (const KOVSaveLoadError& error : KOVSession::GetPtrSession()->TakeErrors()) {
+      EXPECT_NE(error.GetNLSMessage(), error.GetMsgId());
+      keys.push_back(error.GetMsgId());
+    }
+    return keys;
+  }
+
+  /// The ends of the red lines in the exported picture, in millimetres from the lower left corner.
+  std::vector<KOVMathPoint2D> RedEnds() const {
+    EXPECT_THAT(Export("svg", file), IsEmpty());
+    const std::string svg = Content(file);
+    const std::regex line(
+        R"re(rgb\(100%, ?0%, ?0%\)[^>]*? d="M (\S+) (\S+) L (\S+) (\S+) ?" transform="matrix\((.+?),(.+?),(.+?),(.+?),(.+?),(.+?)\))re");
+    const double top = KOVIDftSheetFormat_var(sheet)->GetPaperSize().height;
+    std::vector<KOVMathPoint2D> ends;
+    for (std::sregex_iterator match(svg.begin(), svg.end(), line); match != std::sregex_iterator();
+         ++match) {
+      std::array<double, 10> n{};
+      std::transform(match->begin() + 1, match->end(), n.begin(),
+                     [](const auto& text) { return std::stod(text); });
+      for (const KOVMathPoint2D end : {KOVMathPoint2D{n[0], n[1]}, {n[2], n[3]}}) {
+        const KOVMathPoint2D onPage = KOVMathTransformation2D::FromCoefficients(&n[4]) * end;
+        ends.push_back({onPage.x / kPointsPerMillimetre, top - onPage.y / kPointsPerMillimetre});
+      }
+    }
+    return ends;
+  }
+
+  static void DrawRedLine(const KOVIDftView_var& view, KOVMathPoint2D start, KOVMathPoint2D end) {
+    KOVIVisProperties_var(DrawLine(view, start, end))
+        ->SetVisProperties({.color = KOVColor{255, 0, 0}});
+  }
+
+  KOVIDataObject_var data = document;
+  fs::path folder = fs::temp_directory_path() / ("kov-export-" + std::to_string(getpid()));
+  fs::path file = folder / "sheet";
+};
+
+TEST_F(ExportTest, APointOfAViewLandsWhereItsPositionScaleAndAnglePutIt) {
+  const KOVIDftView_var view = AddView("Turned", {100, 80});
+  view->SetScale(2);
+  view->SetAngle(kFullTurn / 12);
+  DrawRedLine(view, {10, 0}, {0, 20});
+  const double root3 = std::sqrt(3);
+  EXPECT_THAT(RedEnds(), ElementsAre(IsNear(KOVMathPoint2D{100 + 10 * root3, 90}),
+                                     IsNear(KOVMathPoint2D{80, 80 + 20 * root3})));
+}
+
+TEST_F(ExportTest, AFramedViewShowsOnlyWhatLiesInItsFrame) {
+  const KOVIDftView_var view = AddView("Framed", {100, 80});
+  DrawRedLine(view, {0, 0}, {50, 0});
+  const KOVIDftFramingDefinition_var framing = view;
+  framing->SetFramePoints(std::array<double, 8>{10, -5, 30, -5, 30, 5, 10, 5}.data(), 4);
+  framing->SetFramingAvailability(true);
+  EXPECT_THAT(RedEnds(),
+              ElementsAre(IsNear(KOVMathPoint2D{110, 80}), IsNear(KOVMathPoint2D{130, 80})));
+}
+
+TEST_F(ExportTest, EachPageFormatReplacesTheFileAndLeavesTheDrawingAlone) {
+  DrawLine(AddView());
+  for (const auto& format : {std::pair{"svg", "<?xml"}, {"pdf", "%PDF-"}, {"ps", "%!PS-"}}) {
+    ExpectUnchanged(document, [&] { EXPECT_THAT(Export(format.first, file), IsEmpty()); });
+    EXPECT_THAT(Content(file), StartsWith(format.second));
+  }
+}
+
+TEST_F(ExportTest, AFailedExportSaysWhyAndDamagesNothing) {
+  std::ofstream(file) << "precious";
+  EXPECT_THAT(Export("dxf", file), ElementsAre("KOVDrwError.UnknownFormat"));
+  EXPECT_THAT(Export("catalog", file), ElementsAre("KOVDrwError.SaveAsCatalog"));
+  EXPECT_THAT(Export("svg", folder / "missing" / "sheet"), ElementsAre("KOVDrwError.NotWritten"));
+  EXPECT_THAT(Export("svg", folder), ElementsAre("KOVDrwError.NotWritten"));
+  EXPECT_THAT(Export("PDF", file), IsEmpty());
+  data->ExportToFormat("pdf", nullptr);
+
+  EXPECT_EQ(Content(file), "precious");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) {
+  EXPECT_THAT(data->GetExportFormats(), ElementsAre("dxf", "dwg", "cgm", "svg", "gl2", "ps",
+                                                    "catalog", "pdf", "tif", "jpg", "ig2"));
+  for (const char* variable : {"DRW_HJWTOY2", "QZR_ODT_IN"}) {
+    setenv(variable, "", 1);
+    const KOVScopeGuard unset([&] { unsetenv(variable); });
+    EXPECT_EQ(data->GetExportFormats()[6], "vqk");
+  }
+  KOVISpecAttrAccess_var(drawing)->SetDouble("WorldScale", 2);
+  EXPECT_THAT(data->GetExportFormats(), ElementsAre("catalog"));
+  EXPECT_EQ(data->IsExportFormat("vqk"), 1);
+}
+
+}  // namespace
