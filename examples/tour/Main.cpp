@@ -7,7 +7,16 @@
 namespace {
 
 constexpr std::string (*kSteps[])(Tour&) = {
-    LoadLibrary, ModelBracket, StartDrawing, LayOutViews, AlignViews, PlaceBolts,
+    // clang-format off
+    LoadLibrary,
+    ModelBracket,
+    StartDrawing,
+    LayOutViews,
+    AlignViews,
+    PlaceBolts,
+    LinkToAssembly,
+    ExportSheet,
+    // clang-format on
 };
 
 }  // namespace

@@ -44,3 +44,5 @@ std::string StartDrawing(Tour& tour);
 std::string LayOutViews(Tour& tour);
 std::string AlignViews(Tour& tour);
 std::string PlaceBolts(Tour& tour);
+std::string LinkToAssembly(Tour& tour);
+std::string ExportSheet(Tour& tour);
