@@ -52,7 +52,7 @@ class KOVIDrawing : public KOVBaseUnknown {
   virtual void SetCurrentSheet(const KOVISheet_var& sheet) = 0;
   virtual KOVListValKOVISpecObject_var GetSheetList() = 0;
 
-  /// The first of "A", "B", ... "Z", "AA", ... that no view's name ends with.
+  /// The first of "A", "B", ... "Z", "AA", ... that no view has, or ends its name with.
   virtual KOVUnicodeString GetFirstFreeViewIdent() = 0;
   /// Whether a view other than `view` has that name.
   virtual bool ExistingViewName(const KOVIView_var& view, const KOVUnicodeString& name) = 0;
@@ -213,12 +213,12 @@ class KOVIDrwFactory : public KOVBaseUnknown {
   /// A make-up with a new view that is ready to be generated.
   virtual HRESULT CreateGeneratedViewWithMakeUp(const IID& interface, void** makeUp) = 0;
 
-  virtual HRESULT CreateHlrView(const IID& interface, void** hiddenLineView);
+  virtual HRESULT CreateHlrView(const IID& interface, void** hiddenLineView) = 0;
   /// The callout of a detail, section or projection. Mode 0 gives it no letters.
   virtual HRESULT CreateCallout(const IID& interface, void** callout,
-                                const KOVISpecObject_var& element, int mode);
+                                const KOVISpecObject_var& element, int mode) = 0;
   virtual HRESULT CreateBrokenLineCallout(const IID& interface, void** callout,
-                                          const KOVISpecObject_var& element, int mode);
+                                          const KOVISpecObject_var& element, int mode) = 0;
 };
 
 /// The same factory, as the client interfaces hand it out.

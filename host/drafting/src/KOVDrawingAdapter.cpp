@@ -3,6 +3,7 @@
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
 #include "KOVDftStandard.h"
+#include "KOVDftViewName.h"
 #include "KOVDrwUpdate.h"
 #include "KOVFeature.h"
 #include "KOVKeySetDraftCatalog.h"
@@ -244,6 +245,11 @@ KOVUnicodeString KOVDrawingAdapter::GetFirstFreeViewIdent() {
   std::unordered_set<KOVUnicodeString> taken;
   for (const KOVUnicodeString& name : ViewNamesExcept(nullptr)) {
     taken.insert(name.substr(name.find_last_of(" -") + 1));
+  }
+  // A view keeps its letter under a name of the user's.
+  const KOVIContainer_var container = KOVFeature::Of(this).Container();
+  for (const KOVIViewName_var name : container->ListMembers(KOVIViewName::ClassName())) {
+    taken.insert(name->GetIdent());
   }
   int number = 1;
   while (taken.contains(Letters(number))) ++number;

@@ -1,6 +1,8 @@
-// Creating views, details and make-ups.
+// Creating views, details and make-ups, and what generated views need.
 #include "KOVDftModelToolbox.h"
+#include "KOVDrwCallouts.h"
 #include "KOVDrwDressUp.h"
+#include "KOVDrwGenerative.h"
 #include "KOVFeature.h"
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVQntParameters.h"
@@ -40,6 +42,27 @@ class KOVDrwFactoryExt : public KOVIDrwFactory {
     return CreateWithMakeUp(interface, makeUp, [](auto& factory, KOVBaseUnknown_var& view) {
       return factory.CreateGenerativeView(KOVDrwViewType::Untyped, view);
     });
+  }
+
+  HRESULT CreateHlrView(const IID& interface, void** hiddenLineView) override {
+    if (hiddenLineView == nullptr) return E_INVALIDARG;
+    return HandOut(KOVFeature::Create("HlrViewFeat", this), interface, hiddenLineView);
+  }
+
+  HRESULT CreateCallout(const IID& interface, void** callout, const KOVISpecObject_var& element,
+                        int mode) override {
+    if (callout == nullptr || !Is<KOVIDrwCalloutSpec>(element)) return E_INVALIDARG;
+    const KOVFeature_var created = KOVFeature::Create("DrwCallout", this);
+    if (!created) return E_FAIL;
+    created->SetSpecObject("Element", element);
+    created->SetInteger("Mode", mode);
+    return HandOut(created, interface, callout);
+  }
+
+  HRESULT CreateBrokenLineCallout(const IID& interface, void** callout,
+                                  const KOVISpecObject_var& element, int mode) override {
+    if (!Is<KOVIDrwBrokenLines>(element)) return E_INVALIDARG;
+    return CreateCallout(interface, callout, element, mode);
   }
 
  private:

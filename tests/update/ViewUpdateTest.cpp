@@ -1,0 +1,168 @@
+#include "DrawingTest.h"
+#include "GeneratedViews.h"
+#include "KOVDrwDressUp.h"
+#include "KOVDrwUpdate.h"
+#include "KOVError.h"
+#include "KOVQntTypes.h"
+#include "KOVScopeGuard.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Stands in for the build of a feature.
+class StagedBuild : public KOVIFeatureBuild {
+ public:
+  explicit StagedBuild(std::function<HRESULT()> body) : body_(std::move(body)) {}
+  HRESULT Build() override { return body_(); }
+
+ private:
+  std::function<HRESULT()> body_;
+};
+
+Staged BuildWith(const KOVISpecObject_var& feature, std::function<HRESULT()> body) {
+  feature->SetUpToDate(false);
+  return Replace<KOVIFeatureBuild>(feature, KOVNew<StagedBuild>(std::move(body)));
+}
+
+class ViewUpdateTest : public DrawingTest {
+ protected:
+  ViewUpdateTest() {
+    EXPECT_EQ(Update(), kUpdateSucceeded);
+    DefineHook([this](const KOVIInstance_var& instance, const KOVListValKOVBaseUnknown_var& given) {
+      EXPECT_THAT(given, ElementsAre(instance));
+      hookCalls += instance == view ? 1 : 0;
+      return nullptr;
+    });
+  }
+  ~ViewUpdateTest() override { DefineHook({}); }
+
+  static void DefineHook(KOVIFunction::Body body) {
+    KOVIFunctionDictionary_var(KOVGlobalFunctions::GetTypeDictionary())
+        ->DefineFunction("DrwPackage", "View", "UpdateView", std::move(body));
+  }
+
+  void StretchPart() const { KOVPartOf(part)->AddEdge({0, 0, 0}, {150, 0, 0}); }
+
+  KOVDocument_var part = NewBoxPart(100, 40, 20);
+  KOVIView_var view = AddGeneratedView(part);
+  int hookCalls = 0;
+};
+
+TEST_F(ViewUpdateTest, AChangedPartRenewsItsViewsAndNothingElseDoes) {
+  ExpectUnchanged(document, [&] { EXPECT_EQ(Update(), kUpdateSucceeded); });
+  EXPECT_EQ(hookCalls, 0);
+
+  KOVTransaction edit(part);
+  StretchPart();
+  edit.Commit();
+  EXPECT_FALSE(KOVIDrwUpdateObservable_var(drawing)->IsDrwUpToDate());
+  ExpectUndoable(document, [&] { EXPECT_EQ(Update(), kUpdateSucceeded); });
+  EXPECT_THAT(GeneratedBox(view), ElementsAre(0, 0, 150, 40));
+  EXPECT_TRUE(KOVIDrwUpdateObservable_var(drawing)->IsDrwUpToDate());
+  EXPECT_EQ(hookCalls, 1);
+
+  ASSERT_EQ(part->Undo(), S_OK);
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(GeneratedBox(view), ElementsAre(0, 0, 100, 40));
+}
+
+TEST_F(ViewUpdateTest, ALockedViewStaysAsItWas) {
+  KOVIDrwLock_var(view)->SetLockStatus(true);
+  StretchPart();
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(view->Update(), kUpdateFailed);
+    EXPECT_EQ(Update(), kUpdateSucceeded);
+  });
+  KOVIDrwLock_var(view)->SetLockStatus(false);
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(GeneratedBox(view), ElementsAre(0, 0, 150, 40));
+}
+
+TEST_F(ViewUpdateTest, AFailingInputStopsTheViewBeforeItsSketch) {
+  const KOVIGenerSpec_var specification = view;
+  const KOVISpecObject_var section =
+      specification->DefineSection(AddView(), {0, 0}, {1, 0}, KOVDrwSectionKind::View);
+  const KOVISpecObject_var band = specification->AddBreak(10, 20);
+  const KOVISpecObject_var line = DrawLine(view);
+  for (const bool raises : {false, true}) {
+    const Staged failing = BuildWith(section, [&] { return raises ? throw KOVError(1) : E_FAIL; });
+    band->SetUpToDate(false);
+    EXPECT_EQ(Update(), kUpdateFailed);
+    EXPECT_TRUE(band->IsUpToDate());
+    EXPECT_FALSE(line->IsUpToDate());
+    EXPECT_TRUE(HiddenLineViewOf(view)->HasFailed());
+  }
+  EXPECT_EQ(hookCalls, 0);
+
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_FALSE(HiddenLineViewOf(view)->HasFailed());
+  EXPECT_TRUE(KOVIDrwUpdateObservable_var(drawing)->IsDrwUpToDate());
+}
+
+TEST_F(ViewUpdateTest, AViewWhosePartIsGoneKeepsItsGeometry) {
+  part->Close();
+  EXPECT_EQ(Update(), kUpdateFailed);
+  EXPECT_TRUE(HiddenLineViewOf(view)->HasFailed());
+  EXPECT_THAT(GeneratedBox(view), ElementsAre(0, 0, 100, 40));
+}
+
+TEST_F(ViewUpdateTest, AnErrorInTheSketchIsLoggedAndTheHookStillRuns) {
+  const Staged failing = BuildWith(DrawLine(view), []() -> HRESULT { throw KOVError(1); });
+  EXPECT_EQ(view->Update(), kUpdateFailed);
+  ExpectLogged({"Error during view update"});
+  EXPECT_EQ(hookCalls, 1);
+}
+
+TEST_F(ViewUpdateTest, AStoredLinkGivesAViewItsHiddenLineViewUnlessItIsNotGenerative) {
+  const KOVIView_var linked = AddView();
+  const KOVIView_var plain = AddView();
+  plain->SetViewType(KOVDrwViewType::NotGenerative);
+  for (const KOVFeature_var each : {linked, plain}) each->SetExternalObject("Doc", part);
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 100, 40));
+  EXPECT_FALSE(HiddenLineViewOf(plain));
+
+  StretchPart();
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 150, 40));
+}
+
+TEST_F(ViewUpdateTest, TheEnvironmentCanForceAGeneration) {
+  const KOVFeature_var generated = HiddenLineViewOf(view);
+  const KOVFeature::Stamp age = generated->Age();
+  view->Update();
+  EXPECT_EQ(generated->Age(), age);
+
+  setenv("ForceDrawingUpdate", "", 1);
+  const KOVScopeGuard unset([] { unsetenv("ForceDrawingUpdate"); });
+  view->Update();
+  EXPECT_GT(generated->Age(), age);
+}
+
+TEST_F(ViewUpdateTest, AnOldViewDependsOnItsGenerationAloneUntilItIsUpgradedOnce) {
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  const KOVBaseUnknown_var text = annotations->CreateText("Note", {});
+  annotations->CreateLengthDimension({0, 0}, {1, 0}, 1);
+  const KOVIDrwUpdateObservable_var observable = view;
+  KOVIDbiSetVersion_var(view)->SetVersion(620999);
+  EXPECT_THAT(observable->GetListDependencies(), ElementsAre(HiddenLineViewOf(view)));
+
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  int version = 0;
+  KOVIDftVersion_var(view)->GetVersion(version);
+  EXPECT_EQ(version, 621000);
+  EXPECT_THAT(observable->GetListDependencies(), ElementsAre(HiddenLineViewOf(view), text));
+  ExpectUnchanged(document, [&] { EXPECT_EQ(KOVIUpgradeDrwUpdate_var(view)->Upgrade(), S_FALSE); });
+}
+
+TEST_F(ViewUpdateTest, ProposedDependenciesAreFiltered) {
+  const KOVIDrwAnnotationFactory_var other = AddView();
+  const KOVBaseUnknown_var text = other->CreateText("Note", {});
+  EXPECT_EQ(KOVIDrwUpdateListener_var(view)->AddUpdateDependencies({sheet, nullptr, text, other}),
+            S_OK);
+  ExpectLogged({"NULL handler"});
+  EXPECT_THAT(KOVFeature_var(view)->GetSpecObjects("UpdateDependencies"), ElementsAre(text));
+}
+
+}  // namespace

@@ -1,0 +1,325 @@
+#include "DrawingTest.h"
+#include "GeneratedViews.h"
+#include "KOVDeepCopy.h"
+#include "KOVDetails.h"
+#include "KOVDftAggregation.h"
+#include "KOVDftViewName.h"
+#include "KOVDftViewPlane.h"
+#include "KOVDrwDressUp.h"
+#include "KOVDrwUpdate.h"
+#include "KOVFrmEditor.h"
+#include "KOVModelEvents.h"
+#include "KOVQntParameters.h"
+#include "KOVScopeGuard.h"
+#include "KOVSettings.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class ClientViewTest : public DrawingTest {
+ protected:
+  KOVIDftView_var client = AddView("");
+  KOVIView_var view = client;
+  KOVIDrwAnnotationFactory_var annotations = client;
+  KOVIDescendants_var children = client;
+
+  std::wstring Name() const {
+    wchar_t* name = nullptr;
+    EXPECT_EQ(client->GetName(&name), S_OK);
+    return std::unique_ptr<wchar_t[]>(name).get();
+  }
+
+  KOVListValKOVBaseUnknown_var Components(const IID& interface, HRESULT expected = S_OK) const {
+    KOVIUnknownList_var list;
+    EXPECT_EQ(client->GetComponents(interface, list.Out()), expected);
+    return list->Items();
+  }
+};
+
+class NameListener : public KOVIDftViewNameListener {
+ public:
+  void ViewNameChanged(const KOVBaseUnknown_var& view) override {
+    names.push_back(KOVAliasOf(view));
+  }
+  std::vector<KOVUnicodeString> names;
+};
+
+class PlaneObserver : public KOVIViewPlaneObserver {
+ public:
+  void OnPlaneChanged(const KOVBaseUnknown_var& /*view*/) override { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(ClientViewTest, IsNamedAfterItsTypeUntilTheUserNamesIt) {
+  const auto listener = KOVNew<NameListener>();
+  ASSERT_EQ(KOVIDftViewNameObservable_var(view)->AddViewNameListener(listener), S_OK);
+  EXPECT_EQ(Name(), L"Front view");
+  client->SetViewType(KOVDrwViewType::Top);
+  ExpectUndoable(document, [&] { client->SetName(L"Gehäuse"); });
+  client->SetViewType(KOVDrwViewType::Left);
+  EXPECT_EQ(Name(), L"Gehäuse");
+
+  KOVBaseUnknown_var literal;
+  ASSERT_EQ(client->GetNameAsLiteral(literal.Out()), S_OK);
+  EXPECT_EQ(KOVIValue_var(literal)->AsString(), "Gehäuse");
+  client->SetName(L" ");
+  EXPECT_THAT(listener->names, ElementsAre("Top view", "Gehäuse", "Left view"));
+}
+
+TEST_F(ClientViewTest, WithoutANameFeatureTheNameIsALiteral) {
+  const KOVFeature_var feature = view;
+  feature->Target("ViewName")->Erase();
+  feature->Target("Name")->Erase();
+  EXPECT_EQ(Name(), L"Front view");
+
+  client->SetName(L" Lid");
+  ExpectLogged({"NULL handler"});
+  EXPECT_EQ(Name(), L" Lid");
+  client->SetName(L"  ");
+  EXPECT_EQ(Name(), L"Front view");
+}
+
+TEST_F(ClientViewTest, AnUnknownNamingVersionFallsBackToTheDisplayName) {
+  client->SetName(L"Lid");
+  KOVFeature_var(view->GetViewName())->SetInteger("Version", 3);
+  EXPECT_EQ(Name(), L"Front view");
+  ExpectLogged({"BOOL IS FALSE"});
+}
+
+TEST_F(ClientViewTest, TheNameTextFollowsTheSettings) {
+  KOVSettingRepository* options = KOVSettingRepository::GetRepository("DraftingOptions");
+  const KOVScopeGuard reset([&] { options->Reset(); });
+  client->SetScale(0.5);
+  struct Case {
+    int name, scale, mode;
+    std::vector<KOVUnicodeString> texts;
+  };
+  for (const Case& each :
+       {Case{1, 1, 0, {}}, Case{0, 0, 1, {}}, Case{0, 1, 1, {"Scale: 1:2"}},
+        Case{1, 0, 1, {"Front view"}}, Case{0, 0, 2, {"Front view\nScale: 1:2"}}}) {
+    options->Write({{"ViewName", std::vector{each.name}}, {"ViewScale", std::vector{each.scale}}});
+    view->AddViewName(each.mode);
+    EXPECT_EQ(ShownTexts(view), each.texts) << each.name << each.scale << each.mode;
+    for (const KOVISpecObject_var& text : view->GetTextList()) view->RemoveText(text);
+  }
+}
+
+TEST_F(ClientViewTest, TheNameTextLiesBelowTheGeneratedGeometryAndFollowsTheView) {
+  view->SetLinkedDocument(NewBoxPart(100, 50, 10));
+  client->SetScale(0.5);
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  ExpectUndoable(document, [&] { view->AddViewName(2); });
+
+  const KOVIDrwText_var text = view->GetTextList()[1];
+  EXPECT_EQ(text->GetPosition(), (KOVMathPoint2D{50, -14}));
+  client->SetName(L"Lid");
+  client->SetScale(2.5);
+  EXPECT_EQ(text->GetText(), "Lid\nScale: 2.5:1");
+}
+
+TEST_F(ClientViewTest, AnEditorsToolbarsStyleTheNameText) {
+  class Toolbars : public KOVIDrwPropTBManager {
+    bool IsActive() override { return true; }
+    void ApplyTextProperties(const KOVIDrwTextProperties_var& text) override { text->SetHeight(7); }
+    void ApplyStyle(const KOVIDrwTextProperties_var& /*text*/, int family, int style,
+                    bool /*overridesOnly*/) override {
+      EXPECT_EQ(std::pair(family, style), std::pair(3, 12));
+    }
+  };
+  const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+  view->AddViewName(2);
+  const Staged toolbars = Replace<KOVIDrwPropTBManager>(editor, KOVNew<Toolbars>());
+  view->AddViewName(2);
+
+  const auto texts = ListOf<KOVIDrwTextProperties>(view->GetTextList());
+  EXPECT_EQ(texts[1]->GetHeight(), 3.5);
+  EXPECT_EQ(texts[2]->GetHeight(), 7);
+}
+
+TEST_F(ClientViewTest, AnnotationsAreListedAndShown) {
+  EXPECT_THAT(Components(KOVIDrwText::ClassId(), E_FAIL), ElementsAre());
+  const KOVBaseUnknown_var line = DrawLine(view);
+  EXPECT_THAT(Components(KOVIDrwText::ClassId()), ElementsAre());
+
+  KOVISpecObject_var text;
+  KOVISpecObject_var dimension;
+  ExpectUndoable(document, [&] {
+    text = annotations->CreateText("Deburr", {5, 5});
+    dimension = annotations->CreateLengthDimension({0, 0}, {30, 40}, 10);
+  });
+  ExpectUnchanged(document, [&] { EXPECT_FALSE(annotations->CreateLengthDimension({}, {}, 1)); });
+  EXPECT_THAT(Components(KOVISpecObject::ClassId()), ElementsAre(line, text, dimension));
+  EXPECT_THAT(ShownTexts(view), ElementsAre("Deburr", "50"));
+
+  KOVListValKOVISpecObject_var lengths;
+  KOVListValKOVISpecObject_var others;
+  view->ListDimensions(lengths, others, others, others);
+  EXPECT_THAT(lengths, ElementsAre(dimension));
+  EXPECT_TRUE(others.IsEmpty());
+  view->RemoveDimension(dimension);
+  EXPECT_FALSE(dimension);
+}
+
+TEST_F(ClientViewTest, ChildrenKeepTheirOrder) {
+  const KOVISpecObject_var first = DrawLine(view);
+  const KOVISpecObject_var front = InstanciateForCopy(first, "", nullptr);
+  const KOVISpecObject_var middle = InstanciateForCopy(first, "", nullptr);
+  const KOVISpecObject_var last = InstanciateForCopy(first, "", nullptr);
+  children->Prepend(front);
+  children->AddChild(middle, 2);
+  children->Append(last);
+  children->ChangePosition(last, 1);
+
+  KOVListValKOVISpecObject_var listed;
+  children->GetDirectChildren("KOVI2DCurve", listed);
+  EXPECT_THAT(listed, ElementsAre(front, middle, first, last));
+  EXPECT_EQ(children->GetPosition(first), 3);
+  EXPECT_EQ(children->GetChildAtPosition(children->GetNumberOfChildren()), last);
+  EXPECT_FALSE(children->GetChildAtPosition(0));
+
+  int deletions = 0;
+  const auto subscriber = KOVNew<KOVEventSubscriber>();
+  AddCallback(subscriber.Get(), view, kModelEvent, [&](const KOVEvent& event) {
+    deletions += event.notification->IsAKindOf("KOVDelete");
+  });
+  children->RemoveChild(middle);
+  EXPECT_FALSE(middle);
+  EXPECT_EQ(deletions, 1);
+}
+
+TEST_F(ClientViewTest, AllChildrenIncludeTheDressUpButNotWhatIsGenerated) {
+  view->SetLinkedDocument(NewBoxPart(1, 2, 3));
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  const KOVBaseUnknown_var line = DrawLine(view);
+  const KOVBaseUnknown_var text = annotations->CreateText("Note", {});
+
+  KOVListValKOVISpecObject_var listed;
+  for (const char* type : {"KOVIView", "KOVI2DCurve", "KOVIDrwText"}) {
+    children->GetAllChildren(type, listed);
+  }
+  EXPECT_THAT(listed, ElementsAre(view, line, text));
+}
+
+TEST_F(ClientViewTest, AGroupMovesBetweenTheOwnersOfItsFamily) {
+  const KOVIDftAggregatedObject_var group = KOVFeature::Create("2DFixTogether", container);
+  const KOVIFixTogetherOwner_var other = AddView();
+  const KOVBaseUnknown_var line = DrawLine(other);
+  ASSERT_EQ(group->AddToOwner(view), S_OK);
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(group->AddToOwner(view), S_FALSE);
+    EXPECT_EQ(group->AddToOwner(sheet), E_INVALIDARG);
+    EXPECT_EQ(KOVIDittoOwner_var(other)->Append(group), E_INVALIDARG);
+    EXPECT_EQ(other->Remove(line), E_INVALIDARG);
+  });
+  ExpectUndoable(document, [&] { EXPECT_EQ(group->AddToOwner(other), S_OK); });
+  EXPECT_THAT(other->GetListAggregatedObject(), ElementsAre(group));
+  EXPECT_THAT(KOVIFixTogetherOwner_var(view)->GetListAggregatedObject(), ElementsAre());
+}
+
+TEST_F(ClientViewTest, ItsDittosAreComponentsAndDependenciesAndUpdateWithIt) {
+  const KOVIDftView_var detail = AddDetail();
+  KOVISpecObject_var first;
+  KOVISpecObject_var second;
+  const KOVI2DWFFactory_var factory = view;
+  ASSERT_EQ(factory->InstanciateDetail(detail, first.Id(), first.Out()), S_OK);
+  DrawLine(view);
+  ASSERT_EQ(factory->InstanciateDetail(detail, second.Id(), second.Out()), S_OK);
+
+  EXPECT_THAT(Components(KOVIDftDitto::ClassId()), ElementsAre(first, second));
+  EXPECT_THAT(KOVIDrwUpdateObservable_var(view)->GetListDependencies(), ElementsAre(first, second));
+  EXPECT_EQ(view->Update(), kUpdateSucceeded);
+  EXPECT_TRUE(second->IsUpToDate());
+
+  KOVIHlrView_var none;
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(detail->GetOrCreateHLRView(none.Id(), none.Out()), E_UNEXPECTED);
+  });
+}
+
+TEST_F(ClientViewTest, PlaneListenersHearOfEveryAttempt) {
+  const KOVIViewPlaneObservable_var observable = view;
+  EXPECT_EQ(observable->AddPlaneListener(sheet), E_UNEXPECTED);
+  ExpectLogged({"NULL handler"});
+  const auto observer = KOVNew<PlaneObserver>();
+  ASSERT_EQ(observable->AddPlaneListener(observer), S_OK);
+
+  EXPECT_EQ(view->GetViewGenerSpec()->SetProjectionPlane(kFrontPlane), S_OK);
+  EXPECT_EQ(view->GetViewGenerSpec()->SetProjectionPlane({{}, {1, 0, 0}, {1, 0, 0}}), E_INVALIDARG);
+  observable->RemovePlaneListener(observer);
+  view->GetViewGenerSpec()->SetProjectionPlane(kFrontPlane);
+  EXPECT_EQ(observer->calls, 2);
+
+  KOVMathPlane plane;
+  ASSERT_EQ(KOVIDibPosition3D_var(view)->GetAssociated3DPlane(plane), S_OK);
+  EXPECT_EQ(plane, kFrontPlane);
+}
+
+TEST_F(ClientViewTest, IsActiveOnlyOnTheActiveSheet) {
+  const auto isActive = [&] {
+    bool active = false;
+    EXPECT_EQ(client->IsActive(&active), S_OK);
+    return active;
+  };
+  EXPECT_EQ(client->Activate(), S_OK);
+  EXPECT_TRUE(isActive());
+  AddSheet();
+  EXPECT_FALSE(isActive());
+  client->Activate();
+  EXPECT_TRUE(isActive());
+  AddView()->Activate();
+  EXPECT_FALSE(isActive());
+}
+
+TEST_F(ClientViewTest, NullArgumentsAreRefused) {
+  double number = 0;
+  const IID& any = KOVISpecObject::ClassId();
+  ExpectUnchanged(document, [&] {
+    for (const HRESULT status :
+         {client->GetSheet(nullptr), client->GetViewType(nullptr), client->GetName(nullptr),
+          client->SetName(nullptr), client->GetNameAsLiteral(nullptr), client->GetOleSites(nullptr),
+          client->GetComponents(any, nullptr), client->IsActive(nullptr),
+          client->GetDftGenerSpec(nullptr), client->GetGenerSpec(nullptr),
+          client->GetHLRView(any, nullptr), client->GetOrCreateHLRView(any, nullptr),
+          client->GetScale(nullptr), client->GetAngle(nullptr), client->IsFrameVisible(nullptr),
+          client->GetMakeUpOption(nullptr), client->GetScaleRelativeToSheet(nullptr),
+          client->GetAxisData(&number, nullptr), client->GetViewLink(nullptr, nullptr, nullptr)}) {
+      EXPECT_EQ(status, E_INVALIDARG);
+    }
+    EXPECT_EQ(client->AlignWith(nullptr), E_UNEXPECTED);
+  });
+  ExpectLogged({"NULL handler"});
+}
+
+TEST_F(ClientViewTest, WithoutAMakeUpEachOperationHasItsCode) {
+  const Staged hidden = Hide<KOVIDftViewMakeUp>(KOVDftModelToolbox::FindMakeup(view));
+  double number = 0;
+  EXPECT_EQ(client->GetScale(&number), E_INVALIDARG);
+  EXPECT_EQ(client->GetAngle(&number), E_INVALIDARG);
+  EXPECT_EQ(client->GetScaleRelativeToSheet(&number), E_FAIL);
+  EXPECT_EQ(client->SetScale(2), E_FAIL);
+  EXPECT_EQ(client->Activate(), S_FALSE);
+}
+
+TEST_F(ClientViewTest, TheHiddenLineViewIsCreatedOnceAndNeverReplaced) {
+  KOVIHlrView_var created;
+  EXPECT_EQ(client->GetHLRView(created.Id(), created.Out()), E_FAIL);
+  ASSERT_EQ(client->GetOrCreateHLRView(created.Id(), created.Out()), S_OK);
+  ExpectUnchanged(document, [&] {
+    KOVIHlrView_var found;
+    EXPECT_EQ(client->GetOrCreateHLRView(found.Id(), found.Out()), S_FALSE);
+    EXPECT_EQ(found, created);
+    KOVISheet_var wrong;
+    EXPECT_EQ(client->GetOrCreateHLRView(wrong.Id(), wrong.Out()), E_NOINTERFACE);
+  });
+}
+
+TEST_F(ClientViewTest, AnUnrecordedDependencyIsAFailure) {
+  const Staged hidden = Hide<KOVIDrwUpdateListener>(view);
+  KOVIHlrView_var created;
+  EXPECT_EQ(client->GetOrCreateHLRView(created.Id(), created.Out()), E_UNEXPECTED);
+  EXPECT_FALSE(created);
+  ExpectLogged({"NULL handler"});
+}
+
+}  // namespace
