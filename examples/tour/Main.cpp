@@ -16,6 +16,7 @@ constexpr std::string (*kSteps[])(Tour&) = {
     PlaceBolts,
     LinkToAssembly,
     ExportSheet,
+    CopyAndCut,
     // clang-format on
 };
 

@@ -46,3 +46,4 @@ std::string AlignViews(Tour& tour);
 std::string PlaceBolts(Tour& tour);
 std::string LinkToAssembly(Tour& tour);
 std::string ExportSheet(Tour& tour);
+std::string CopyAndCut(Tour& tour);

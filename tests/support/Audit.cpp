@@ -31,7 +31,11 @@ const AuditRule kLinksLive([](KOVFeature& feature) -> const char* {
     }
   }
   const std::span<const KOVValue> reference = feature.Values(KOVFeature::kReference);
-  if (!reference.empty() && reference[0].Object()->IsNull()) return "its reference is deleted";
+  // The source of an external detail may go with its own document.
+  if (!reference.empty() && reference[0].Object()->IsNull() &&
+      reference[0].Feature()->Document() == feature.Document()) {
+    return "its reference is deleted";
+  }
   for (const KOVValue& user : feature.Users()) {
     if (user.Object()->IsNull()) return "a deleted feature still counts as linking to it";
   }

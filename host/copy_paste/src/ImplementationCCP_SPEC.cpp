@@ -104,7 +104,8 @@ int ImplementationCCP_SPEC::CollectBoundary(Objects& boundary, const Objects* ob
     const KOVICutAndPastable_var share = feature;
     const int before = boundary.Size();
     if (!share || share->BoundaryExtract(boundary, objects, format) == 0) continue;
-    if (withComponents && !cloning && boundary.Size() > before) {
+    const bool joined = boundary.Size() > before && boundary[before + 1] == feature;
+    if (withComponents && !cloning && joined) {
       feature->ForEachComponent([&](KOVFeature& component) { pending.Insert(&component); });
     }
   }

@@ -16,6 +16,14 @@ Objects FeaturesOf(const Objects& objects) {
   return ImplementationCCP_SPEC::SpecBoundaryConvert(objects, ContainerOf(KOVLeafOf(objects[1])));
 }
 
+/// The container that leads the copy of a feature. One that has no format of its own, such as a
+/// mirror, leaves that to the root container of its document.
+KOVICutAndPastable_var LeaderOf(const KOVBaseUnknown_var& feature) {
+  const bool isPlain = KOVDbiCCPToolbox::GetContainerNativeFormat(feature)->Match(kContainerType);
+  return isPlain ? KOVDocumentOf(feature)->GetRootContainer()
+                 : KOVBaseUnknown_var(ContainerOf(feature));
+}
+
 bool Allows(const KOVBaseUnknown_var& feature, Permission permission) {
   const KOVICCPable_var judge = feature;
   int allowed = 1;
@@ -72,7 +80,7 @@ Objects KOVClipboard::Content() const {
 }
 
 bool KOVClipboard::Fill(const Objects& features, const KOVFormat& format) {
-  const KOVICutAndPastable_var source = ContainerOf(features[1]);
+  const KOVICutAndPastable_var source = LeaderOf(features[1]);
   Objects boundary;
   if (source->BoundaryExtract(boundary, &features, &format) == 0) return false;
 
@@ -97,7 +105,7 @@ HRESULT KOVClipboard::Copy(const Objects& objects, const KOVFormat* format) {
 
   KOVListPtrKOVFormat formats{format};
   if (format == nullptr) {
-    const KOVICutAndPastable_var source = ContainerOf(features[1]);
+    const KOVICutAndPastable_var source = LeaderOf(features[1]);
     const KOVListPtrKOVFormat offered = source->ListExtractFormats();
     if (offered.IsEmpty()) return E_FAIL;
     formats = {offered[1]};

@@ -69,7 +69,7 @@ class KOVIGenDrwDelete : public KOVBaseUnknown {
   virtual HRESULT Delete(bool notifyViewers) = 0;
 };
 
-/// Answered by the features that keep something outside their attributes, which a copy lacks.
+/// Answered by the features whose copy has to take stock of its new document, once it is filled.
 class KOVIDftRuntimeInit : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDftRuntimeInit, KOVBaseUnknown);
 

@@ -1,11 +1,13 @@
 // How the host's own features take part in a copy, where that differs from any other feature.
 #include "KOVDbiCCPToolbox.h"
+#include "KOVDbiProtectedServices.h"
 #include "KOVDetails.h"
 #include "KOVEnvironment.h"
 #include "KOVFeature.h"
 #include "KOVPart.h"
 #include "KOVQntParameters.h"
 #include "KOVSketch.h"
+#include "details/KOVDetailModel.h"
 #include "ties/KOVIDibCCPPastedComponent.h"
 
 namespace {
@@ -102,6 +104,19 @@ class KOVMakeUpShare : public ObjectCCP_SPEC {
   }
 };
 
+/// The copy of an external detail is a detail of its new drawing like any other.
+class KOVPastedDetail : public KOVIDftRuntimeInit {
+  KOV_CLASS(KOVPastedDetail, KOVIDftRuntimeInit, CachedExtension, "2DDetail");
+
+ public:
+  HRESULT RuntimeInit() override {
+    KOVFeature& detail = KOVFeature::Of(this);
+    if (!detail.GetBoolean(detailing::kExternal)) return S_FALSE;
+    detail.Unset(KOVFeature::kReference);
+    return detail.Unset(detailing::kExternal);
+  }
+};
+
 /// The generative side of a copy lies in a library of its own, which is loaded on first need.
 class KOVHiddenLineViewShare : public ObjectCCP_SPEC {
   KOV_CLASS(KOVHiddenLineViewShare, ObjectCCP_SPEC, CachedExtension, "HlrViewFeat");
@@ -139,5 +154,6 @@ KOV_REGISTER_BOA(KOVICutAndPastable, KOVConstraintShare);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVKnowledgeShare);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVMakeUpShare);
 KOV_REGISTER_TIE(KOVIDibCCPPastedComponent, KOVMakeUpShare);
+KOV_REGISTER_BOA(KOVIDftRuntimeInit, KOVPastedDetail);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVHiddenLineViewShare);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVPartPaste);

@@ -1,0 +1,142 @@
+#include "PasteTest.h"
+
+namespace {
+
+class DetailPasteTest : public PasteTest {
+ public:
+  DetailPasteTest() { DrawLine(detail); }
+
+  static int CountDetails(const TestDrawing& in) {
+    return static_cast<int>(std::ranges::count_if(
+        AllFeatures(in.document), [](const auto& feature) { return Is<KOVI2DDetail>(feature); }));
+  }
+
+  KOVIDftView_var detail = AddDetail("Bolt");
+  KOVI2DDitto_var ditto = AddDitto(view, detail);
+};
+
+TEST_F(DetailPasteTest, ADittoKeepsItsDetailInItsOwnDrawing) {
+  KOVIDftDitto_var(ditto)->SetPosition(3, 4);
+  sheet->SetDefaultActiveView(view);
+  for (const KOVBaseUnknown_var& target : Objects{view, sheet}) {
+    const KOVI2DDitto_var copy = CopyPaste({ditto}, target);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Detail(), detail);
+    EXPECT_EQ(FatherOf(copy), view);
+    KOVMathPoint2D position;
+    KOVIDftDitto_var(copy)->GetPosition(&position.x, &position.y);
+    EXPECT_EQ(position, (KOVMathPoint2D{3, 4}));
+  }
+  EXPECT_EQ(CountDetails(*this), 1);
+}
+
+TEST_F(DetailPasteTest, ElsewhereDittosShareOneLocalCopyOfTheirDetail) {
+  const KOVIDftView_var far = other.AddView();
+  KOVI2DDitto_var alone;
+  ExpectUnchanged(
+      document, [&] { ExpectUndoable(other.document, [&] { alone = CopyPaste({ditto}, far); }); });
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(KOVDocumentOf(alone->Detail()), other.document);
+  EXPECT_EQ(Dump(ElementsOf(alone->Detail())[1]), Dump(ElementsOf(detail)[1]));
+
+  const auto inView = ListOf<KOVI2DDitto>(ElementsOf(CopyPaste({view}, other.sheet)));
+  EXPECT_EQ(inView[1]->Detail(), alone->Detail());
+  EXPECT_EQ(CountDetails(other), 1);
+}
+
+TEST_F(DetailPasteTest, ADittoPastedWithItsDetailShowsThePastedOne) {
+  const KOVIDftView_var assembly = AddDetail("Assembly");
+  AddDitto(assembly, detail);
+  other.AddDetail();
+  for (const KOVIDftSheet_var& target : {detailSheet, other.detailSheet}) {
+    clipboard.Copy({assembly, detail});
+    const Objects pasted = clipboard.Paste(target);
+    ASSERT_EQ(pasted.Size(), 2);
+    EXPECT_EQ(ListOf<KOVI2DDitto>(ElementsOf(pasted[1]))[1]->Detail(), pasted[2]);
+  }
+  EXPECT_EQ(CountDetails(other), 3);
+}
+
+TEST_F(DetailPasteTest, TheClipboardOutlivesTheSourceDrawing) {
+  {
+    TestDrawing source;
+    const KOVIDftView_var inner = source.AddDetail("Inner");
+    const KOVIDftView_var outer = source.AddDetail("Outer");
+    DrawLine(inner, {0, 0}, {7, 0});
+    AddDitto(outer, inner);
+    ASSERT_EQ(clipboard.Copy({AddDitto(source.AddView(), outer)}), S_OK);
+    source.document->Close();
+  }
+  const KOVI2DDitto_var first = PasteOne(other.AddView());
+  const KOVI2DDitto_var second = PasteOne(view);
+  clipboard = {};
+  for (const KOVI2DDitto_var& copy : {first, second}) {
+    ASSERT_TRUE(copy);
+    const KOVBaseUnknown_var inner = ListOf<KOVI2DDitto>(ElementsOf(copy->Detail()))[1]->Detail();
+    EXPECT_EQ(KOVBounds(KOVI2DWFGeometry_var(ElementsOf(inner)[1])->GetShape()).Width(), 7);
+  }
+}
+
+TEST_F(DetailPasteTest, ADetailKeepsItsContentAndItsScale) {
+  AddText(detail);
+  Embed(detail);
+  detail->SetScale(4);
+  other.AddDetail();
+  const KOVIView_var copy = CopyPaste({detail}, other.detailSheet);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetSheet(), other.detailSheet);
+  EXPECT_EQ(ElementsOf(copy).Size(), ElementsOf(detail).Size());
+  EXPECT_EQ(copy->GetTextList().Size(), 1);
+  EXPECT_EQ(copy->GetOleSiteList().Size(), 1);
+  double scale = 0;
+  KOVIDftView_var(copy)->GetScale(&scale);
+  EXPECT_EQ(scale, 4);
+}
+
+TEST_F(DetailPasteTest, AnExternalDetailBecomesALocalOneWithAMakeUp) {
+  const KOVI2DDitto_var abroad = CopyPaste({ditto}, other.AddView());
+  const KOVBaseUnknown_var copy = CopyPaste({abroad->Detail()}, detailSheet);
+  EXPECT_EQ(FatherOf(KOVDftModelToolbox::FindMakeup(copy)), detailSheet);
+  EXPECT_TRUE(KOVIStandard_var(copy)->IsLocal());
+  EXPECT_EQ(KOVDfsDetailServices::KOVGetDittosFromDetail(detail).Size(), 1);
+}
+
+TEST_F(DetailPasteTest, CuttingADetailTakesItsDittosAway) {
+  ExpectUndoable(document, [&] { EXPECT_EQ(clipboard.Cut({detail}), S_OK); });
+  EXPECT_FALSE(detail);
+  EXPECT_FALSE(ditto);
+  EXPECT_EQ(ElementsOf(PasteOne(detailSheet)).Size(), 1);
+}
+
+TEST_F(DetailPasteTest, CopiesTakeTheSmallestFreeIndex) {
+  for (const char* taken : {"A", "A[2]", "A[4]"}) AddDetail(taken);
+  const std::pair<const char*, const char*> cases[] = {
+      {"A", "A[3]"},         {"A[2]", "A[5]"},      {"Nut.3", "Nut[2]"},
+      {"Nut.x", "Nut.x[2]"}, {"B[7]x", "B[7]x[2]"}, {"C[99999999999]", "C[99999999999][2]"}};
+  for (const auto& [name, expected] : cases) {
+    KOVIAlias_var(detail)->SetAlias(name);
+    EXPECT_EQ(KOVAliasOf(CopyPaste({detail}, detailSheet)), expected);
+  }
+  KOVIAlias_var(ditto)->SetAlias("Ditto.x");
+  EXPECT_EQ(KOVAliasOf(CopyPaste({ditto}, view)), "Ditto[2]");
+  EXPECT_EQ(KOVAliasOf(PasteOne(view)), "Ditto[3]");
+}
+
+TEST_F(DetailPasteTest, NoPastePutsADetailIntoItself) {
+  const KOVIDftView_var assembly = AddDetail("Assembly");
+  AddDitto(assembly, detail);
+  detailSheet->SetDefaultActiveView(detail);
+  for (const KOVI2DDitto_var& placed : {ditto, AddDitto(view, assembly)}) {
+    clipboard.Copy({placed});
+    ExpectRefused(detail, "NothingPaste");
+    ExpectRefused(detailSheet, "NothingPaste");
+    ExpectLogged({"BOOL IS FALSE"});
+  }
+  // Nor by way of a sub-sketch that holds the ditto.
+  const KOVBaseUnknown_var subSketch = AddSubSketch(view);
+  AddDitto(subSketch, detail);
+  clipboard.Copy({subSketch});
+  ExpectRefused(detail, "NothingPaste");
+}
+
+}  // namespace

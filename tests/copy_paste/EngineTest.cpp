@@ -1,0 +1,163 @@
+// The engine as the host sees it: formats, preconditions, and what it makes of failures.
+#include "KOVDrwGenerative.h"
+#include "KOVFrmEditor.h"
+#include "KOVIDrwCCPViewExtension.h"
+#include "PasteTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class EngineTest : public PasteTest {
+ public:
+  static std::vector<std::string> Names(const KOVListPtrKOVFormat& formats) {
+    std::vector<std::string> names;
+    for (const KOVFormat* format : formats) names.push_back(format->Name());
+    return names;
+  }
+
+  KOVICutAndPastable_var engine = container;
+  const KOVFormat* native = Format("KOVDrwCont");
+};
+
+/// Asks to be called again as often as the line's name is long.
+class Hesitant : public KOVMmrCCPPostProcessAdaptor {
+  KOV_CLASS(Hesitant, KOVIMmiCCPPostProcess, DataExtension);
+
+ public:
+  HRESULT PostProcessPaste(const KOVBaseUnknown_Associations& /*associations*/,
+                           const KOVFormat* /*format*/, const Moment& moment,
+                           const PasteContext& /*context*/) override {
+    ++calls;
+    const bool waits = moment == Moment::AfterUpdate && asked_++ < KOVAliasOf(this).size();
+    return waits ? kCallAgainLater : S_OK;
+  }
+  HRESULT PostProcessRemove(const Objects& /*objects*/, const RemoveContext& /*context*/) override {
+    return E_FAIL;
+  }
+
+  static inline int calls = 0;
+
+ private:
+  std::size_t asked_ = 0;
+};
+
+class Raising : public ObjectCCP_SPEC {
+  KOV_CLASS(Raising, KOVICutAndPastable, DataExtension);
+
+ public:
+  int BoundaryExtract(Objects& /*boundary*/, const Objects* /*objects*/,
+                      const KOVFormat* /*format*/) const override {
+    throw KOVError(1);
+  }
+  int BoundaryRemove(Objects& /*boundary*/, const Objects* /*objects*/,
+                     const KOVFormat* /*format*/) const override {
+    throw KOVError(1);
+  }
+  int Update(KOVBaseUnknown_Associations& /*associations*/, const KOVFormat* /*format*/,
+             Objects* /*targets*/) override {
+    throw KOVError(1);
+  }
+};
+
+TEST_F(EngineTest, FormatsAreOfferedInTheOrderOfPreference) {
+  EXPECT_THAT(Names(engine->ListExtractFormats()),
+              ElementsAre("KOVDrwCont", "KOVLink", "KOVPrtCont", "KOVDrw2DLCont", "KOV2DLDrwCont",
+                          "KOVTPSDrwCont"));
+  EXPECT_THAT(Names(engine->ListPasteFormats()),
+              ElementsAre("KOVDrwCont", "Embed Source", "NORVA_RESULT", "NORVA_SPEC", "KOVPrtCont",
+                          "KOVTPSDrwCont", "KOV2DLDrwCont"));
+  EXPECT_THAT(Names(engine->ListLinkFormats()), ElementsAre("KOVDrwCont"));
+}
+
+TEST_F(EngineTest, ASelectedSketchAddsARemoveFormatThatIsRemembered) {
+  const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+  editor->GetCSO().AddElement(KOVPathElement::Through(sheet));
+  EXPECT_THAT(Names(engine->ListRemoveFormats()), ElementsAre("KOVDrwCont"));
+  editor->GetCSO().Empty();
+  editor->GetCSO().AddElement(KOVPathElement::Through(view));
+  EXPECT_THAT(Names(engine->ListRemoveFormats()), ElementsAre("KOVDrwCont", "KOVPrtCont"));
+  editor->GetCSO().Empty();
+  EXPECT_THAT(Names(engine->ListRemoveFormats()), ElementsAre("KOVDrwCont", "KOVPrtCont"));
+}
+
+TEST_F(EngineTest, ABoundaryHoldsWhatItsFormatCanCarry) {
+  const auto boundaryOf = [&](const Objects& objects, const char* format) {
+    Objects boundary;
+    const int filled = engine->BoundaryExtract(boundary, &objects, Format(format));
+    EXPECT_EQ(filled, boundary.IsEmpty() ? 0 : 1);
+    return boundary;
+  };
+  const KOVBaseUnknown_var line = DrawLine(view);
+  EXPECT_THAT(boundaryOf({view}, "KOVDrwCont"),
+              ElementsAre(view, KOVDftModelToolbox::FindMakeup(view)));
+  EXPECT_THAT(boundaryOf({view, line}, "KOVDrw2DLCont"), ElementsAre(line));
+  EXPECT_THAT(boundaryOf({AddDitto(view, AddDetail())}, "KOVPrtCont"), ElementsAre());
+  const Objects forPart = boundaryOf({drawing}, "KOVPrtCont");
+  EXPECT_EQ(forPart.Locate(drawing) + forPart.Locate(sheet), 0);
+  EXPECT_NE(forPart.Locate(KOVISheet_var(sheet)->GetMainView()), 0);
+}
+
+TEST_F(EngineTest, ACallForTheWrongStepIsRejected) {
+  Objects objects{DrawLine(view)};
+  Objects boundary;
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(engine->BoundaryExtract(boundary, nullptr, native), 0);
+    EXPECT_TRUE(engine->Paste(objects, nullptr, native).IsEmpty());
+    EXPECT_EQ(engine->BoundaryRemove(boundary, nullptr, native), 0);
+    Objects two{view, sheet};
+    EXPECT_TRUE(engine->Paste(objects, &two, native).IsEmpty());
+    EXPECT_EQ(clipboard.Copy(objects, Format("KOVTPSDrwCont")), E_FAIL);
+  });
+  ExpectLogged({"BOOL IS FALSE", "BOOL IS FALSE", "Invalid Deletion of all", "No paste target",
+                "BOOL IS FALSE"});
+}
+
+TEST_F(EngineTest, AHostErrorInAFeatureLeavesNoHalfCopy) {
+  const Objects objects{AddText(view), DrawLine(view)};
+  const Staged raising = ReplaceOnType<KOVICutAndPastable, Raising>("2DLine");
+  EXPECT_EQ(clipboard.Copy(objects, Format("KOV2DLDrwCont")), E_FAIL);
+
+  Objects components = objects;
+  Objects targets{KOVISheet_var(sheet)->GetCurrentView()};
+  ExpectUnchanged(document,
+                  [&] { EXPECT_TRUE(engine->Paste(components, &targets, native).IsEmpty()); });
+  EXPECT_THAT(std::exchange(shown, {}), ElementsAre("NothingPaste"));
+  EXPECT_EQ(KOVClipboard::Delete(objects), 2);
+}
+
+TEST_F(EngineTest, PostProcessorsAreRetriedWhileOneOfThemGetsFurther) {
+  const Staged hesitant = ReplaceOnType<KOVIMmiCCPPostProcess, Hesitant>("2DLine");
+  const Objects lines{DrawLine(view), DrawLine(view)};
+  KOVIAlias_var(lines[1])->SetAlias("a");
+  KOVIAlias_var(lines[2])->SetAlias("bb");
+  Hesitant::calls = 0;
+  clipboard.Copy(lines);
+  EXPECT_EQ(Hesitant::calls, 0);
+  clipboard.Paste(view);
+  EXPECT_EQ(Hesitant::calls, 3 + 4);
+
+  EXPECT_TRUE(CopyPaste({lines[2]}, view));
+  EXPECT_EQ(KOVClipboard::Delete({lines[1]}), 1);
+  ExpectLogged({"FAILED TO UPDATE EVERY ONE", "a post process at remove"});
+}
+
+TEST_F(EngineTest, AGeneratedViewWithoutTheExtensionIsRefused) {
+  const KOVDocument_var part = NewBoxPart(1, 1, 1);
+  const KOVIDftView_var generated = AddGeneratedView(part);
+  Update();
+  ASSERT_EQ(clipboard.Copy({generated}), S_OK);
+  const Staged missing = HideOnType<KOVIDrwCCPViewExtension>("HlrViewFeat");
+  ExpectRefused(other.sheet, "NothingPaste");
+  ExpectLogged({"NULL handler"});
+}
+
+using UnattendedPasteTest = DrawingTest;
+
+TEST_F(UnattendedPasteTest, WithoutADisplayARefusalIsRaised) {
+  KOVClipboard clipboard;
+  clipboard.Copy({AddView()});
+  ExpectUnchanged(document, [&] { EXPECT_THROW(clipboard.Paste(drawing), KOVDrwError); });
+}
+
+}  // namespace

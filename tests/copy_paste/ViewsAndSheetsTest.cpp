@@ -1,0 +1,257 @@
+#include "KOVDftFormats.h"
+#include "KOVDrwConnector.h"
+#include "KOVDrwGenerative.h"
+#include "KOVDrwViewLink.h"
+#include "KOVFrmEditor.h"
+#include "KOVScopeGuard.h"
+#include "PasteTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using ViewPasteTest = PasteTest;
+
+KOVMathPoint2D PositionOf(const KOVIDftView_var& view) {
+  KOVMathPoint2D position;
+  view->GetAxisData(&position.x, &position.y);
+  return position;
+}
+
+KOVBaseUnknown_var ReferenceOf(const KOVIDbiViewPositioningLink_var& view) {
+  KOVBaseUnknown_var reference;
+  view->GetReferenceView(reference);
+  return reference;
+}
+
+KOVIHlrView_var HiddenLineViewOf(const KOVIDrwResult_var& view) { return view->GetResult(); }
+
+TEST_F(ViewPasteTest, AViewArrivesWholeAndSharesNothingWithItsSource) {
+  const KOVBaseUnknown_var line = DrawLine(view);
+  AddText(view);
+  Embed(view);
+  view->SetScale(2);
+  const std::string content = Dump(view);
+  for (int type : {0, KOVCCP_global_services::kNoLightCopy}) {
+    KOVCCP_global_services::SetCCPType(type);
+    const KOVScopeGuard reset([] { KOVCCP_global_services::SetCCPType(0); });
+    for (const KOVIDftSheet_var& target : {sheet, other.sheet}) {
+      const KOVIDftView_var copy = CopyPaste({view}, target);
+      ASSERT_TRUE(copy);
+      // A full copy asks the site itself, which refuses the native format.
+      EXPECT_EQ(Dump(copy) == content, type == 0);
+      EXPECT_EQ(KOVIView_var(copy)->GetTextList().Size(), KOVIView_var(view)->GetTextList().Size());
+      EXPECT_EQ(FatherOf(copy), target);
+      EXPECT_EQ(Dump(KOVDftModelToolbox::FindMakeup(copy)),
+                Dump(KOVDftModelToolbox::FindMakeup(view)));
+
+      copy->SetAxisData(1, 1);
+      EXPECT_EQ(KOVClipboard::Delete(ElementsOf(copy)), ElementsOf(view).Size());
+      EXPECT_EQ(Dump(view), content);
+      EXPECT_EQ(PositionOf(view), (KOVMathPoint2D{100, 50}));
+    }
+  }
+}
+
+TEST_F(ViewPasteTest, AViewAndItsMakeUpStandForEachOther) {
+  const KOVBaseUnknown_var makeUp = KOVDftModelToolbox::FindMakeup(view);
+  EXPECT_TRUE(Is<KOVIView>(CopyPaste({makeUp}, other.sheet)));
+  EXPECT_EQ(KOVClipboard::Delete({makeUp}), 2);
+  EXPECT_FALSE(view);
+}
+
+TEST_F(ViewPasteTest, AMainViewCannotBeCutAndItsCopyIsAnOrdinaryView) {
+  const KOVIView_var main = KOVISheet_var(sheet)->GetMainView();
+  ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut({main}), E_FAIL); });
+  EXPECT_EQ(KOVIView_var(CopyPaste({main}, sheet))->GetViewType(), KOVDrwViewType::NotGenerative);
+}
+
+TEST_F(ViewPasteTest, TheConnectorsOfItsConstraintsComeAlongAndAStrayOneDoesNot) {
+  const KOVIDrwConnector_var connector = KOVCreateDrwConnector(container);
+  KOVI2DConstraintFactory_var(view)->CreateConstraint({DrawLine(view), connector});
+  const KOVISketch_var copy = CopyPaste({view, KOVCreateDrwConnector(container)}, other.sheet);
+  const KOVICst_var constraint = copy->GetComponents(KOVICst::ClassName())[1];
+  EXPECT_THAT(other.container->ListMembers(KOVIDrwConnector::ClassName()),
+              ElementsAre(constraint->GetElement(2)));
+}
+
+TEST_F(ViewPasteTest, AGeneratedViewGoesOnFollowingItsPart) {
+  const KOVDocument_var part = NewBoxPart(30, 20, 10);
+  const KOVIDftView_var generated = AddGeneratedView(part);
+  Update();
+  const KOVBaseUnknown_var copy = CopyPaste({generated}, other.sheet);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(HiddenLineViewOf(copy)->GetBox()->Width(), 30);
+
+  KOVPartOf(part)->AddEdge({0, 0, 0}, {50, 0, 0});
+  other.Update();
+  EXPECT_EQ(HiddenLineViewOf(copy)->GetBox()->Width(), 50);
+  EXPECT_EQ(HiddenLineViewOf(generated)->GetBox()->Width(), 30);
+
+  const Objects edge{HiddenLineViewOf(copy)->GetGeneratedGeometry()[1]};
+  EXPECT_EQ(KOVClipboard::Delete(edge), 1);
+  EXPECT_FALSE(edge[1]);
+}
+
+TEST_F(ViewPasteTest, ASectionKeepsItsReferenceViewOnlyInTheSameDrawing) {
+  const KOVDocument_var part = NewBoxPart(30, 20, 10);
+  const KOVIView_var front = AddGeneratedView(part);
+  const KOVIGenerSpec_var section = AddView("Section");
+  section->DefineSection(front, {10, -5}, {10, 25}, KOVDrwSectionKind::View);
+  Update();
+
+  const KOVIGenerSpec_var near = CopyPaste({section}, sheet);
+  EXPECT_EQ(KOVISection_var(near->GetSection())->GetView(), front);
+  EXPECT_EQ(front->GetCalloutList().Size(), 2);
+
+  const KOVIGenerSpec_var far = PasteOne(other.sheet);
+  EXPECT_FALSE(KOVISection_var(far->GetSection())->GetView());
+  EXPECT_TRUE(KOVIView_var(CopyPaste({front}, sheet))->GetCalloutList().IsEmpty());
+}
+
+TEST_F(ViewPasteTest, AViewPastedAloneFollowsNoOther) {
+  const KOVIDftView_var follower = AddView("Side", {200, 50});
+  follower->AlignWith(view);
+  for (const KOVIDftSheet_var& target : {sheet, other.sheet}) {
+    const KOVBaseUnknown_var copy = CopyPaste({follower}, target);
+    EXPECT_FALSE(ReferenceOf(copy));
+    EXPECT_EQ(PositionOf(copy), PositionOf(follower));
+  }
+  EXPECT_EQ(ReferenceOf(follower), view);
+  EXPECT_FALSE(other.container->FindMember(KOVIDrwRelation::ClassName()));
+}
+
+TEST_F(ViewPasteTest, ASheetKeepsItsAlignmentsItsPaperAndItsCurrentView) {
+  const KOVDocument_var part = NewBoxPart(30, 20, 10);
+  const KOVIDftView_var aligned = AddGeneratedView(part, "Aligned", {200, 50});
+  const KOVIDftView_var loose = AddView("Loose", {100, 150});
+  aligned->AlignWith(view);
+  loose->AlignWith(view);
+  KOVIDbiViewPositioningLink_var(loose)->UnAlignedWithReferenceView();
+  loose->SetAxisData(130, 170);
+  sheet->SetDefaultActiveView(loose);
+  Update();
+
+  for (const KOVIDrawing_var target : {drawing, other.drawing}) {
+    KOVISheet_var copy;
+    ExpectUndoable(KOVDocumentOf(target), [&] { copy = CopyPaste({sheet, view}, target); });
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(target->GetCurrentSheet(), copy);
+    EXPECT_EQ(KOVIDftSheetFormat_var(copy)->GetPaperSize(),
+              KOVIDftSheetFormat_var(sheet)->GetPaperSize());
+    const KOVList<KOVIDftView_var> views = ListOf<KOVIDftView>(copy->GetViewList());
+    ASSERT_EQ(views.Size(), 5);
+    EXPECT_EQ(copy->GetCurrentView(), views[5]);
+    EXPECT_EQ(ReferenceOf(views[5]), views[3]);
+
+    views[3]->SetAxisData(100, 60);
+    EXPECT_NEAR(PositionOf(views[4]).y, PositionOf(aligned).y + 10, 1e-9);
+    EXPECT_EQ(PositionOf(views[5]), (KOVMathPoint2D{130, 170}));
+  }
+}
+
+TEST_F(ViewPasteTest, ACutSheetCanBePastedBack) {
+  const KOVIDftSheet_var second = AddSheet(L"Second");
+  DrawLine(AddView("Top", {}, KOVDrwViewType::Top, second));
+  const std::string content = Dump(second);
+  ExpectUndoable(document, [&] { EXPECT_EQ(clipboard.Cut({second}), S_OK); });
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Dump(PasteOne(drawing)), content);
+}
+
+TEST_F(ViewPasteTest, AHiddenSheetIsNotCopied) {
+  const KOVFeature_var hidden = AddSheet();
+  hidden->SetBoolean("Hidden", true);
+  EXPECT_EQ(clipboard.Copy({view, hidden}), E_FAIL);
+}
+
+TEST_F(ViewPasteTest, InAPartAViewBecomesASketchOfItsName) {
+  const KOVDocument_var part = NewBoxPart(1, 1, 1);
+  const KOVIView_var drawn = KOVISheet_var(sheet)->GetMainView();
+  const KOVBaseUnknown_var line = DrawLine(drawn);
+  KOVI2DConstraintFactory_var(drawn)->CreateConstraint({line}, 10);
+  KOVI2DConstraintFactory_var(drawn)->CreateConstraint({line}, 10, "ConstraintDRW");
+  AddDitto(drawn, AddDetail());
+  AddText(drawn);
+
+  const KOVBaseUnknown_var sketch = CopyPaste({drawn}, KOVPartOf(part));
+  ASSERT_TRUE(IsKindOf(sketch, PRTSketchStartUpType));
+  EXPECT_EQ(KOVAliasOf(sketch), KOVAliasOf(drawn));
+  const Objects elements = ElementsOf(sketch);
+  ASSERT_EQ(elements.Size(), 2);
+  EXPECT_EQ(Dump(elements[1]), Dump(line));
+  EXPECT_EQ(KOVICst_var(elements[2])->GetElement(1), elements[1]);
+  EXPECT_THAT(Audit(part), testing::IsEmpty());
+
+  // The way back is open to its elements, and closed to the sketch itself.
+  clipboard.Copy(elements);
+  EXPECT_EQ(clipboard.Paste(view).Size(), 2);
+  EXPECT_TRUE(clipboard.Paste(sheet).IsEmpty());
+  clipboard.Copy({sketch});
+  ExpectRefused(view, "NothingPaste");
+
+  const KOVIDftView_var generated = AddGeneratedView(part);
+  Update();
+  clipboard.Copy({generated});
+  ExpectUnchanged(part, [&] { EXPECT_TRUE(clipboard.Paste(KOVPartOf(part)).IsEmpty()); });
+}
+
+TEST_F(ViewPasteTest, EachRefusalShowsItsOwnMessageOnce) {
+  const KOVIDftView_var detail = AddDetail();
+  const KOVIDftView_var locked = AddView("Locked");
+  KOVIDrwLock_var(locked)->SetLockStatus(true);
+  // A view becomes current even when it refuses.
+  drawing->SetActiveSheet(sheet);
+  sheet->SetDefaultActiveView(view);
+  const struct {
+    KOVBaseUnknown_var object, target;
+    const char* key;
+  } cases[] = {{DrawLine(view), locked, "ViewIsLockedText"},
+               {view, detailSheet, "KOVDrwError.ViewPasteInDetailSheet"},
+               {detail, sheet, "KOVDrwError.DetailPasteInDesignSheet"},
+               {view, view, "NothingPaste"},
+               {view, drawing, "NothingPaste"},
+               {sheet, sheet, "NothingPaste"},
+               {sheet, view, "NothingPaste"}};
+  for (const auto& [object, target, key] : cases) {
+    SCOPED_TRACE(KOVAliasOf(object) + " into " + KOVAliasOf(target));
+    clipboard.Copy({object});
+    ExpectRefused(target, key);
+  }
+}
+
+TEST_F(ViewPasteTest, NothingIsCutWhileTheSelectionReachesIntoALockedView) {
+  const Objects lines{DrawLine(AddView("Free")), DrawLine(view)};
+  KOVIDrwLock_var(view)->SetLockStatus(true);
+  const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+  for (const KOVBaseUnknown_var& line : lines)
+    editor->GetCSO().AddElement(KOVPathElement::Through(line));
+  ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut(editor->GetCSO().Elements()), E_FAIL); });
+  EXPECT_TRUE(clipboard.Content().IsEmpty());
+}
+
+TEST_F(ViewPasteTest, HistoryRunsBackPastTheCutAndForwardToTheEnd) {
+  DrawLine(view);
+  AddText(view);
+  AddDitto(view, AddDetail());
+  AddView("Side", {200, 50})->AlignWith(view);
+  const KOVIDftSheet_var second = AddSheet();
+
+  std::vector<std::string> stages{Dump(document)};
+  for (int step = 0; step < 3; ++step) {
+    KOVTransaction transaction(document);
+    if (step == 0) clipboard.Cut({view});
+    if (step > 0) PasteOne(second);
+    transaction.Commit();
+    stages.push_back(Dump(document));
+  }
+  for (int stage : {2, 1, 0}) {
+    ASSERT_EQ(document->Undo(), S_OK);
+    EXPECT_EQ(Dump(document), stages[stage]);
+  }
+  for (int stage : {1, 2, 3}) {
+    ASSERT_EQ(document->Redo(), S_OK);
+    EXPECT_EQ(Dump(document), stages[stage]);
+  }
+}
+
+}  // namespace
