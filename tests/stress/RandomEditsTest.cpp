@@ -75,7 +75,8 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
         {"add sheet", [&](Subject& s) { s.AddSheet(nullptr, Below(2) == 0); }},
         On<KOVIDftSheet>("add view",
                          [&](Subject& s, auto& sheet) {
-                           KOVIDftView_var view = s.AddView("", Point(), KOVDrwViewType::Top, sheet);
+                           KOVIDftView_var view =
+                               s.AddView("", Point(), KOVDrwViewType::Top, sheet);
                            if (view && Below(2) == 0) KOVIView_var(view)->SetLinkedDocument(part_);
                            if (!view) sheet->NewView(std::array{0.0, 0.0}.data(), "D", view.Out());
                          }),
@@ -96,8 +97,8 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
         On<KOVISketch>("place",
                        [&](Subject&, auto& view) {
                          KOVI2DDitto_var ditto;
-                         KOVDbiDittoServices::CreateDitto(view, Any<KOVI2DDetail>(subjects[Below(2)]),
-                                                          ditto.Out());
+                         KOVDbiDittoServices::CreateDitto(
+                             view, Any<KOVI2DDetail>(subjects[Below(2)]), ditto.Out());
                        }),
         On<KOVI2DDitto>(
             "explode",
