@@ -128,6 +128,17 @@ TEST_F(FavoriteContextTest, TheRootIsNamedWithoutLoadingAnything) {
   EXPECT_FALSE(IsLoaded(machine));
 }
 
+TEST_F(FavoriteContextTest, AReadLoadsTheRootAndTheFiltersThatItHandsOut) {
+  editor->SetRootProduct(machine, false);
+  editor->AddFilter(filter, false);
+  SaveAndUnloadAll();
+  EXPECT_EQ(context->GetRootProduct(root), S_OK);
+  EXPECT_TRUE(IsLoaded(machine));
+  EXPECT_FALSE(IsLoaded(filter));
+  EXPECT_EQ(context->GetFilters(filters), S_OK);
+  EXPECT_TRUE(IsLoaded(filter));
+}
+
 TEST_F(FavoriteContextTest, NoticesEachDeletedInstance) {
   editor->SetProductPath(deep, false);
   Delete(bracket2);

@@ -88,7 +88,8 @@ TEST_F(StoredLinkTest, ADeletedTargetIsReportedUntilItsDeletionIsUndone) {
 TEST_F(StoredLinkTest, WhatHasNoPlaceInAStructureIsStoredAsItIs) {
   const KOVDocument_var loose = KOVDocument::New("KOVPart");
   const KOVILinkableObject_var objects[] = {KOVPartOf(loose)->AddEdge({}, {1, 1, 1}),
-                                            Structure::CreateFilter(machine, "Filter", {})};
+                                            Structure::CreateFilter(machine, "Filter", {}),
+                                            bracket1};
   for (const KOVILinkableObject_var& object : objects) {
     const Link written = Build(object, KOVIProduct_var(), KOVIPrdRepInstance_var());
     ASSERT_EQ(Write(written), S_OK);

@@ -256,9 +256,13 @@ HRESULT KOVDftLinkableObject::IsTheSameAs(const KOVIDftLinkableObject_var& other
 
 KOVILinkableObject_var KOVDftLinkableObject::GetPointedElement(bool fallback) {
   if (!element_ && descriptor_) {
-    // A deleted leaf leaves the link without an element; it does not turn it to the product.
-    if (descriptor_->GetComposition().leaf) return element_ = descriptor_->GetLeaf();
-    element_ = GetProductOccurence(nullptr);
+    if (!descriptor_->GetComposition().leaf) {
+      element_ = GetProductOccurence(nullptr);
+    } else if (const KOVBaseUnknown_var leaf = descriptor_->GetLeaf()) {
+      element_ = leaf;
+    } else {
+      return nullptr;  // A deleted leaf does not turn the link to its product.
+    }
   }
   if (element_ || !fallback) return element_;
   if (product_) return element_ = product_;
@@ -295,6 +299,8 @@ KOVIPLOInfo_var KOVDftLinkableObject::GetPLOInfo(UpdateContract contract) {
     info->SetRepInstance(instance);
     if (element && !Is<KOVIPrdObject>(element)) info->SetLeaf(element);
   } else if (path.IsEmpty()) {
+    // An element that could not be placed under its root must not pass for that root.
+    if (!descriptor_ && element && element != GetRoot()) return nullptr;
     info->SetLeaf(KOVILinkableObject_var(GetRoot()));
   }
   info->SetUpdateContract(contract);

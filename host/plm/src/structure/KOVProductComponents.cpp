@@ -1,5 +1,6 @@
 #include "KOVProductComponents.h"
 
+#include "KOVAttributes.h"
 #include "ties/KOVIBuildPath.h"
 #include "ties/KOVIDftGenRootOccurrenceMgt.h"
 #include "ties/KOVIEditor.h"
@@ -38,9 +39,27 @@ class KOVProductLinkable : public KOVILinkableObject {
   KOVDocument_var GetDocument() const override { return nullptr; }
 };
 
+/// A component that an attribute holds directly is loaded by a read, like the target of any link.
+class KOVStoredComponent : public KOVIResolvableLink {
+  KOV_CLASS(KOVStoredComponent, KOVIResolvableLink, CachedExtension, "KOVProductReference",
+            "KOVProductInstance", "PLMWspSpecPVS");
+
+ public:
+  HRESULT Resolve(bool load, KOVBaseUnknown_var& object) override {
+    const KOVPLMComponent_var component = GetImpl();
+    if (!component->IsLoaded()) {
+      if (!load) return KOV_E_TARGET_UNLOADED;
+      component->Load();
+    }
+    object = component;
+    return S_OK;
+  }
+};
+
 }  // namespace
 
 KOV_REGISTER_BOA(KOVILinkableObject, KOVProductLinkable);
+KOV_REGISTER_BOA(KOVIResolvableLink, KOVStoredComponent);
 
 KOV_REGISTER_TIE(KOVIProduct, KOVProductReference);
 KOV_REGISTER_TIE(KOVIPLMNavReference, KOVProductReference);
