@@ -1,4 +1,6 @@
 // Placing, updating, exploding and removing dittos.
+#include <bit>
+
 #include "DetailTest.h"
 #include "KOVDftAggregation.h"
 #include "KOVDrwContainers.h"
@@ -34,13 +36,17 @@ std::string Printed(const KOVI2DGeoVisu_var& object) {
   return svg.substr(svg.find("<path"));
 }
 
+std::intptr_t StackPosition() { return std::bit_cast<std::intptr_t>(__builtin_frame_address(0)); }
+
 class CountedBuild : public KOVIFeatureBuild {
  public:
   HRESULT Build() override {
     ++count;
+    frame = StackPosition();
     return status;
   }
   int count = 0;
+  std::intptr_t frame = 0;
   HRESULT status = S_OK;
 };
 
@@ -177,6 +183,30 @@ TEST_F(Dittos, UpdateADetailOnceHoweverManyRoutesLeadToIt) {
   const Staged counted = Replace<KOVIFeatureBuild>(line, build);
   EXPECT_EQ(KOVISpecObject_var(PlaceDitto(view, top))->Update(), kUpdateSucceeded);
   EXPECT_EQ(build->count, 1);
+}
+
+TEST_F(Dittos, UpdateALongChainOnAShortStack) {
+  KOVIDftView_var last = AddDetail();
+  const KOVISpecObject_var ditto = PlaceDitto(view, last);
+  for (int level = 0; level < 500; ++level) {
+    const KOVIDftView_var next = AddDetail();
+    ASSERT_TRUE(PlaceDitto(last, next));
+    last = next;
+  }
+  PlaceDitto(last, bolt);
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+
+  const auto build = KOVNew<CountedBuild>();
+  const Staged counted = Replace<KOVIFeatureBuild>(line, build);
+  line->SetShape(KOVSegment2D{{0, 0}, {15, 0}});
+  build->status = E_FAIL;
+  EXPECT_EQ(ditto->Update(), kUpdateFailed);
+  EXPECT_FALSE(ditto->IsUpToDate());
+  build->status = S_OK;
+  EXPECT_EQ(ditto->Update(), kUpdateSucceeded);
+  EXPECT_TRUE(ditto->IsUpToDate());
+  EXPECT_EQ(build->count, 2);
+  EXPECT_LT(std::abs(StackPosition() - build->frame), 100'000);
 }
 
 TEST_F(Dittos, FailToUpdateWithATextOfTheirDetail) {

@@ -1,6 +1,8 @@
 // The order in which a drawing is updated, and the versions that say what must be upgraded first.
 #pragma once
 
+#include <functional>
+
 #include "KOVSpecObject.h"
 
 KOV_HANDLES(KOVIDrwUpdateObservable, KOVIDrwUpdateListener, KOVIUpgradeDrwUpdate, KOVIDftVersion,
@@ -63,6 +65,12 @@ class KOVDrwUpdateToolbox {
   /// it up to date unless one failed. A locked view stays as it is, which is no failure.
   static int UpdateDependencies(const KOVBaseUnknown_var& dependent,
                                 const KOVBaseUnknown_var& domain);
+
+  /// Runs `update`, the detail's own work, unless it has already failed in the running update. Far
+  /// down a chain of nested details the rest of the chain is updated first, from its end, so that
+  /// the stack does not grow with the chain.
+  static int UpdateDetail(const KOVBaseUnknown_var& detail, const KOVBaseUnknown_var& domain,
+                          const std::function<int()>& update);
 };
 
 class KOVIDftVersion : public KOVBaseUnknown {

@@ -67,7 +67,8 @@ bool KOVDrwDetailForView::IsUpToDate() const {
 
 int KOVDrwDetailForView::Update(const KOVBaseUnknown_var& domain) {
   if (IsUpToDate()) return kUpdateSucceeded;
-  return Is<KOVI2DDetail>(this) ? UpdateDetail(domain) : UpdateDitto(domain);
+  if (!Is<KOVI2DDetail>(this)) return UpdateDitto(domain);
+  return KOVDrwUpdateToolbox::UpdateDetail(GetImpl(), domain, [&] { return UpdateDetail(domain); });
 }
 
 HRESULT KOVDrwDetailForView::ListElementsToUpdate(KOVListValKOVBaseUnknown_var& elements) {
