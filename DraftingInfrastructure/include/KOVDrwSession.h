@@ -16,8 +16,9 @@ class KOV_EXPORT KOVDrwSession {
   /// The current session, created if need be.
   static KOVDrwSession* GetSession();
 
-  KOVDrwSession(const KOVDrwSession&) = delete;
-  KOVDrwSession& operator=(const KOVDrwSession&) = delete;
+  /// A copy is bound to the same document. Each session has a temporary factory of its own.
+  KOVDrwSession(const KOVDrwSession& other);
+  KOVDrwSession& operator=(const KOVDrwSession& other);
   ~KOVDrwSession();
 
   /// Binds the session to a drawing document, a part document or a drawing root. Null is ignored.

@@ -8,6 +8,9 @@ class KOV_EXPORT KOVExtIISolateViewAdapter : public KOVBaseUnknown {
   KOV_CLASS(KOVExtIISolateViewAdapter, KOVIIsolate, Component);
 
  public:
+  /// The adapter is of use only as the base of an extension: always null.
+  static KOVBaseUnknown* CreateItself() { return nullptr; }
+
   /// Appends the view to `isolated`, when that is given. E_FAIL, and no change, for a view that is
   /// locked or not generated.
   virtual HRESULT Isolate(KOVListValKOVBaseUnknown_var* isolated = nullptr);

@@ -1,4 +1,5 @@
 #include "DrawingTest.h"
+#include "KOVDifTemplate.h"
 #include "KOVDocumentProtocols.h"
 #include "KOVDrwContainers.h"
 #include "KOVDrwSession.h"
@@ -74,7 +75,41 @@ TEST_F(Session, GivesEachGeometryItsFactory) {
   EXPECT_NE(Current().GetTmpContainer(nullptr, 0), temporary);
 }
 
+TEST_F(Session, ACopySharesTheBindingButNotTheTemporaryFactory) {
+  Current().Init(document);
+  const KOVGeoFactory_var temporary = Current().GetTmpContainer(nullptr, 0);
+  const KOVGeometry_var scratch = temporary->CreatePoint({});
+  {
+    KOVDrwSession copy = Current();
+    EXPECT_EQ(copy.GetDrw(), drawing);
+    EXPECT_NE(copy.GetTmpContainer(nullptr, 0), temporary);
+    copy = Current();
+  }
+  EXPECT_TRUE(scratch);
+}
+
+const KOVStartup kTableTemplate{"DIFTableTemplate", "", kFeatureType};
+
+struct TemplateLibrary : KOVIDifTemplateLibraryAccess {
+  HRESULT CreateRootObject(KOVBaseUnknown_var& /*root*/) override { return E_NOTIMPL; }
+  HRESULT GetRootObject(KOVBaseUnknown_var& /*root*/, bool /*create*/) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetMainObject(const KOVBaseUnknown_var& /*object*/) override { return E_NOTIMPL; }
+  HRESULT GetMainObject(KOVBaseUnknown_var& /*object*/) override { return E_NOTIMPL; }
+};
+
 using Roots = DrawingTest;
+
+TEST_F(Roots, ATemplateHoldsTheParametersWhereNoSingleDrawingDoes) {
+  const KOVILiteralsRoot_var literals = container;
+  const KOVFeature_var table = KOVFeature::Create(kTableTemplate, container);
+  const Staged library = Replace<KOVIDifTemplateLibraryAccess>(table, KOVNew<TemplateLibrary>());
+  const KOVFeature_var second = KOVFeature::Create("DrwDrawing", container);
+  EXPECT_EQ(literals->GetRootPublisher(), table);
+  second->Erase();
+  EXPECT_EQ(literals->GetRootPublisher(), table) << "a root that was found is kept";
+}
 
 TEST_F(Roots, ADocumentShowsItsCurrentSheet) {
   const KOVIDftSheet_var second = AddSheet();

@@ -1,8 +1,10 @@
 #include "DrawingTest.h"
 #include "KOVDftCleanToolbox.h"
 #include "KOVDftStandard.h"
+#include "KOVDrawingAdapter.h"
 #include "KOVDrawingServices.h"
 #include "KOVDrwUpdate.h"
+#include "KOVError.h"
 #include "KOVEvents.h"
 #include "KOVLegacyConversion.h"
 #include "KOVQntParameters.h"
@@ -84,6 +86,29 @@ TEST_F(Services, TheConverterIsThatOfTheFirstCurrentViewUntilItIsSet) {
 
   EXPECT_NE(ofRoot->GetHlrMotor(), nullptr);
   EXPECT_EQ(ofContainer->GetHlrMotor(), ofRoot->GetHlrMotor());
+}
+
+TEST_F(Services, ALayoutHasAConverterAndAStandardOfItsOwn) {
+  const KOVIDrawingServices_var holder = NewContainer("KOV2DLCont");
+  const KOVUnicodeString standard = KOVDftStandardToolbox::GetAvailableStandards()[2];
+  holder->SetStandard(standard);
+  const KOVIDrawing_var layout = KOVFeature::Create("Layout2DL", holder);
+  const KOVIDrawingServices_var services = layout;
+  EXPECT_EQ(services->GetStandardName(), standard);
+  EXPECT_THROW(services->GetCoordConverter(), KOVError) << "it has no current sheet";
+
+  KOVISheet_var page;
+  ASSERT_EQ(KOVIDbiSheetFactory_var(drawing)->CreateSheet(page), S_OK);
+  ASSERT_EQ(KOVIDibSheetsContainerModification_var(layout)->AddSheet(page), S_OK);
+  layout->SetCurrentSheet(page);
+  KOVIDftViewMakeUp_var makeUp;
+  ASSERT_EQ(page->GetCurrentViewMakeUp(makeUp.Out()), S_OK);
+  makeUp->SetPosition(100, 50);
+  EXPECT_EQ(services->GetCoordConverter()->ViewToSheet({1, 1}), (KOVMathPoint2D{101, 51}));
+  EXPECT_EQ(holder->GetCoordConverter(), services->GetCoordConverter());
+
+  layout->RemoveSheet(page);
+  EXPECT_FALSE(page);
 }
 
 TEST_F(Services, OnlyAContainerWithoutDrawingImportsAStandard) {

@@ -71,6 +71,13 @@ KOVDrwSession* KOVDrwSession::GetSession() {
   return _PtrSession != nullptr ? _PtrSession : CreateSession("GenerativeDrafting");
 }
 
+KOVDrwSession::KOVDrwSession(const KOVDrwSession& other) : binding_(other.binding_) {}
+
+KOVDrwSession& KOVDrwSession::operator=(const KOVDrwSession& other) {
+  if (this != &other) binding_ = other.binding_;
+  return *this;
+}
+
 KOVDrwSession::~KOVDrwSession() { FlushTmpContainer(); }
 
 void KOVDrwSession::Init(const KOVBaseUnknown_var& object) {
