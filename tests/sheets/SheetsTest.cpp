@@ -1,8 +1,14 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "DrawingTest.h"
 #include "KOVDftReorder.h"
 #include "KOVDrawingAdapter.h"
 #include "KOVDrwGenerative.h"
+#include "KOVRecord.h"
 #include "KOVSheetAdapter.h"
+#include "KOVSketch.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -122,6 +128,8 @@ TEST_F(SheetsTest, BadArgumentsGetTheirCodeAndChangeNothing) {
   const KOVIDftSheet_var details = AddSheet(nullptr, true);
   const TestDrawing other;
   const double at[] = {1, 2};
+  const double nowhere[] = {1, NAN};
+  constexpr KOVMathPlane kNoPlane{{}, {1, 0, 0}, {2, 0, 0}};
   KOVIDftView_var view;
   using enum KOVDrwViewType;
 
@@ -136,6 +144,11 @@ TEST_F(SheetsTest, BadArgumentsGetTheirCodeAndChangeNothing) {
       EXPECT_EQ(sheet->NewGeneratedView(at, {}, type, "", view.Out()), E_INVALIDARG);
     }
     EXPECT_EQ(sheet->NewGeneratedView(nullptr, {}, Front, "", view.Out()), E_INVALIDARG);
+    EXPECT_EQ(sheet->NewGeneratedView(at, kNoPlane, Front, "", view.Out()), E_INVALIDARG);
+    EXPECT_EQ(sheet->NewGeneratedView(nowhere, {}, Front, "", view.Out()), E_INVALIDARG);
+    EXPECT_EQ(details->NewView(nowhere, "", view.Out()), E_INVALIDARG);
+    EXPECT_EQ(existing->SetAngle(NAN), E_FAIL);
+    EXPECT_EQ(existing->SetAxisData(INFINITY, 0), E_FAIL);
     EXPECT_EQ(details->NewGeneratedView(at, {}, Front, "", view.Out()), E_FAIL);
     EXPECT_EQ(sheet->NewView(at, "", view.Out()), E_FAIL);
     EXPECT_EQ(details->AddView(existing, at), E_FAIL) << "It lies on another sheet.";
@@ -199,6 +212,58 @@ TEST_F(SheetsTest, TheRootKnowsTheNamesOfItsViews) {
   EXPECT_EQ(root->GetFirstFreeViewIdent(), "B");
   EXPECT_TRUE(root->ExistingViewName(main, "Section A-A"));
   EXPECT_FALSE(root->ExistingViewName(section, "Section A-A"));
+}
+
+TEST_F(SheetsTest, TheRootKeepsItsDimensionSettings) {
+  const KOVIDrawing_var root = drawing;
+  ExpectUndoable(document, [&] {
+    root->SetDimAssociativity(false);
+    root->SetDimUnicity(-3);
+  });
+  EXPECT_FALSE(root->GetDimAssociativity());
+  EXPECT_EQ(root->GetDimUnicity(), -3);
+}
+
+TEST_F(SheetsTest, TheFirstPlacedViewCanBeRemovedAfterOthersHaveGone) {
+  const KOVIDftView_var a = AddView("A"), b = AddView("B"), c = AddView("C");
+  for (const KOVIDftView_var& view : {c, a}) EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(view), S_OK);
+  EXPECT_THAT(Views(), ElementsAre(main, background, b));
+}
+
+TEST_F(SheetsTest, EveryStartupThatTheSketcherIsToldOfExists) {
+  const KOVISketchStartUp_var startups = container;
+  for (int type = 0; type <= 7; ++type) {
+    KOVUnicodeString name = "untouched";
+    KOVUnicodeString catalog;
+    const HRESULT status = startups->GetSketchStartUp(name, catalog, type);
+    if (type == 1 || type == 7) {
+      EXPECT_EQ(status, E_FAIL);
+      EXPECT_EQ(name, "untouched");
+    } else {
+      KOVISpecObject_var startup;
+      EXPECT_EQ(KOVOsmSUHandler(name, "", catalog).RetrieveSU(startup), S_OK) << type;
+    }
+  }
+}
+
+[[noreturn]] void NameADetailSheetWhileRecording(KOVRecord::Mode mode, KOVRecord::Levels levels) {
+  const KOVRecord record(mode, std::move(levels));
+  const TestDrawing recorded;
+  const KOVISpecObject_var sheet = recorded.AddSheet(L"Bolts", true);
+  const KOVUnicodeString name = sheet->GetDisplayName();
+  std::fprintf(stderr, "[%s] %d", name.c_str(), record.GetSoftwareRecordLevel("newAliasName"));
+  std::_Exit(0);
+}
+
+TEST(SheetNamingTest, OnlyAnOldRecordIsReplayedWithTheFormerNames) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // The naming is decided once in a process.
+  using enum KOVRecord::Mode;
+  const KOVRecord::Levels recent{{"newAliasName", 1}};
+  const auto ends = testing::ExitedWithCode(0);
+  const auto marked = testing::HasSubstr("[Bolts (Detail)] 1");
+  EXPECT_EXIT(NameADetailSheetWhileRecording(Capture, {}), ends, marked);
+  EXPECT_EXIT(NameADetailSheetWhileRecording(Replay, recent), ends, marked);
+  EXPECT_EXIT(NameADetailSheetWhileRecording(Replay, {}), ends, testing::HasSubstr("[Bolts] 0"));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 
 #include "DrawingTest.h"
 #include "KOVDftViewPositioning.h"
 #include "KOVDrwGenerative.h"
+#include "KOVDrwViewLink.h"
 
 namespace {
 
@@ -144,6 +149,39 @@ TEST_F(PlacementTest, TheMakeUpPublishesItsLiterals) {
   KOVIParmPublisher_var(makeUp)->GetDirectChildren("KOVIQntParm", published);
   EXPECT_EQ(published.Size(), 4);
   EXPECT_GT(published.Locate(positioning->GetAngleAsLiteral()), 0);
+}
+
+TEST_F(PlacementTest, TheTypeOfAViewDecidesItsLinkModes) {
+  using enum KOVDrwViewType;
+  const KOVIDftView_var reference = AddView();
+  const std::pair<KOVDrwViewType, std::vector<int>> cases[] = {
+      {Right, {0}}, {Isometric, {0}}, {Section, {1, 2}}, {SectionCut, {1, 2}}, {Projection, {}}};
+  for (const auto& [type, expected] : cases) {
+    const KOVIDbiViewPositioningLink_var link = AddView("Linked", {}, type);
+    ASSERT_EQ(link->LinkWith(reference, KOVDftViewLinkType::Standard), S_OK);
+    std::vector<int> allowed;
+    for (const int mode : {0, 1, 2}) {
+      if (link->ChangePositionLinkMode(static_cast<KOVDftViewLinkType>(mode)) != E_INVALIDARG) {
+        allowed.push_back(mode);
+      }
+    }
+    EXPECT_EQ(allowed, expected) << static_cast<int>(type);
+  }
+}
+
+[[noreturn]] void ScaleAViewUnderTheTestSwitch() {
+  setenv("TST_VIEWPOSITIONING", "", 1);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+  const TestDrawing watched;
+  KOVIDftViewPositioning_var(watched.AddView("Front view", {10, 20}))->SetScale(2);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+TEST(PlacementSwitchTest, PrintsEachChange) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // The switch is read once in a process.
+  EXPECT_EXIT(ScaleAViewUnderTheTestSwitch(), testing::ExitedWithCode(0),
+              testing::HasSubstr("OnPostScaleModified Front view X=10, Y=20, Scale=2, Angle=0\n"));
 }
 
 }  // namespace

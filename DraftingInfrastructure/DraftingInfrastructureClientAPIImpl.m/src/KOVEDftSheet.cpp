@@ -1,7 +1,19 @@
+#include <cmath>
+
 #include "KOVDftSheetSettings.h"
 #include "KOVDrwGenerative.h"
 #include "KOVSheetAdapter.h"
 #include "ties/KOVIDftSheet.h"
+
+namespace {
+
+bool IsPoint(const double* position) {
+  return position != nullptr && std::isfinite(position[0]) && std::isfinite(position[1]);
+}
+
+bool IsPlane(const KOVMathPlane& plane) { return std::isnormal(plane.Normal().Norm()); }
+
+}  // namespace
 
 /// The sheet as its clients see it: new views, and the settings of generated ones.
 class KOVEDftSheet : public KOVEDftSheetAdapter {
@@ -25,7 +37,7 @@ class KOVEDftSheet : public KOVEDftSheetAdapter {
   }
 
   HRESULT NewView(const double* position, const KOVUnicodeString& name, KOVIDftView** out) {
-    if (position == nullptr || out == nullptr) return E_INVALIDARG;
+    if (!IsPoint(position) || out == nullptr) return E_INVALIDARG;
     KOVIDrwFactory_var factory = FactoryFor(SheetKind::Detail);
     if (!factory) return E_FAIL;
     KOVIDftViewMakeUp_var makeUp;
@@ -40,7 +52,7 @@ class KOVEDftSheet : public KOVEDftSheetAdapter {
 
   HRESULT NewGeneratedView(const double* position, const KOVMathPlane& plane, KOVDrwViewType type,
                            const KOVUnicodeString& name, KOVIDftView** out) {
-    if (position == nullptr || out == nullptr || type == KOVDrwViewType::Background ||
+    if (!IsPoint(position) || !IsPlane(plane) || out == nullptr || type == KOVDrwViewType::Background ||
         type == KOVDrwViewType::Main || type == KOVDrwViewType::NotGenerative) {
       return E_INVALIDARG;
     }

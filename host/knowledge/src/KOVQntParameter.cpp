@@ -1,5 +1,6 @@
 #include "KOVQntParameter.h"
 
+#include <cmath>
 #include <charconv>
 
 namespace {
@@ -19,7 +20,7 @@ std::optional<double> KOVQntParameter::RealValue() const {
 }
 
 HRESULT KOVQntParameter::SetValue(double number) {
-  return HoldsText() ? E_INVALIDARG : Change(number);
+  return HoldsText() || !std::isfinite(number) ? E_INVALIDARG : Change(number);
 }
 
 HRESULT KOVQntParameter::SetValue(std::string_view text) {
