@@ -52,8 +52,9 @@ class KOVEDftSheet : public KOVEDftSheetAdapter {
 
   HRESULT NewGeneratedView(const double* position, const KOVMathPlane& plane, KOVDrwViewType type,
                            const KOVUnicodeString& name, KOVIDftView** out) {
-    if (!IsPoint(position) || !IsPlane(plane) || out == nullptr || type == KOVDrwViewType::Background ||
-        type == KOVDrwViewType::Main || type == KOVDrwViewType::NotGenerative) {
+    if (!IsPoint(position) || !IsPlane(plane) || out == nullptr ||
+        type == KOVDrwViewType::Background || type == KOVDrwViewType::Main ||
+        type == KOVDrwViewType::NotGenerative) {
       return E_INVALIDARG;
     }
     KOVIDrwFactory_var factory = FactoryFor(SheetKind::Design);

@@ -1,7 +1,7 @@
 #include "KOVQntParameter.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
