@@ -101,6 +101,15 @@ TEST_F(DetailPasteTest, AnExternalDetailBecomesALocalOneWithAMakeUp) {
   EXPECT_EQ(KOVDfsDetailServices::KOVGetDittosFromDetail(detail).Size(), 1);
 }
 
+TEST_F(DetailPasteTest, ADetailSheetBringsItsOwnDetailsUnderNewNames) {
+  AddDitto(AddDetail("Assembly"), detail);
+  const KOVISheet_var copy = CopyPaste({detailSheet}, drawing);
+  ASSERT_TRUE(copy);
+  const KOVListValKOVISpecObject_var views = copy->GetViewList();
+  EXPECT_EQ(KOVAliasOf(views[4]), "Assembly[2]");
+  EXPECT_EQ(ListOf<KOVI2DDitto>(ElementsOf(views[4]))[1]->Detail(), views[3]);
+}
+
 TEST_F(DetailPasteTest, CuttingADetailTakesItsDittosAway) {
   ExpectUndoable(document, [&] { EXPECT_EQ(clipboard.Cut({detail}), S_OK); });
   EXPECT_FALSE(detail);

@@ -146,12 +146,33 @@ TEST_F(ElementPasteTest, ASubSketchTakesGeometryButNoSubSketch) {
 
 TEST_F(ElementPasteTest, ASubSketchTakesItsListedObjectsWithIt) {
   const KOVFeature_var subSketch = AddSubSketch(view);
-  const KOVBaseUnknown_var listed = DrawLine(view);
+  const KOVBaseUnknown_var listed = InstanciateForCopy(ElementsOf(subSketch)[1], "", container);
   const KOVBaseUnknown_var bystander = DrawLine(view);
-  subSketch->SetSpecObject("objects", listed);
+  ASSERT_EQ(subSketch->SetSpecObject("objects", listed), S_OK);
   EXPECT_TRUE(Is<KOVIDrwSubSketch>(subSketch));
-  ExpectUndoable(document, [&] { KOVFEDelete(subSketch); });
+  KOVFEDelete(CopyPaste({subSketch}, view));
+  EXPECT_TRUE(listed);
+
+  ExpectUndoable(document, [&] { EXPECT_EQ(clipboard.Cut({subSketch}), S_OK); });
+  EXPECT_FALSE(listed);
   EXPECT_THAT(ElementsOf(view), ElementsAre(bystander));
+  EXPECT_EQ(KOVFeature_var(PasteOne(view))->GetListSize("objects"), 1);
+}
+
+TEST_F(ElementPasteTest, AnElementAsTargetStandsForItsView) {
+  const Objects elements{DrawLine(view), AddText(view), AddDitto(view, AddDetail()), Embed(view)};
+  Objects sources = elements;
+  sources.Append(AddSubSketch(view));
+  for (const KOVBaseUnknown_var& target : elements) {
+    for (const KOVBaseUnknown_var& source : sources) {
+      SCOPED_TRACE(KOVAliasOf(source) + " onto " + KOVAliasOf(target));
+      const KOVBaseUnknown_var copy = CopyPaste({source}, target);
+      ASSERT_TRUE(copy);
+      EXPECT_EQ(FatherOf(copy), FatherOf(source));
+    }
+  }
+  KOVIDrwLock_var(view)->SetLockStatus(true);
+  for (const KOVBaseUnknown_var& target : elements) ExpectRefused(target, "ViewIsLockedText");
 }
 
 TEST_F(ElementPasteTest, ADirectPasteNeedsNoClipboardAndShowsNothing) {

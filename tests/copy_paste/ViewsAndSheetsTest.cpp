@@ -106,6 +106,12 @@ TEST_F(ViewPasteTest, ASectionKeepsItsReferenceViewOnlyInTheSameDrawing) {
   const KOVIGenerSpec_var far = PasteOne(other.sheet);
   EXPECT_FALSE(KOVISection_var(far->GetSection())->GetView());
   EXPECT_TRUE(KOVIView_var(CopyPaste({front}, sheet))->GetCalloutList().IsEmpty());
+
+  clipboard.Copy({front, section});
+  const Objects both = clipboard.Paste(other.sheet);
+  ASSERT_EQ(both.Size(), 2);
+  EXPECT_EQ(KOVIView_var(both[1])->GetCalloutList().Size(), 1);
+  EXPECT_EQ(KOVISection_var(KOVIGenerSpec_var(both[2])->GetSection())->GetView(), both[1]);
 }
 
 TEST_F(ViewPasteTest, AViewPastedAloneFollowsNoOther) {
@@ -156,6 +162,10 @@ TEST_F(ViewPasteTest, ACutSheetCanBePastedBack) {
   ExpectUndoable(document, [&] { EXPECT_EQ(clipboard.Cut({second}), S_OK); });
   EXPECT_FALSE(second);
   EXPECT_EQ(Dump(PasteOne(drawing)), content);
+}
+
+TEST_F(ViewPasteTest, TheRootOfADrawingCannotBeCut) {
+  ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut({drawing}), E_FAIL); });
 }
 
 TEST_F(ViewPasteTest, AHiddenSheetIsNotCopied) {

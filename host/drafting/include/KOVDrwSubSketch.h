@@ -6,8 +6,7 @@
 
 KOV_HANDLES(KOVIDrwSubSketch, KOVIDrwCopyViewClipping);
 
-/// Marks a sub-sketch as drafting's. Besides its children, it owns what its list of links "objects"
-/// names.
+/// Marks a sub-sketch as drafting's. Besides its children, it owns what its list "objects" holds.
 class KOVIDrwSubSketch : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDrwSubSketch, KOVBaseUnknown);
 };

@@ -1,6 +1,7 @@
 // The engine's formats, its boundary of a copy, and the routines that its operations share.
 #include "ImplementationCCP_Adapter.h"
 
+#include "KOVDetails.h"
 #include "KOVDrwCCP.h"
 #include "KOVDrwError.h"
 #include "KOVFrmEditor.h"
@@ -137,7 +138,12 @@ KOVBaseUnknown_var ImplementationCCP_Adapter::ExtractInitialPasteTarget(Objects&
     if (!Present(path)) return nullptr;
     targets.Append(path);
   }
-  return Present(targets[1]) ? targets[1] : nullptr;
+  if (!Present(targets[1])) return nullptr;
+  // A ditto answers as a view does, but holds nothing: it stands for what it lies in.
+  while (const KOVISpecObject_var ditto = Search<KOVI2DDitto>(targets[1])) {
+    targets[1] = KOVDbiProtectedServices::KOVCreatePathElem(ditto->GetFather());
+  }
+  return targets[1];
 }
 
 KOVBaseUnknown_var ImplementationCCP_Adapter::FindViewFromContext(

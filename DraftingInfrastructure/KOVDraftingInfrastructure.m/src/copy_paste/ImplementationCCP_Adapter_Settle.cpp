@@ -9,6 +9,7 @@
 #include "KOVDrwError.h"
 #include "KOVModelEvents.h"
 #include "KOVOleSite.h"
+#include "KOVSketch.h"
 
 using namespace ccp;
 
@@ -32,13 +33,20 @@ bool IsStrayConnector(const KOVISpecAttrAccess_var& feature) {
   return users.IsEmpty() || (users.Size() == 1 && Is<KOVIAnn2DPresentationContext>(users[1]));
 }
 
+/// A sub-sketch joins its very target, so an element as target stands for the sketch around it.
+KOVISpecObject_var SketchAround(const KOVISpecObject_var& target) {
+  KOVISpecObject_var holder = target;
+  while (holder && !Is<KOVISketch>(holder)) holder = holder->GetFather();
+  return holder ? holder : target;
+}
+
 void Settle(const KOVISpecObject_var& component, const KOVISpecObject_var& target) {
   const KOVISpecObject_var father = component->GetFather();
   if (const KOVIDrwElement_var element = component) {
     if (father) return;
     try {
       const KOVXHContext frame;
-      element->AdjustForPaste(target);
+      element->AdjustForPaste(Is<KOVISubSketch>(component) ? SketchAround(target) : target);
     } catch (const KOVError& error) {
       copyPasteTrace.Indented("%sAdjustForPaste failed: %s\n", error.what());
       if (component) Succeeded(KOVDftModelToolbox::DeleteSpec(component));

@@ -4,7 +4,9 @@
 
 namespace {
 
-const KOVStartup kSubSketch{
-    "DftSubSketch", "DraftSubSketchCatalog.feat", "SubSketch", {attr::List(attr::Link("objects"))}};
+const KOVStartup kSubSketch{"DftSubSketch",
+                            "DraftSubSketchCatalog.feat",
+                            "SubSketch",
+                            {attr::List(attr::Component("objects"))}};
 
 }  // namespace

@@ -129,6 +129,21 @@ class KOVHiddenLineViewShare : public ObjectCCP_SPEC {
   }
 };
 
+/// A drawing's root can be pasted nowhere, and its document is nothing without it.
+class KOVRootPermissions : public KOVICCPable {
+  KOV_CLASS(KOVRootPermissions, KOVICCPable, CachedExtension, "DrwRootBase");
+
+ public:
+  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = 1;
+    return S_OK;
+  }
+  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = 0;
+    return S_OK;
+  }
+};
+
 /// A part takes sketches, and geometry into its sketches. It has no place for anything else.
 class KOVPartPaste : public ImplementationCCP_SPEC {
   KOV_CLASS(KOVPartPaste, ImplementationCCP_SPEC, DataExtension, "KOVPrtCont");
@@ -156,4 +171,5 @@ KOV_REGISTER_BOA(KOVICutAndPastable, KOVMakeUpShare);
 KOV_REGISTER_TIE(KOVIDibCCPPastedComponent, KOVMakeUpShare);
 KOV_REGISTER_BOA(KOVIDftRuntimeInit, KOVPastedDetail);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVHiddenLineViewShare);
+KOV_REGISTER_BOA(KOVICCPable, KOVRootPermissions);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVPartPaste);
