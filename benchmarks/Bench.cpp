@@ -22,10 +22,9 @@ double SecondsPerStep(Step step) {
   constexpr int kSteps = 1'000'000;
   double best = 1;
   for (int round = 0; round < 5; ++round) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     for (int done = 0; done < kSteps; ++done) step();
-    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-    best = std::min(best, time.count() / kSteps);
+    best = std::min(best, (ProcessorSeconds() - start) / kSteps);
   }
   return best;
 }

@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
+
+/// Processor time, which other work on the machine disturbs less than the time of day.
+inline double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 /// Seconds per cast, measured once in this run.
 double SecondsPerCast();
@@ -27,9 +30,9 @@ class Meter {
   template <class Work>
   void Time(Work work) {
     state_.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     work();
-    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds_ += ProcessorSeconds() - start;
     state_.PauseTiming();
   }
 

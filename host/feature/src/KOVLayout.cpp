@@ -156,13 +156,16 @@ KOVFeature* KOVLayout::FindStartup(std::string_view lateType, std::string_view c
 }
 
 const KOVAttrKey* KOVLayout::Find(KOVAttr id) const {
-  if (auto found = std::ranges::find(ids_, id); found != ids_.end()) {
-    return keys_[found - ids_.begin()];
+  if (id == KOVFeature::kName || id == KOVFeature::kReference) {
+    static const auto* name = &TheCatalogs().keys.emplace_back(attr::String("$name"));
+    static const auto* reference = &TheCatalogs().keys.emplace_back(attr::Link("$reference"));
+    return id == KOVFeature::kName ? name : reference;
   }
-  static const auto* name = &TheCatalogs().keys.emplace_back(attr::String("$name"));
-  static const auto* reference = &TheCatalogs().keys.emplace_back(attr::Link("$reference"));
-  if (id == name->id) return name;
-  return id == reference->id ? reference : nullptr;
+  // From the end, since a type's own attributes are written more often than those of its bases.
+  for (std::size_t count = ids_.size(); count > 0; --count) {
+    if (ids_[count - 1] == id) return keys_[count - 1];
+  }
+  return nullptr;
 }
 
 const KOVLayout* KOVLayout::With(const KOVAttrDeclaration& declaration) const {
