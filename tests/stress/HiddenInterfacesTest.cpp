@@ -1,0 +1,74 @@
+// Each main road, once for every interface that a late type on it may fail to answer.
+#include <set>
+
+#include "DrawingTest.h"
+#include "KOVClipboard.h"
+#include "KOVDrwDressUp.h"
+#include "KOVDrwError.h"
+#include "TestDittos.h"
+
+namespace {
+
+/// A generated view with a line, a text and a ditto, and a second view aligned on it.
+struct Scene : TestDrawing {
+  KOVDocument_var part = NewBoxPart(30, 20, 10);
+  KOVIDftView_var front = AddGeneratedView(part, "Front");
+  KOVIDftView_var top = AddView("Top", {0, -50}, KOVDrwViewType::Top);
+  KOVIDftView_var detail = AddDetail();
+  KOVClipboard clipboard;
+
+  Scene() {
+    DrawLine(detail);
+    DrawLine(front);
+    KOVIDrwAnnotationFactory_var(front)->CreateText("Note", {});
+    PlaceDitto(front, detail);
+    top->AlignWith(front);
+    Update();
+    KOVPartOf(part)->AddEdge({0, 0, 0}, {30, 20, 10});
+    clipboard.Copy({front});
+  }
+};
+
+struct Road {
+  const char* name;
+  void (*run)(Scene& scene);
+};
+
+constexpr Road kRoads[] = {
+    {"NewSheetAndView",
+     [](Scene& s) { s.AddView("New", {}, KOVDrwViewType::Front, s.AddSheet()); }},
+    {"Update", [](Scene& s) { s.Update(); }},
+    {"Paste", [](Scene& s) { s.clipboard.Paste(s.sheet); }},
+    {"Cut", [](Scene& s) { KOVClipboard().Cut({s.front}); }},
+};
+
+class HiddenInterfacesTest : public HostTest, public testing::WithParamInterface<Road> {};
+
+TEST_P(HiddenInterfacesTest, TheRoadEndsInOrderAndAnAbortRestoresTheDrawing) {
+  const KOVDrwError::Display refusals([](const KOVDrwError& /*error*/) {});
+  Scene scene;
+  const std::string before = Dump(scene.document);
+  std::set<std::string> types{scene.document->IsA()};
+  for (const KOVFeature_var& feature : AllFeatures(scene.document)) types.insert(feature->IsA());
+
+  for (const std::string& name : types) {
+    const KOVMetaClass& type = KOVMetaClass::LateType(name);
+    for (const KOVMetaClass* interface : type.ListInterfaces()) {
+      SCOPED_TRACE(name + " without " + interface->Name());
+      try {
+        const KOVTransaction transaction(scene.document);
+        const Staged hidden(type, *interface, {});
+        GetParam().run(scene);
+      } catch (const KOVError&) {
+        // A host error is one of the orderly ends.
+      }
+      TakeLog();
+      ASSERT_EQ(Dump(scene.document), before);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HiddenInterfacesTest, testing::ValuesIn(kRoads),
+                         [](const auto& road) { return road.param.name; });
+
+}  // namespace
