@@ -17,6 +17,7 @@ constexpr std::string (*kSteps[])(Tour&) = {
     LinkToAssembly,
     ExportSheet,
     CopyAndCut,
+    PublishDetails,
     // clang-format on
 };
 

@@ -47,3 +47,4 @@ std::string PlaceBolts(Tour& tour);
 std::string LinkToAssembly(Tour& tour);
 std::string ExportSheet(Tour& tour);
 std::string CopyAndCut(Tour& tour);
+std::string PublishDetails(Tour& tour);

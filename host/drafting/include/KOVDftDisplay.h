@@ -41,5 +41,6 @@ class KOVIDftCatalogWriter : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDftCatalogWriter, KOVBaseUnknown);
 
  public:
+  /// The path is the physical id of the chapter that takes the details.
   virtual HRESULT WriteCatalog(const std::filesystem::path& path) = 0;
 };

@@ -16,6 +16,11 @@ class KOVDibPLMComponentsToolbox {
   static KOVIAdpPLMIdentificator_var GetAdpId(const KOVIPLMComponent_var& component);
   /// The component, if it is loaded.
   static KOVIPLMComponent_var FindInSession(const KOVIAdpPLMIdentificator_var& identifier);
+  static KOVIPLMComponent_var FindPLMComponentInSession(const KOVIPLMComponent_var& component) {
+    return FindInSession(GetAdpId(component));
+  }
+  /// The setting "Cloud" of the repository "PLMInstallation", off until written.
+  static bool IsCloud();
   /// S_OK when the component has been saved, S_FALSE when the database does not have it.
   static HRESULT FindInDatabase(const KOVIAdpPLMIdentificator_var& identifier);
   /// The loaded component, or else the stored one, which `bag` then keeps loaded.

@@ -25,4 +25,6 @@ class KOVIDifTemplateObservable : public KOVBaseUnknown {
  public:
   virtual HRESULT NotifyDetailChange(const KOVBaseUnknown_var& detail, bool added,
                                      bool removed) = 0;
+  /// Tells a template that cares that its detail is being edited (1), or no longer is (0).
+  virtual void SetObservableState(int /*state*/) {}
 };

@@ -2,6 +2,7 @@
 
 #include "KOVFeature.h"
 #include "KOVProductComponents.h"
+#include "KOVSettings.h"
 #include "KOVUniversalLink.h"
 
 KOVBaseUnknown_var KOVDibPLMComponentsToolbox::GetPLMRepresentation(
@@ -25,6 +26,12 @@ KOVIPLMComponent_var KOVDibPLMComponentsToolbox::FindInSession(
     const KOVIAdpPLMIdentificator_var& identifier) {
   const KOVPLMComponent_var component = KOVPLMStore::Find(identifier);
   return component && component->IsLoaded() ? component : nullptr;
+}
+
+bool KOVDibPLMComponentsToolbox::IsCloud() {
+  int cloud = 0;
+  KOVSettingRepository::GetRepository("PLMInstallation")->ReadAttr("Cloud", &cloud);
+  return cloud != 0;
 }
 
 HRESULT KOVDibPLMComponentsToolbox::FindInDatabase(const KOVIAdpPLMIdentificator_var& identifier) {

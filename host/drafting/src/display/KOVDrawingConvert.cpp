@@ -2,6 +2,7 @@
 #include "KOVDftDisplay.h"
 #include "KOVDftFormats.h"
 #include "KOVDftModelToolbox.h"
+#include "KOVEnvironment.h"
 #include "KOVPageFormats.h"
 #include "KOVSaveAs.h"
 
@@ -57,6 +58,7 @@ class KOVDrawingConvert : public KOVIConvert {
     const KOVUnicodeString name = FormatFor(destination.path);
     if (const std::optional<KOVPageFormat> format = PageFormatNamed(name))
       return ExportSheet(document, *format, destination.path);
+    if (name == "catalog") KOVLoadLibrary("KOVCatalogDftIntegration");
     const KOVIDftCatalogWriter_var writer = document;
     if (name != "catalog" || !writer) return Refuse("KOVDrwError.UnknownFormat");
     return SUCCEEDED(writer->WriteCatalog(destination.path)) ? S_OK

@@ -17,9 +17,11 @@ const KOVStartup kStandard{
      attr::Integer("SheetColor", 0xFFFFFF), attr::Integer("DetailSheetColor", 0xF0F0F0)}};
 const KOVStartup kContainerWithStandard{kContainerType, {attr::Link("DraftingStandard")}};
 
-/// A container without a standard of its own, such as a mirror, follows the one around it.
+/// A mirror follows its drafting container, and any other container without a standard of its own
+/// the one around it.
 KOVFeature* StandardOf(const KOVFeature* feature) {
   for (; feature != nullptr; feature = feature->Container()) {
+    if (const KOVFeature* drafting = feature->Target("DrwCont")) feature = drafting;
     if (KOVFeature* standard = feature->Target("DraftingStandard")) return standard;
   }
   return nullptr;

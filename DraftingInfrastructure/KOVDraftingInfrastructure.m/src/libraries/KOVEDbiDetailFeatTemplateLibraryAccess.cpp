@@ -1,0 +1,103 @@
+#include "KOVDbiCCPToolbox.h"
+#include "KOVDetails.h"
+#include "KOVDifTemplateFactories.h"
+#include "KOVDrwCCP.h"
+#include "KOVScopeGuard.h"
+#include "KOVSketch.h"
+#include "ties/KOVIAnnSet.h"
+
+using namespace format_name;
+
+namespace {
+
+const KOVFormat& RegisteredOr(const KOVFormat& fallback) {
+  const KOVFormat* registered = KOVFormat::GetRegisteredFormat(fallback.Name());
+  return registered != nullptr ? *registered : fallback;
+}
+
+}  // namespace
+
+/// Gives a detail template its detail: an empty one, or a copy of a drawing's.
+class KOVEDbiDetailFeatTemplateLibraryAccess : public KOVDifRootFeatTemplateLibraryAccessAdapter {
+  KOV_CLASS(KOVEDbiDetailFeatTemplateLibraryAccess, KOVIDifTemplateLibraryAccess, DataExtension,
+            "DIFDetailTemplate");
+
+ public:
+  /// Null asks for an empty detail.
+  HRESULT SetMainObject(const KOVBaseUnknown_var& object) override {
+    if (object) return KOVDifRootFeatTemplateLibraryAccessAdapter::SetMainObject(object);
+    KOVBaseUnknown_var detail;
+    HRESULT status = CreateMainObject(detail);
+    if (SUCCEEDED(status)) status = AggregateToRoot(detail);
+    if (FAILED(status) && detail) KOVFEDelete(detail);
+    return status;
+  }
+
+  KOVBaseUnknown_var CloneDetail(const KOVBaseUnknown_var& source) override {
+    if (!Present(Is<KOVI2DDetail>(source))) return nullptr;
+    const KOVISpecObject_var feature = source;
+    const KOVIContainer_var container = feature ? feature->GetFeatContainer() : nullptr;
+    if (!container || IsKindOf(container, "KOVDrwMirrorCont")) return CloneByDitto(source);
+
+    const KOVIUserId_var user = container;
+    if (!Present(user)) return nullptr;
+    const KOVUnicodeString type = user->GetUserId();
+    KOVDbiCCPToolbox::SetTemplateCloningModeOnOff(true);
+    const KOVScopeGuard endCloning([] { KOVDbiCCPToolbox::SetTemplateCloningModeOnOff(false); });
+    return type == kDrawing || type == kLayout ? CloneByPaste(source, container, type) : nullptr;
+  }
+
+  virtual HRESULT CreateMainObject(KOVBaseUnknown_var& object) {
+    const KOVI2DDetailFactory_var factory = ccp::RequireContainer(GetImpl());
+    KOVISpecObject_var detail;
+    if (!Present(factory) || !Succeeded(factory->CreateDetail(detail.Id(), detail.Out())) ||
+        !Present(detail)) {
+      return E_UNEXPECTED;
+    }
+    object = detail;
+    return S_OK;
+  }
+
+ private:
+  KOVBaseUnknown_var CloneByPaste(const KOVBaseUnknown_var& source, const KOVIContainer_var& home,
+                                  std::string_view extractionFormat) {
+    const KOVIContainer_var container = ccp::RequireContainer(GetImpl());
+    if (!container || container == home) return nullptr;
+    const KOVICutAndPastable_var to = container;
+    const KOVICutAndPastable_var from = home;
+    if (!Present(to) || !Present(from)) return nullptr;
+
+    const KOVFormat extraction(extractionFormat);
+    const KOVFormat paste(kDrawing);
+    const KOVListValKOVBaseUnknown_var objects{source.Impl()};
+    KOVListValKOVBaseUnknown_var boundary;
+    KOVListValKOVBaseUnknown_var targets{GetImpl()};
+    from->BoundaryExtract(boundary, &objects, &RegisteredOr(extraction));
+    const KOVListValKOVBaseUnknown_var pasted = to->Paste(boundary, &targets, &RegisteredOr(paste));
+    if (!Holds(pasted.Size() == 1)) return nullptr;
+    const KOVISpecObject_var clone = KOVLeafOf(pasted[1]);
+    if (!Present(clone)) return nullptr;
+    AggregateToRoot(clone);
+    return clone;
+  }
+
+  /// An external detail cannot be pasted, so a ditto of it is exploded in a new detail.
+  KOVBaseUnknown_var CloneByDitto(const KOVBaseUnknown_var& source) {
+    KOVI2DDetail_var copy;
+    KOVDfsDetailServices::CopyExternalDetail(source, GetImpl(), copy.Id(), copy.Out());
+    KOVBaseUnknown_var clone;
+    if (!Present(copy) || FAILED(CreateMainObject(clone))) return nullptr;
+    const KOVISketch_var sketch = clone;
+    if (!Present(sketch)) return nullptr;
+    KOVI2DDitto_var ditto;
+    KOVDbiDittoServices::CreateDitto(sketch, copy, ditto.Out());
+    if (!Present(ditto)) return nullptr;
+
+    sketch->OpenEdition();
+    const KOVScopeGuard closeEdition([&] { sketch->CloseEdition(); });
+    return Succeeded(KOVDbiDittoServices::Explode(ditto, true, nullptr)) ? clone : nullptr;
+  }
+};
+
+KOV_REGISTER_BOA(KOVIDifTemplateLibraryAccess, KOVEDbiDetailFeatTemplateLibraryAccess);
+KOV_REGISTER_TIE(KOVIAnnSet, KOVEDbiDetailFeatTemplateLibraryAccess);

@@ -1,0 +1,295 @@
+#include "DrawingTest.h"
+#include "KOVDbiCCPToolbox.h"
+#include "KOVDbiLibraryToolbox.h"
+#include "KOVDftViewPositioning.h"
+#include "KOVDibPLMComponentsToolbox.h"
+#include "KOVDifTemplateFactories.h"
+#include "KOVDrwDressUp.h"
+#include "KOVPLMDwh.h"
+#include "KOVPLMLibraries.h"
+#include "KOVPLMStore.h"
+#include "KOVPageFormats.h"
+#include "KOVProductStructure.h"
+#include "KOVSettings.h"
+#include "TestDittos.h"
+
+namespace {
+
+using Objects = KOVListValKOVBaseUnknown_var;
+using Toolbox = KOVDbiLibraryToolbox;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const KOVBaseUnknown_var kOwnStandard;
+
+KOVBaseUnknown_var MainOf(const KOVIDifTemplateLibraryAccess_var& component) {
+  KOVBaseUnknown_var main;
+  component->GetMainObject(main);
+  return main;
+}
+
+KOVList<KOVI2DDitto_var> DittosIn(const KOVISketch_var& owner) {
+  return ListOf<KOVI2DDitto>(owner->GetComponents(KOVI2DDitto::ClassName()));
+}
+
+/// The template that the external detail of a ditto is a copy from.
+KOVBaseUnknown_var TemplateBehind(const KOVI2DDitto_var& ditto) {
+  KOVBaseUnknown_var source;
+  KOVIStandard_var(ditto->Detail())->GetSource(source.Id(), source.Out());
+  return KOVDibPLMComponentsToolbox::GetPLMRepresentation(source);
+}
+
+std::array<double, 4> Bounds(const KOVI2DGeoVisu_var& object) {
+  const KOVMathBox2D box = object->BuildRep()->GetBoundingElement();
+  return {box.xMin, box.yMin, box.xMax, box.yMax};
+}
+
+std::vector<std::string> Names(const auto& objects) {
+  std::vector<std::string> names;
+  for (const auto& object : objects) names.push_back(KOVAliasOf(object));
+  return names;
+}
+
+KOVList<KOVIDifTemplateLibraryAccess_var> AllTemplates() {
+  return ListOf<KOVIDifTemplateLibraryAccess>(KOVPLMStore::List());
+}
+
+std::optional<KOVStampedStream> Thumbnail(const KOVIPLMComponent_var& component) {
+  return GetDwhFactory()->ReadStream({component->GetAdpID()->GetPhysicalID()}, "Thumbnail");
+}
+
+KOVBaseUnknown_var Instantiate(const KOVI2DTemplateLibraryInstanciate_var& component,
+                               const KOVBaseUnknown_var& view) {
+  KOVBaseUnknown_var instance;
+  EXPECT_EQ(component->Instanciate(view, instance), S_OK);
+  return instance;
+}
+
+/// A flange shows a joint, which shows a bolt; they are listed in that order.
+class LibraryTest : public DrawingTest {
+ protected:
+  LibraryTest() {
+    DrawLine(bolt, {0, 0}, {4, 2});
+    DrawLine(joint, {0, 0}, {0, 30});
+    DrawLine(flange, {-5, -5}, {0, 0});
+    PlaceDitto(joint, bolt, {10, 0});
+    PlaceDitto(flange, joint, {100, 0});
+  }
+  ~LibraryTest() override {
+    for (const auto& each : AllTemplates()) {
+      EXPECT_THAT(Audit(PCCMemRPXRepReference_var(each)->Document()), IsEmpty());
+    }
+  }
+
+  Objects Import(const Objects& features) {
+    Objects templates;
+    EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures(features, bag, templates, kOwnStandard), S_OK);
+    return templates;
+  }
+
+  KOVIDftView_var flange = AddDetail("Flange");
+  KOVIDftView_var joint = AddDetail("Joint");
+  KOVIDftView_var bolt = AddDetail("Bolt");
+  KOVOmbLifeCycleRootsBag bag;
+};
+
+TEST_F(LibraryTest, NestedDetailsBecomeTemplatesThatShowEachOther) {
+  KOVIDrwAnnotationFactory_var(bolt)->CreateText("M12", {1, 1});
+  Objects templates;
+  ExpectUnchanged(document, [&] { templates = Import({joint, drawing}); });
+
+  ASSERT_THAT(Names(templates), ElementsAre("Joint", "Flange", "Bolt"));
+  EXPECT_THAT(Names(AllTemplates()), ElementsAre("Bolt", "Joint", "Flange"));
+  EXPECT_EQ(TemplateBehind(DittosIn(MainOf(templates[1]))[1]), templates[3]);
+  const KOVI2DDitto_var inFlange = DittosIn(MainOf(templates[2]))[1];
+  EXPECT_EQ(TemplateBehind(inFlange), templates[1]);
+  EXPECT_EQ(TemplateBehind(DittosIn(inFlange->Detail())[1]), templates[3]);
+  EXPECT_EQ(KOVIView_var(MainOf(templates[3]))->GetDressUp()->GetTextList().Size(), 1);
+  EXPECT_EQ(Bounds(MainOf(templates[2])), Bounds(flange));
+  for (const KOVIPLMComponent_var each : templates) {
+    EXPECT_EQ(each->GetSaveStatus(), KOVPLMSaveStatus::Saved);
+  }
+  EXPECT_FALSE(KOVDbiCCPToolbox::IsTemplateCloningModeOn());
+}
+
+TEST_F(LibraryTest, AnnotationsComeFirstAndDetailsThatWereOnlyNeededAreListedLast) {
+  const KOVIAlias_var note = KOVIDrwAnnotationFactory_var(AddView())->CreateText("Weld", {});
+  note->SetAlias("Note");
+  const Objects templates = Import({flange, sheet, note});
+  EXPECT_THAT(Names(templates), ElementsAre("Flange", "Note", "Joint", "Bolt"));
+  EXPECT_THAT(Names(AllTemplates()), ElementsAre("Note", "Bolt", "Joint", "Flange"));
+  EXPECT_EQ(KOVIDrwText_var(MainOf(templates[2]))->GetText(), "Weld");
+}
+
+TEST_F(LibraryTest, EachDetailSheetBecomesAClassUnderItsCleanedName) {
+  AddSheet(L"Écrous: é[ç] µ/ü", true);
+  const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Parts");
+  ASSERT_EQ(Toolbox::ImportAllTemplatesIntoLibrary(drawing, library,
+                                                   KOVDftStandardToolbox::GetCurrentStandard(bolt)),
+            S_OK);
+
+  const KOVList<PLMIClass_var> classes = library->ListClasses();
+  ASSERT_EQ(classes.Size(), 2);
+  EXPECT_THAT(Names(classes[1]->ListItems()), ElementsAre("Flange", "Joint", "Bolt"));
+  EXPECT_EQ(KOVIPLMComponent_var(classes[2])->GetAttribute("name"), "Écrous_ e(c) _/ü");
+  EXPECT_TRUE(classes[2]->ListItems().IsEmpty());
+
+  EXPECT_EQ(Toolbox::ImportAllTemplatesIntoLibrary(Objects{}, library, nullptr), S_FALSE);
+  EXPECT_EQ(Toolbox::ImportAllTemplatesIntoLibrary(Objects{drawing}, Objects{}, nullptr),
+            E_UNEXPECTED);
+  ExpectLogged({"BOOL IS FALSE"});
+}
+
+TEST_F(LibraryTest, AThumbnailIsAPictureOfTheDetail) {
+  const auto thumbnail = Thumbnail(Import({flange})[1]);
+  ASSERT_TRUE(thumbnail);
+  constexpr int kSizeOffset = 16;  // of the width and height in a PNG
+  EXPECT_EQ(thumbnail->bytes.substr(kSizeOffset, 8), std::string("\0\0\1\x90\0\0\1\x2C", 8));
+  EXPECT_GT(thumbnail->stamp, std::time(nullptr));  // Its years are longer.
+
+  const auto picture = KOVPixelImage::Render(KOVI2DGeoVisu_var(flange)->BuildRep(), 400, 300);
+  EXPECT_THAT(picture->pixels, Contains(testing::Ne(0xFFFFFFFF)));
+  std::string expected;
+  WriteToMemoryPNGPixelImage(*picture, expected);
+  EXPECT_TRUE(thumbnail->bytes == expected);
+}
+
+TEST_F(LibraryTest, NoThumbnailIsWrittenWithoutAConnectionOrOnTheCloud) {
+  KOVSettingRepository* settings = KOVSettingRepository::GetRepository("DraftingLibrary");
+  settings->Write({{"Repository", "Elsewhere"}});
+  EXPECT_FALSE(Thumbnail(Import({bolt})[1]));
+  ExpectLogged({"BOOL IS FALSE"});
+  settings->Reset();
+
+  settings = KOVSettingRepository::GetRepository("PLMInstallation");
+  settings->Write({{"Cloud", std::vector{1}}});
+  EXPECT_FALSE(Thumbnail(Import({bolt})[1]));
+  settings->Reset();
+  EXPECT_TRUE(Thumbnail(Import({bolt})[1])) << "The connection must have been closed.";
+}
+
+TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
+  const KOVFeature_var ditto = DittosIn(joint)[1];
+  ditto->SetSpecObject(KOVFeature::kReference, flange);
+  Objects templates;
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({drawing}, bag, templates, "ISO"), E_UNEXPECTED);
+  ExpectLogged({"Details depend on each other"});
+  EXPECT_TRUE(AllTemplates().IsEmpty());
+  ditto->SetSpecObject(KOVFeature::kReference, bolt);
+}
+
+TEST_F(LibraryTest, WithoutAStandardOrAFactoryThereIsNoTemplate) {
+  Objects templates;
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({}, bag, templates, "ISO"), S_FALSE);
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({bolt}, bag, templates, "None"), E_UNEXPECTED);
+  const KOVFeature_var plain = KOVFeature::Create("2DDetail", container);
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({plain}, bag, templates, "ISO"), E_UNEXPECTED);
+  const Staged noStandard = Hide<KOVIDftElementWithStandard>(bolt);
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({bolt}, bag, templates, ""), E_UNEXPECTED);
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("BOOL IS FALSE")));
+  EXPECT_TRUE(templates.IsEmpty() && AllTemplates().IsEmpty());
+}
+
+TEST_F(LibraryTest, AFailedSaveIsAFailureThatStillListsTheTemplates) {
+  struct Unsavable : KOVPLMComponent {
+    using KOVPLMComponent::KOVPLMComponent;
+    HRESULT Save() override { return E_FAIL; }
+  };
+  const auto obstacle = KOVNew<Unsavable>("Obstacle");
+  Objects templates;
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({bolt}, bag, templates, "ISO"), E_UNEXPECTED);
+  ExpectLogged({"BOOL IS FALSE"});
+  EXPECT_THAT(Names(templates), ElementsAre("Bolt"));
+}
+
+TEST_F(LibraryTest, AnInstanceShowsTheDetailAndFollowsARenewedLibrary) {
+  const KOVBaseUnknown_var first = Import({flange})[1];
+  const TestDrawing user;
+  const auto representation = KOVProductStructure::CreateRepresentation(user.document, "User");
+  const KOVIDftView_var view = user.AddView();
+  Objects details;
+  Objects candidates;
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {first}, details, candidates), S_FALSE);
+  const KOVI2DDitto_var dittos[] = {Instantiate(first, view), Instantiate(first, view)};
+  EXPECT_THAT(Bounds(dittos[0]), ElementsAre(-5, -5, 114, 30));
+
+  DrawLine(flange, {0, 0}, {0, 50});
+  const KOVBaseUnknown_var renewed = Import({flange})[1];
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {first, renewed}, details, candidates),
+            S_OK);
+  EXPECT_TRUE(details.IsEmpty()) << "A title that two templates bear names neither.";
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {view, renewed}, details, candidates),
+            S_OK);
+  ASSERT_THAT(details, ElementsAre(dittos[0]->Detail()));
+  ASSERT_THAT(candidates, ElementsAre(renewed));
+
+  EXPECT_EQ(Toolbox::ReplaceDetail(details[1], details[1]), S_FALSE);
+  ExpectUndoable(user.document,
+                 [&] { EXPECT_EQ(Toolbox::ReplaceDetail(details[1], MainOf(renewed)), S_OK); });
+  for (const KOVI2DDitto_var& ditto : dittos) {
+    EXPECT_EQ(TemplateBehind(ditto), renewed);
+    EXPECT_THAT(Bounds(ditto), ElementsAre(-5, -5, 114, 50));
+  }
+}
+
+TEST_F(LibraryTest, AnExternalDetailIsImportedAsItsExplodedElements) {
+  TestDrawing user;
+  const KOVI2DDitto_var ditto = PlaceDitto(user.AddView(), joint);
+  const KOVBaseUnknown_var main = MainOf(Import({ditto->Detail()})[1]);
+  EXPECT_TRUE(DittosIn(main).IsEmpty());
+  EXPECT_THAT(Bounds(main), ElementsAre(0, 0, 14, 30));
+}
+
+TEST_F(LibraryTest, EachKindOfFeatureMigratesToItsKindOfTemplate) {
+  for (const auto& [type, root] : {std::pair{"DrwDetail", "DIFDetailTemplate"},
+                                   {"DrwText", "DIFTextTemplate"},
+                                   {"DrwTable", "DIFTableTemplate"},
+                                   {"DrwAnnLabel", "DIFLabelTemplate"}}) {
+    const PLMIFeatureMigrate_var feature = KOVFeature::Create(type, container);
+    KOVUnicodeString id;
+    ASSERT_EQ(feature->Migrate(id), S_OK) << type;
+    EXPECT_STREQ(KOVFeature_var(MainOf(KOVPLMStore::Find(id)))->Father()->IsA(), root);
+    KOVFEDelete(feature);
+  }
+}
+
+TEST_F(LibraryTest, AStandardRepNamesTheStandardOfAnElement) {
+  KOVBaseUnknown_var rep;
+  for (const auto& object : Objects{bolt, KOVDftStandardToolbox::GetCurrentStandard(bolt)}) {
+    ASSERT_EQ(Toolbox::CreateStandardRep(object, rep), S_OK);
+    EXPECT_EQ(KOVIPLMComponent_var(rep)->GetAdpType()->GetName(), "DIFStandardRep");
+    EXPECT_EQ(KOVIPLMComponent_var(rep)->GetAttribute(KOVDibKBENewAttributes::DIB_STANDARD), "ISO");
+  }
+  EXPECT_EQ(Toolbox::CreateStandardRep(document, rep), E_UNEXPECTED);
+  EXPECT_TRUE(rep);
+  ExpectLogged({"NULL handler", "NULL handler"});
+}
+
+TEST_F(LibraryTest, AnEmptyTemplateGetsItsDetailWhenOpenedAndCannotBeMoved) {
+  const KOVIDifPLMTemplateFactory_var factory = KOVDifTemplateFactories::DifDetailTemplateFactory();
+  factory->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+  const KOVIDbiViewsContainer_var blank = factory->CreateTemplate(nullptr);
+  KOVBaseUnknown_var view;
+  EXPECT_EQ(KOVI2DTemplateLibraryInstanciate_var(blank)->Instanciate(bolt, view), E_UNEXPECTED);
+  ExpectLogged({"NULL handler"});
+  {
+    const Staged noFactory = HideOnType<KOVI2DDetailFactory>("KOVDrwCont");
+    EXPECT_EQ(KOVIDifTemplateLibraryAccess_var(blank)->SetMainObject(nullptr), E_UNEXPECTED);
+    ExpectLogged({"NULL handler"});
+  }
+
+  KOVBaseUnknown_var again;
+  ASSERT_EQ(blank->GetCurrentView(view), S_OK);
+  ASSERT_EQ(blank->GetCurrentView(again), S_OK);
+  EXPECT_TRUE(view == again && Is<KOVI2DDetail>(view) && KOVISketch_var(view)->InEdition());
+
+  double scale = 0;
+  EXPECT_EQ(KOVIDibViewMakeUp_var(blank)->GetScale(&scale), 0x00040201);
+  EXPECT_EQ(scale, 1);
+  EXPECT_EQ(KOVIDftViewMakeUp_var(blank)->SetPosition(1, 2), E_FAIL);
+  ExpectLogged({"NOT_AUTORIZED..."});
+}
+
+}  // namespace
