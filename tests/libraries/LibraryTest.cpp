@@ -4,6 +4,7 @@
 #include "KOVDftViewPositioning.h"
 #include "KOVDibPLMComponentsToolbox.h"
 #include "KOVDifTemplateFactories.h"
+#include "KOVDrwContainers.h"
 #include "KOVDrwDressUp.h"
 #include "KOVPLMDwh.h"
 #include "KOVPLMLibraries.h"
@@ -170,6 +171,27 @@ TEST_F(LibraryTest, NoThumbnailIsWrittenWithoutAConnectionOrOnTheCloud) {
   EXPECT_TRUE(Thumbnail(Import({bolt})[1])) << "The connection must have been closed.";
 }
 
+TEST_F(LibraryTest, ABadPictureIsSkippedAndAMissingOneKeepsTheEarlierThumbnails) {
+  struct FixedPreview : PLMICatalogPreview {
+    HRESULT GetPreview(float /*width*/, float /*height*/, KOVPixelImage_var& image) override {
+      image = picture;
+      return S_OK;
+    }
+    KOVPixelImage_var picture;
+  };
+  const auto unencodable = KOVNew<FixedPreview>();
+  unencodable->picture = KOVNew<KOVPixelImage>();
+  const Staged bad = Replace<PLMICatalogPreview>(bolt, unencodable);
+  const Staged missing = Replace<PLMICatalogPreview>(flange, KOVNew<FixedPreview>());
+
+  const Objects templates = Import({bolt, joint, flange});
+  ExpectLogged({"BOOL IS FALSE", "ON POINTER"});
+  EXPECT_FALSE(Thumbnail(templates[1]));
+  EXPECT_TRUE(Thumbnail(templates[2]));
+  EXPECT_FALSE(Thumbnail(templates[3]));
+  EXPECT_EQ(GetDwhFactory()->Close(), S_FALSE) << "The connection must have been closed.";
+}
+
 TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
   const KOVFeature_var ditto = DittosIn(joint)[1];
   ditto->SetSpecObject(KOVFeature::kReference, flange);
@@ -232,6 +254,47 @@ TEST_F(LibraryTest, AnInstanceShowsTheDetailAndFollowsARenewedLibrary) {
     EXPECT_EQ(TemplateBehind(ditto), renewed);
     EXPECT_THAT(Bounds(ditto), ElementsAre(-5, -5, 114, 50));
   }
+}
+
+TEST_F(LibraryTest, ATemplateHoldsCopiesOfOtherTemplatesAndNoneOfTheDrawingsDetails) {
+  const Objects templates = Import({flange});
+  Objects mirrors;
+  KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(
+      KOVISpecObject_var(MainOf(templates[1]))->GetFeatContainer(), mirrors);
+  Objects sources;
+  for (const KOVIContainer_var mirror : mirrors) {
+    if (const KOVIStandard_var copy = mirror->FindMember(KOVI2DDetail::ClassName())) {
+      KOVBaseUnknown_var source;
+      copy->GetSource(source.Id(), source.Out());
+      sources.Append(source);
+    }
+  }
+  EXPECT_THAT(sources, ElementsAre(MainOf(templates[2]), MainOf(templates[3])));
+}
+
+TEST_F(LibraryTest, ADetailThatAnotherDrawingUsesIsReplacedInItsOwnDrawingOnly) {
+  const auto representation = KOVProductStructure::CreateRepresentation(document, "Source");
+  const KOVIDftView_var washer = AddDetail("Washer");
+  DrawLine(washer, {0, 0}, {1, 1});
+  TestDrawing user;
+  PlaceDitto(user.AddView(), washer);
+  const KOVI2DDitto_var own = PlaceDitto(AddView(), washer);
+  const KOVBaseUnknown_var published = Import({washer})[1];
+
+  ExpectUnchanged(user.document,
+                  [&] { EXPECT_EQ(Toolbox::ReplaceDetail(washer, MainOf(published)), S_OK); });
+  EXPECT_EQ(TemplateBehind(own), published);
+}
+
+TEST_F(LibraryTest, ADetailTakenFromALibraryIsPublishedAgainWithItsUser) {
+  const KOVBaseUnknown_var first = Import({joint})[1];
+  TestDrawing user;
+  const KOVIDftView_var assembly = user.AddDetail("Assembly");
+  Instantiate(first, assembly);
+  const Objects templates = Import({assembly});
+  ASSERT_THAT(Names(templates), ElementsAre("Assembly", "Joint", "Bolt"));
+  EXPECT_EQ(TemplateBehind(DittosIn(MainOf(templates[1]))[1]), templates[2]);
+  EXPECT_EQ(Bounds(MainOf(templates[1])), Bounds(joint));
 }
 
 TEST_F(LibraryTest, AnExternalDetailIsImportedAsItsExplodedElements) {
