@@ -18,6 +18,7 @@ constexpr std::string (*kSteps[])(Tour&) = {
     ExportSheet,
     CopyAndCut,
     PublishDetails,
+    LinkCopyView,
     // clang-format on
 };
 

@@ -48,3 +48,4 @@ std::string LinkToAssembly(Tour& tour);
 std::string ExportSheet(Tour& tour);
 std::string CopyAndCut(Tour& tour);
 std::string PublishDetails(Tour& tour);
+std::string LinkCopyView(Tour& tour);

@@ -33,6 +33,8 @@ class KOVIDrwStandard : public KOVBaseUnknown {
 
  public:
   virtual KOVUnicodeString GetStandardName() const = 0;
+  /// The thickness number nearest to a width in millimetres. E_INVALIDARG unless that is positive.
+  virtual HRESULT GetThicknessNumber(double width, int& thickness) const = 0;
 };
 
 /// Answered by the drafting containers.

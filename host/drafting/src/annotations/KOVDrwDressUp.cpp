@@ -11,23 +11,24 @@ const KOVStartup kDressUp{"DrwDressUp", "DraftCatalog.feat", kFeatureType, {kEle
 const KOVStartup kDressedDetail{"DrwDetail", {kElementList}};
 
 class KOVDrwDressUpExt : public KOVBaseUnknown {
-  KOV_CLASS(KOVDrwDressUpExt, KOVBaseUnknown, CachedExtension, "DrwDressUp", "DrwDetail");
+  KOV_CLASS(KOVDrwDressUpExt, KOVBaseUnknown, CachedExtension, "DrwDressUp", "DrwDetail",
+            "DftSubSketch");
 
  public:
   HRESULT AddElement(const KOVBaseUnknown_var& element) {
     if (Owns(element)) return S_FALSE;
-    const HRESULT status = Self().SetSpecObject(kElements, element);
+    const HRESULT status = Self().SetSpecObject(Key(), element);
     if (SUCCEEDED(status)) KOVDibVisuEventsToolbox::DispatchCreate(element, GetImpl());
     return status;
   }
 
   HRESULT ListDressUpElements(std::optional<KOVListValKOVBaseUnknown_var>& elements) {
-    elements = Self().GetSpecObjects(kElements);
+    elements = Self().GetSpecObjects(Key());
     return S_OK;
   }
 
   HRESULT GetComponents(const IID& interface, KOVListValKOVBaseUnknown_var& components) {
-    for (const KOVValue& element : Self().Values(kElements)) {
+    for (const KOVValue& element : Self().Values(Key())) {
       KOVBaseUnknown_var answer;
       element.Object()->QueryInterface(interface, answer.Out());
       if (answer) components.Append(std::move(answer));
@@ -66,13 +67,16 @@ class KOVDrwDressUpExt : public KOVBaseUnknown {
  private:
   KOVFeature& Self() const { return KOVFeature::Of(this); }
 
+  /// The annotations of a sub-sketch are its "objects".
+  KOVAttr Key() const { return Self().HasKey(kElements) ? kElements : KOVAttr("objects"); }
+
   template <class I>
   KOVList<KOVHandle<I>> Elements() const {
-    return ListOf<I>(Self().GetSpecObjects(kElements));
+    return ListOf<I>(Self().GetSpecObjects(Key()));
   }
 
   bool Owns(const KOVFeature_var& element) const {
-    return element && IsEqual(element->Father()) && element->FatherKey() == kElements;
+    return element && IsEqual(element->Father()) && element->FatherKey() == Key();
   }
 
   void Delete(const KOVBaseUnknown_var& element) const {

@@ -5,6 +5,7 @@
 #include "KOVDftModelToolbox.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwError.h"
+#include "KOVDrwSubSketch.h"
 #include "KOVFeature.h"
 #include "KOVModelEvents.h"
 
@@ -49,7 +50,8 @@ KOV_REGISTER_BOA(KOVIDrwElement, KOVDrwAnnotationElement);
 
 void KOVDrwElement::AdjustForPaste(const KOVISpecObject_var& target) {
   const KOVIView_var view = ViewOfTarget(target);
-  const KOVIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  KOVIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  if (Is<KOVIDrwSubSketch>(target)) dressUp = target;
   if (!dressUp || FAILED(dressUp->AddElement(GetImpl()))) RaiseNoPlace();
 }
 

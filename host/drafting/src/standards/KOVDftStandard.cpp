@@ -2,6 +2,7 @@
 #include "KOVDftModelToolbox.h"
 #include "KOVFeature.h"
 #include "KOVStandardDefinition.h"
+#include "KOVVisProperties.h"
 #include "ties/KOVIDrwStandard.h"
 
 namespace {
@@ -44,6 +45,11 @@ class KOVDftStandardExt : public KOVIDftStandard {
   KOV_CLASS(KOVDftStandardExt, KOVIDftStandard, CachedExtension, "DrwStandard");
 
  public:
+  HRESULT GetThicknessNumber(double width, int& thickness) const {
+    if (!(width > 0)) return E_INVALIDARG;
+    thickness = KOVThicknessOfWidth(width);
+    return S_OK;
+  }
   KOVUnicodeString GetStandardName() const {
     return KOVFeature::Of(this).GetString("StandardName");
   }

@@ -1,0 +1,30 @@
+#include "KOVDrwCopyView.h"
+#include "KOVSketch.h"
+#include "KOVSketchElements.h"
+#include "Tour.h"
+
+std::string LinkCopyView(Tour& tour) {
+  KOVIDftView_var mainView;
+  Require(tour.sheet->GetMainView(mainView.Out()));
+  KOVBaseUnknown_var created;
+  Require(KOVIDrwSubSketchWithLinkFactory_var(mainView)->Create(created));
+  const KOVIDrwSubSketchWithLink_var copy = created;
+  Require(KOVISubSketch_var(copy)->SetOrigin({280, 40}));
+
+  Require(KOVIDrwCopyViewClippingFactory_var(copy)->CreateClipping(created));
+  const KOVIDrwCopyViewClipping_var clipping = created;
+  const KOVVisPropertiesValues blue{.color = KOVColor{0, 80, 200}, .layer = 0};
+  Require(clipping->SetPolygon({-5, -5, 60, -5, 60, 60, -5, 60}));
+  Require(clipping->SetLayerProperties(&blue));
+  Require(copy->AddClipping(clipping));
+  Require(copy->SetSourceView(tour.front));
+  Require(copy->Synchronize());
+
+  const auto count = [&] { return KOVIGeometricalElement_var(copy)->GetShapes().size(); };
+  const std::size_t before = count();
+  Require(KOVI2DWFFactory_var(tour.front)->CreateLine({10, 30}, {110, 30}));
+  Require(copy->Synchronize());
+  Require(before > 0 && count() == before + 1);
+  return "Linked a clipped, blue copy to the front view; an edit there took it from " +
+         std::to_string(before) + " to " + std::to_string(count()) + " elements";
+}

@@ -1,0 +1,242 @@
+// What a copy view takes from its source, and how it is cut at the polygon.
+#include "KOVDeepCopy.h"
+#include "KOVDetails.h"
+#include "KOVDrwCopyView.h"
+#include "KOVDrwPicture.h"
+#include "KOVSketcher.h"
+
+using Objects = KOVListValKOVBaseUnknown_var;
+
+namespace {
+
+using Polygon = std::vector<KOVMathPoint2D>;
+
+/// Empty when the clipping keeps everything.
+Polygon PolygonOf(const KOVFeature_var& clipping) {
+  Polygon polygon;
+  if (!clipping) return polygon;
+  const std::span<const KOVValue> numbers = clipping->Values("PolygonDef");
+  polygon.reserve(numbers.size() / 2);
+  for (std::size_t i = 1; i < numbers.size(); i += 2) {
+    polygon.push_back({numbers[i - 1].Real(), numbers[i].Real()});
+  }
+  if (polygon.size() < 3) polygon.clear();
+  return polygon;
+}
+
+/// On which sides of a polygon something lies. On neither, if it shows nothing.
+struct Sides {
+  bool in = false;
+  bool out = false;
+
+  void Add(const KOVShape2D& shape, const Polygon& polygon) {
+    const std::vector<KOVShape2D> pieces = KOVClip(shape, polygon);
+    in = in || !pieces.empty();
+    out = out || pieces.size() != 1 || pieces.front() != shape;
+  }
+
+  void Add(const KOV2DRep& leaf, const KOVRepContext& context, const Polygon& polygon) {
+    if (const auto* curve = dynamic_cast<const KOV2DCurveRep*>(&leaf)) {
+      for (const KOVShape2D& piece : context.Show(curve->shape)) Add(piece, polygon);
+      return;
+    }
+    const KOVMathBox2D box = leaf.GetBoundingElement();
+    if (box.IsEmpty()) return;
+    const std::array corners = box.Corners();
+    const auto* area = dynamic_cast<const KOV2DAreaRep*>(&leaf);
+    const KOVPolyline2D outline{area ? area->polygon : Polygon(corners.begin(), corners.end()),
+                                true};
+    const KOVShape2D shown = KOVTransformed(outline, context.map);
+    Add(shown, polygon);
+    in = in || KOVIsInside(polygon.front(), KOVFlatten(shown));
+  }
+
+  bool IsKept() const { return in || !out; }
+};
+
+Sides SidesOf(const KOVFeature& element, const Polygon& polygon) {
+  Sides sides;
+  if (polygon.empty()) return sides;
+  if (Is<KOVI2DWFGeometry>(&element)) {
+    sides.Add(KOVShapeOf(element), polygon);
+  } else if (const KOVI2DGeoVisu_var visu = &element) {
+    if (const KOV2DRep_var rep = visu->BuildRep()) {
+      rep->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+        sides.Add(leaf, context, polygon);
+      });
+    }
+  }
+  return sides;
+}
+
+bool IsWorthCopying(const KOVFeature& element, const Polygon& polygon) {
+  // All dittos are listed, since how each is treated depends on the others.
+  if (Is<KOVI2DDitto>(&element)) return true;
+  if (!Is<KOVICst>(&element)) return SidesOf(element, polygon).IsKept();
+  // A constraint says nothing about geometry that is cut or left behind.
+  return std::ranges::all_of(element.Values("Elements"), [&](const KOVValue& value) {
+    const KOVFeature& constrained = *value.Feature();
+    return Is<KOVI2DWFGeometry>(&constrained) && constrained.Father() == element.Father() &&
+           !SidesOf(constrained, polygon).out;
+  });
+}
+
+bool CanBeCut(const KOVShape2D& shape) {
+  return std::holds_alternative<KOVSegment2D>(shape) ||
+         std::holds_alternative<KOVPolyline2D>(shape) || std::holds_alternative<KOVArc2D>(shape);
+}
+
+/// The pieces in the polygon. The place where a circle happens to start is no cut.
+std::vector<KOVShape2D> Cut(const KOVShape2D& shape, const Polygon& polygon) {
+  std::vector<KOVShape2D> pieces = KOVClip(shape, polygon);
+  if (pieces.size() < 2 || !std::holds_alternative<KOVArc2D>(shape)) return pieces;
+  const KOVArc2D first = std::get<KOVArc2D>(pieces.front());
+  if (auto& last = std::get<KOVArc2D>(pieces.back()); last.end == first.start + kFullTurn) {
+    last.end = first.end + kFullTurn;
+    pieces.erase(pieces.begin());
+  }
+  return pieces;
+}
+
+/// New geometry in the sketch, with all the properties of `model` but its shape.
+KOVFeature_var AddLike(const KOVFeature& model, const KOVShape2D& shape, KOVFeature& sketch) {
+  KOVFeature_var element = KOVCreateGeometry(shape, sketch.Container());
+  if (!element) return nullptr;
+  KOVSpecCopyDataFrom(&model, element);
+  KOVI2DWFGeometry_var(element)->SetShape(shape);
+  KOVAddToSketch(sketch, *element);
+  return element;
+}
+
+HRESULT ReplaceByPieces(KOVFeature& element, const std::vector<KOVShape2D>& pieces,
+                        KOVFeature& sketch, Objects& results) {
+  // Reshaping spares a removal from the middle of a long list; a circle cannot become an arc.
+  const bool reshaped =
+      !pieces.empty() && SUCCEEDED(KOVI2DWFGeometry_var(&element)->SetShape(pieces.front()));
+  if (reshaped) results.Append(&element);
+  for (const KOVShape2D& piece : std::span(pieces).subspan(reshaped ? 1 : 0)) {
+    const KOVFeature_var added = AddLike(element, piece, sketch);
+    if (!added) return E_FAIL;
+    results.Append(added);
+  }
+  return reshaped ? S_OK : KOVFEDelete(&element);
+}
+
+/// Geometry that others refer to must travel with them, and only a paste sees to that.
+bool StandsAlone(const KOVFeature& element) {
+  return Is<KOVI2DWFGeometry>(&element) &&
+         (element.Users().empty() || element.FatherKey() != "_FtrList");
+}
+
+/// Stands for its components.
+class KOVCopyViewGroup : public KOVEDrwCopyViewProtocolAdapter {
+  KOV_CLASS(KOVCopyViewGroup, KOVIDrwCopyViewProtocol, CodeExtension, "DrwDressUp", "HlrViewFeat");
+
+ public:
+  HRESULT GetAmICopied(bool& copied) override {
+    copied = false;
+    return S_OK;
+  }
+};
+
+class KOVCopyViewAnnotation : public KOVEDrwCopyViewProtocolForLeafAdapter {
+  KOV_CLASS(KOVCopyViewAnnotation, KOVIDrwCopyViewProtocol, CodeExtension, "DrwAnnotation",
+            "DrwAreaFill");
+};
+
+class KOVCopyViewPicture : public KOVEDrwCopyViewProtocolForLeafAdapter {
+  KOV_CLASS(KOVCopyViewPicture, KOVIDrwCopyViewProtocol, CodeExtension, kFeatureType);
+};
+
+bool IsPicture(const KOVBaseUnknown& feature) { return Is<KOVIDrwPicture>(&feature); }
+
+}  // namespace
+
+KOV_REGISTER_BOA(KOVIDrwCopyViewProtocol, KOVCopyViewGroup);
+KOV_REGISTER_BOA(KOVIDrwCopyViewProtocol, KOVCopyViewAnnotation);
+KOV_REGISTER_BOA(KOVIDrwCopyViewProtocol, KOVCopyViewPicture, IsPicture);
+
+HRESULT KOVEDrwCopyViewProtocolAdapter::GetCopyViewChildrens(const KOVBaseUnknown_var& clipping,
+                                                             bool& copiedWhole, Objects& children) {
+  children.RemoveAll();
+  GetAmICopied(copiedWhole);
+  Objects candidates;
+  if (const HRESULT status = GetChildrenToAnalyse(candidates); FAILED(status)) return status;
+
+  const Polygon polygon = PolygonOf(clipping);
+  for (const KOVIDrwCopyViewProtocol_var candidate : candidates) {
+    bool copied = false;
+    if (!candidate || FAILED(candidate->GetAmICopied(copied))) continue;
+    if (!copied) {
+      Objects below;
+      if (FAILED(candidate->GetCopyViewChildrens(clipping, copied, below))) return E_FAIL;
+      children.AppendAll(below);
+    } else if (IsWorthCopying(KOVFeature::Of(candidate.Get()), polygon)) {
+      children.Append(candidate.Impl());
+    }
+  }
+  return S_OK;
+}
+
+HRESULT KOVEDrwCopyViewProtocolAdapter::IsInClipping(const KOVBaseUnknown_var& clipping,
+                                                     bool& inside, bool& crossing) {
+  const Sides sides = SidesOf(KOVFeature::Of(this), PolygonOf(clipping));
+  inside = sides.IsKept();
+  crossing = sides.in && sides.out;
+  return IsNull() ? E_FAIL : S_OK;
+}
+
+HRESULT KOVEDrwCopyViewProtocolAdapter::CopyInTarget(const KOVBaseUnknown_var& target,
+                                                     bool& needsPaste, Objects& created) {
+  created.RemoveAll();
+  const KOVFeature& self = KOVFeature::Of(this);
+  const KOVFeature_var sketch = target;
+  // The paste refuses a sub-sketch within another.
+  needsPaste = !StandsAlone(self) && !Is<KOVISubSketch>(&self);
+  if (!sketch) return E_INVALIDARG;
+  if (needsPaste || sketch == &self) return S_OK;
+
+  const KOVFeature_var copy = InstanciateForCopy(&self, {}, sketch->Container());
+  if (!copy) return E_FAIL;
+  KOVAddToSketch(*sketch, *copy);
+  created.Append(copy);
+  return S_OK;
+}
+
+HRESULT KOVEDrwCopyViewProtocolAdapter::GetResultOfClipping(const KOVBaseUnknown_var& clipping,
+                                                            const KOVBaseUnknown_var& target,
+                                                            Objects& results) {
+  results.RemoveAll();
+  KOVFeature& self = KOVFeature::Of(this);
+  const KOVFeature_var sketch = target;
+  if (!sketch) return E_INVALIDARG;
+
+  const Polygon polygon = PolygonOf(clipping);
+  const Sides sides = SidesOf(self, polygon);
+  if (!sides.IsKept()) return KOVFEDelete(&self);
+  if (bool cut = false; sides.out && SUCCEEDED(IsClippingAuthorize(cut)) && cut) {
+    return ReplaceByPieces(self, Cut(KOVShapeOf(self), polygon), *sketch, results);
+  }
+  results.Append(&self);
+  return S_OK;
+}
+
+HRESULT KOVEDrwCopyViewProtocolAdapter::IsClippingAuthorize(bool& authorized) {
+  authorized = Is<KOVI2DWFGeometry>(this) && CanBeCut(KOVShapeOf(KOVFeature::Of(this)));
+  return S_OK;
+}
+
+HRESULT KOVEDrwCopyViewProtocolAdapter::GetAmICopied(bool& copied) {
+  copied = true;
+  return S_OK;
+}
+
+HRESULT KOVEDrwCopyViewProtocolAdapter::GetChildrenToAnalyse(Objects& children) {
+  children = ListOf<KOVBaseUnknown>(KOVFeature::Of(this).Components());
+  return S_OK;
+}
+
+HRESULT KOVEDrwCopyViewProtocolForLeafAdapter::GetChildrenToAnalyse(Objects& children) {
+  children.RemoveAll();
+  return S_OK;
+}

@@ -1,0 +1,273 @@
+// A linked copy: what it holds, when it is renewed, and how it becomes content of its view.
+#include <cstdlib>
+
+#include "DrawingTest.h"
+#include "GeneratedViews.h"
+#include "KOVDibView.h"
+#include "KOVDrwCopyViewWithLinkOperator.h"
+#include "KOVDrwDressUp.h"
+#include "KOVIDrwSubSketchWithLinkPriv.h"
+#include "KOVScopeGuard.h"
+#include "TestCopyView.h"
+#include "TestDittos.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Values = KOVVisPropertiesValues;
+using enum KOVIDrwSubSketchWithLink::Status;
+
+constexpr KOVColor kRed{200, 0, 128};
+
+std::vector<KOVShape2D> ShapesOf(const KOVIGeometricalElement_var& sketch) {
+  return sketch->GetShapes();
+}
+KOVShape2D Segment(KOVMathPoint2D start, KOVMathPoint2D end) { return KOVSegment2D{start, end}; }
+
+Values LooksOf(const KOVIVisProperties_var& element) {
+  Values values;
+  element->GetVisProperties(values);
+  return values;
+}
+
+void SetLooks(const KOVIVisProperties_var& element, const Values& values) {
+  element->SetVisProperties(values);
+}
+
+class CopyViewTest : public DrawingTest {
+ public:
+  void SetLayer(const Values& values) const {
+    ASSERT_EQ(copy.clipping->SetLayerProperties(&values), S_OK);
+  }
+  void Synchronize() const { ASSERT_EQ(copy.link->Synchronize(), S_OK); }
+  Values Layer(int layer) const {
+    Values* values = nullptr;
+    copy.clipping->GetLayerProperties(layer, &values);
+    const std::unique_ptr<Values> owned(values);
+    return owned ? *owned : Values{};
+  }
+
+  KOVIDftView_var source = AddView("Source");
+  KOVIDftView_var father = AddView("Father");
+  KOVI2DWFFactory_var draw = source;
+  KOVIDrwAnnotationFactory_var annotate = source;
+  TestCopyView copy{father, source, {0, 0, 16, 0, 16, 16, 0, 16}};
+};
+
+TEST_F(CopyViewTest, LinesAreCutAtAConcavePolygonAndTakeTheLooksOfTheirLayer) {
+  copy.clipping->SetPolygon({0, 0, 16, 0, 16, 16, 12, 16, 12, 4, 4, 4, 4, 16, 0, 16});
+  SetLooks(DrawLine(source, {-8, 8}, {24, 8}), {.lineType = 3, .layer = 7});
+  DrawLine(source, {1, 1}, {3, 1});
+  DrawLine(source, {6, 10}, {10, 10});
+  SetLayer({.color = kRed, .layer = 7});
+  ExpectUnchanged(document, [&] { EXPECT_EQ(copy.Status(), kOutOfDate); });
+  const std::string before = Dump(source);
+  Synchronize();
+
+  EXPECT_EQ(Dump(source), before);
+  EXPECT_THAT(ShapesOf(copy.link),
+              UnorderedElementsAre(Segment({0, 8}, {4, 8}), Segment({12, 8}, {16, 8}),
+                                   Segment({1, 1}, {3, 1})));
+  for (const KOVI2DWFGeometry_var element : copy.Elements()) {
+    const bool isOnLayer = KOVBounds(element->GetShape()).yMin == 8;
+    EXPECT_EQ(LooksOf(element).color, isOnLayer ? kRed : KOVColor{});
+    EXPECT_EQ(LooksOf(element).lineType, isOnLayer ? 3 : 1);
+  }
+}
+
+TEST_F(CopyViewTest, ACircleBecomesAnArcAndOtherElementsStayWholeOrGo) {
+  SetLooks(draw->CreateCircle({0, 8}, 4), {.width = 5});
+  const KOVI2DWFGeometry_var ellipse = draw->CreateEllipse({16, 8}, {1, 0}, 4, 2);
+  draw->CreateEllipse({50, 8}, {1, 0}, 4, 2);
+  annotate->CreateText("Kept", {14, 2});
+  annotate->CreateText("Dropped", {40, 2});
+  Synchronize();
+
+  const std::vector<KOVShape2D> shapes = ShapesOf(copy.link);
+  ASSERT_EQ(shapes.size(), 2);
+  EXPECT_EQ(shapes[0], ellipse->GetShape());
+  const auto arc = std::get<KOVArc2D>(shapes[1]);
+  EXPECT_NEAR(arc.At(arc.start).y, 4, 1e-9);
+  EXPECT_NEAR(arc.end - arc.start, kFullTurn / 2, 1e-9);
+  EXPECT_EQ(LooksOf(copy.Elements()[2]).width, 5);
+  EXPECT_THAT(ShownTexts(copy.link), ElementsAre("Kept"));
+}
+
+TEST_F(CopyViewTest, ConstraintsComeOnlyWithUncutGeometryAndSubSketchesComeWhole) {
+  const KOVBaseUnknown_var inside = DrawLine(source, {1, 1}, {2, 1});
+  const KOVI2DConstraintFactory_var constrain = source;
+  constrain->CreateConstraint({inside, DrawLine(source, {1, 2}, {2, 2})});
+  constrain->CreateConstraint({inside, DrawLine(source, {8, 3}, {24, 3})});
+  KOVBaseUnknown_var subSketch;
+  ASSERT_EQ(KOVIDrwSubSketchFactory_var(source)->Create(subSketch), S_OK);
+  DrawLine(subSketch, {8, 4}, {24, 4});
+  Synchronize();
+
+  EXPECT_EQ(copy.Elements().Size(), 3);
+  ASSERT_EQ(copy.Elements<KOVICst>().Size(), 1);
+  EXPECT_NE(copy.Elements().Locate(KOVICst_var(copy.Elements<KOVICst>()[1])->GetElement(1)), 0);
+  EXPECT_THAT(ShapesOf(copy.Elements<KOVISubSketch>()[1]), ElementsAre(Segment({8, 4}, {24, 4})));
+}
+
+TEST_F(CopyViewTest, AGeneratedViewIsCopiedWholeWithoutAClipping) {
+  const KOVDocument_var part = NewBoxPart(40, 30, 20);
+  const KOVIDftView_var generated = AddGeneratedView(part);
+  Update();
+  copy.link->SetSourceView(generated);
+  EXPECT_EQ(copy.link->RemoveClipping(copy.clipping), S_OK);
+  Synchronize();
+  ASSERT_FALSE(copy.Elements().IsEmpty());
+  EXPECT_EQ(copy.Elements().Size(), HiddenLineViewOf(generated)->GetGeneratedGeometry().Size());
+}
+
+TEST_F(CopyViewTest, OnlyASynchronisationCatchesUpWithTheSourceAndUndoGoesBack) {
+  const KOVI2DWFGeometry_var line = DrawLine(source, {1, 1}, {2, 1});
+  const KOVIDrwText_var text = annotate->CreateText("Old", {2, 2});
+  Synchronize();
+  Update();
+  EXPECT_EQ(copy.Status(), kUpToDate);
+  ExpectUnchanged(document, [&] { Synchronize(); });
+
+  line->SetShape(Segment({1, 5}, {2, 5}));
+  text->SetText("New");
+  KOVISubSketch_var(copy.link)->SetOrigin({3, 3});
+  Update();
+  EXPECT_EQ(copy.Status(), kOutOfDate);
+  const int features = AllFeatures(document).Size();
+  ExpectUndoable(document, [&] { Synchronize(); });
+
+  EXPECT_EQ(copy.Status(), kUpToDate);
+  EXPECT_EQ(AllFeatures(document).Size(), features);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({1, 5}, {2, 5})));
+  EXPECT_THAT(ShownTexts(copy.link), ElementsAre("New"));
+  document->Undo();
+  EXPECT_EQ(copy.Status(), kOutOfDate);
+  EXPECT_THAT(ShownTexts(copy.link), ElementsAre("Old"));
+}
+
+TEST_F(CopyViewTest, TheDittoModeDecidesWhatBecomesOfDittos) {
+  const auto bar = [&] {
+    KOVIDftView_var detail = AddDetail();
+    DrawLine(detail, {0, 0}, {8, 0});
+    return detail;
+  };
+  const KOVIDftView_var shared = bar();
+  PlaceDitto(source, shared, {12, 1});
+  PlaceDitto(source, shared, {40, 1});
+  PlaceDitto(source, bar(), {2, 2});
+  PlaceDitto(source, bar(), {12, 3});
+
+  const KOVScopeGuard reset([] { unsetenv("UXR_COPYVIEW_DITTO"); });
+  for (const auto& [mode, dittos] : {std::pair{"-3", 0}, {"none", 3}, {"1", 3}, {"2", 2}}) {
+    SCOPED_TRACE(mode);
+    setenv("UXR_COPYVIEW_DITTO", mode, 1);
+    const TestCopyView each(father, source, {0, 0, 16, 0, 16, 16, 0, 16});
+    ASSERT_EQ(each.link->Synchronize(), S_OK);
+    EXPECT_EQ(each.Status(), kUpToDate);
+    EXPECT_EQ(each.Elements<KOVI2DDitto>().Size(), dittos);
+    EXPECT_EQ(ShapesOf(each.link),
+              dittos == 2 ? std::vector{Segment({12, 3}, {16, 3})} : std::vector<KOVShape2D>());
+  }
+}
+
+TEST_F(CopyViewTest, ACopyWithoutASourceStaysAsItIs) {
+  DrawLine(source, {1, 1}, {2, 1});
+  const TestCopyView isolated(father, source);
+  isolated.link->Synchronize();
+  Synchronize();
+  EXPECT_EQ(KOVIIsolate_var(isolated.link)->Isolate(), S_OK);
+  ASSERT_EQ(KOVFEDelete(source), S_OK);
+  EXPECT_EQ(isolated.Status(), kUnlinked);
+  EXPECT_EQ(copy.Status(), kUnknown);
+
+  for (const TestCopyView& each : {isolated, copy}) {
+    EXPECT_EQ(each.link->Synchronize(), E_FAIL);
+    EXPECT_EQ(KOVIDrwSubSketchWithLinkPriv_var(each.link)->UpdateCopy(), E_UNEXPECTED);
+    EXPECT_FALSE(TakeLog().empty());
+    EXPECT_THAT(ShapesOf(each.link), ElementsAre(Segment({1, 1}, {2, 1})));
+  }
+}
+
+TEST_F(CopyViewTest, RenderingPutsGeometryAndAnnotationsWhereTheCopyShowedThem) {
+  SetLooks(DrawLine(source, {8, 2}, {24, 2}), {.color = kRed, .lineType = 4, .width = 3});
+  annotate->CreateText("Note", {1, 2});
+  annotate->CreateLengthDimension({1, 4}, {9, 4}, 2);
+  Synchronize();
+  const KOVISubSketch_var placement = copy.link;
+  placement->SetOrigin({100, 50});
+  placement->SetAngle(kFullTurn / 4);
+  placement->SetScale(2);
+  ExpectUndoable(document, [&] { ASSERT_EQ(copy.link->RenderIntoFatherView(), S_OK); });
+
+  const auto lines = KOVISketch_var(father)->GetComponents(KOVI2DWFGeometry::ClassName());
+  ASSERT_EQ(lines.Size(), 1);
+  const auto line = std::get<KOVSegment2D>(ShapesOf(father)[0]);
+  EXPECT_LT(
+      (line.start - KOVMathPoint2D{96, 66}).Norm() + (line.end - KOVMathPoint2D{96, 82}).Norm(),
+      1e-9);
+  EXPECT_EQ(LooksOf(lines[1]), LooksOf(copy.Elements()[1]));
+  const auto texts = KOVIView_var(father)->GetTextList();
+  ASSERT_EQ(texts.Size(), 1);
+  EXPECT_LT((KOVIDrwText_var(texts[1])->GetPosition() - KOVMathPoint2D{96, 52}).Norm(), 1e-9);
+  EXPECT_FALSE(KOVI2DGeoVisu_var(copy.link)->IsVisualized());
+}
+
+TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
+  const TestCopyView other(father, source);
+  KOVBaseUnknown_var loose;
+  KOVIDrwCopyViewClippingFactory_var(copy.link)->CreateClipping(loose);
+  const Values withoutLayer{.width = 2};
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(copy.link->AddClipping(copy.clipping), S_FALSE);
+    EXPECT_EQ(copy.link->AddClipping(other.clipping), E_FAIL);
+    EXPECT_EQ(copy.link->AddClipping(loose), E_FAIL);
+    EXPECT_EQ(copy.link->RemoveClipping(other.clipping), S_FALSE);
+    EXPECT_EQ(copy.link->SetSourceView(sheet), E_FAIL);
+    EXPECT_EQ(copy.clipping->SetPolygon({1, 2, 3}), E_FAIL);
+    EXPECT_EQ(copy.clipping->RemoveLayerProperties(9), S_FALSE);
+    EXPECT_EQ(copy.clipping->SetLayerProperties(&withoutLayer), E_UNEXPECTED);
+    EXPECT_EQ(KOVNew<KOVDrwCopyViewWithLinkOperator>()->Run(), E_UNEXPECTED);
+  });
+  ExpectLogged({"BOOL IS FALSE", "NULL handler", "BOOL IS FALSE"});
+  ExpectUndoable(document, [&] { KOVFEDelete(copy.link); });
+  EXPECT_FALSE(copy.clipping);
+}
+
+TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
+  SetLayer({.width = 4, .layer = 2});
+  ExpectUndoable(document, [&] {
+    SetLayer({.color = kRed, .layer = 2});
+    SetLayer({.layer = 5, .show = KOVShowMode::Suppressed});
+  });
+  EXPECT_EQ(Layer(2), (Values{.color = kRed, .opacity = 255, .width = 4, .layer = 2}));
+  std::vector<int> suppressed;
+  copy.clipping->GetShow3Layers(suppressed);
+  EXPECT_THAT(suppressed, ElementsAre(5));
+
+  document->Undo();
+  EXPECT_EQ(Layer(2), (Values{.width = 4, .layer = 2}));
+  EXPECT_EQ(copy.clipping->RemoveLayerProperties(2), S_OK);
+  int count = -1;
+  copy.clipping->GetNbLayerProperties(count);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {
+  EXPECT_THAT(KOVAliasOf(copy.link), testing::MatchesRegex("Copy view\\.[0-9]+"));
+  KOVIAlias_var(copy.link)->SetAlias("Inset");
+  EXPECT_EQ(KOVAliasOf(copy.link), "Inset");
+  EXPECT_EQ(KOVIDibViewComponent_var(copy.link)->GetView(), father);
+
+  KOVISubSketch_var(copy.link)->SetScale(0.5);
+  KOVIDrwLock_var(father)->SetLockStatus(true);
+  const KOVIAnn2DPresentationContext_var context = copy.link;
+  std::array<double, 2> scales{};
+  bool locked = false;
+  EXPECT_EQ(context->GetScales(scales[0], scales[1]), S_OK);
+  EXPECT_THAT(scales, ElementsAre(0.5, 0.5));
+  EXPECT_EQ(context->IsLocked(locked), S_OK);
+  EXPECT_TRUE(locked);
+}
+
+}  // namespace
