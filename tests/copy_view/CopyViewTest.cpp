@@ -3,9 +3,14 @@
 
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
+#include "KOVDbiCCPToolbox.h"
+#include "KOVDftViewName.h"
 #include "KOVDibView.h"
+#include "KOVDrwAreaFill.h"
 #include "KOVDrwCopyViewWithLinkOperator.h"
 #include "KOVDrwDressUp.h"
+#include "KOVDrwPicture.h"
+#include "KOVFeature.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
 #include "KOVScopeGuard.h"
 #include "TestCopyView.h"
@@ -34,6 +39,13 @@ Values LooksOf(const KOVIVisProperties_var& element) {
 void SetLooks(const KOVIVisProperties_var& element, const Values& values) {
   element->SetVisProperties(values);
 }
+
+const KOVStartup kLogo{"TestLogo", "Test.feat", kFeatureType};
+
+class CopyViewLogo : public KOVIDrwPicture {
+  KOV_CLASS(CopyViewLogo, KOVIDrwPicture, CodeExtension, "TestLogo");
+};
+KOV_REGISTER_BOA(KOVIDrwPicture, CopyViewLogo);
 
 class CopyViewTest : public DrawingTest {
  public:
@@ -108,6 +120,59 @@ TEST_F(CopyViewTest, ConstraintsComeOnlyWithUncutGeometryAndSubSketchesComeWhole
   ASSERT_EQ(copy.Elements<KOVICst>().Size(), 1);
   EXPECT_NE(copy.Elements().Locate(KOVICst_var(copy.Elements<KOVICst>()[1])->GetElement(1)), 0);
   EXPECT_THAT(ShapesOf(copy.Elements<KOVISubSketch>()[1]), ElementsAre(Segment({8, 4}, {24, 4})));
+}
+
+TEST_F(CopyViewTest, PicturesAndAreaFillsThatMeetThePolygonComeAndAreRenewed) {
+  const KOVFeature_var view = source;
+  ASSERT_TRUE(view->CreateComponent("PictureList", kLogo));
+  const KOVIDrwPattern_var pattern = KOVGetDrwPattern(view->Container(), 1, 2);
+  const std::vector<KOVMathPoint2D> around{{-50, -10}, {50, -10}, {0, 90}};
+  const std::vector<KOVMathPoint2D> beside{{40, 0}, {50, 0}, {50, 10}};
+  KOVCreateDrwAreaFill(source, around, pattern);
+  KOVCreateDrwAreaFill(source, beside, pattern);
+  Synchronize();
+  const KOVIDrwSubSketchWithLinkPriv_var content = copy.link;
+  const int features = AllFeatures(document).Size();
+  ASSERT_EQ(content->UpdateCopy(), S_OK);
+
+  EXPECT_EQ(AllFeatures(document).Size(), features);
+  KOVListValKOVBaseUnknown_var pictures;
+  KOVListValKOVBaseUnknown_var fills;
+  content->ListPictures(pictures);
+  KOVIDrwDressUp_var(copy.link)->GetComponents(KOVIDrwAreaFill::ClassId(), fills);
+  EXPECT_EQ(pictures.Size(), 1);
+  ASSERT_EQ(fills.Size(), 1);
+  EXPECT_EQ(KOVIDrwAreaFill_var(fills[1])->GetContour(), around);
+}
+
+TEST_F(CopyViewTest, TheCopyOfANameTextKeepsItsWordsUntilItIsRenewed) {
+  const KOVIDrwText_var name =
+      KOVDbiViewToolbox::CreateTextFromViewName(source, source, {8, 8}, true, true);
+  const KOVUnicodeString words = name->GetText();
+  Synchronize();
+  KOVIAlias_var(source)->SetAlias("Renamed");
+  ASSERT_NE(name->GetText(), words);
+  EXPECT_THAT(ShownTexts(copy.link), ElementsAre(words));
+  ASSERT_EQ(KOVFEDelete(source), S_OK);
+  EXPECT_THAT(ShownTexts(copy.link), ElementsAre(words));
+}
+
+TEST_F(CopyViewTest, APastedCopyViewFollowsTheSameSourceWithContentOfItsOwn) {
+  annotate->CreateText("Note", {2, 2});
+  DrawLine(source, {1, 1}, {2, 1});
+  Synchronize();
+  KOVListValKOVBaseUnknown_var pasted;
+  const KOVIDftView_var other = AddView("Other");
+  ASSERT_EQ(KOVDbiCCPToolbox::DirectPaste({copy.link}, KOVNew<KOVPathElement>(other), pasted),
+            S_OK);
+  const KOVIDrwSubSketchWithLink_var twin = pasted[1];
+
+  DrawLine(source, {8, 3}, {24, 3});
+  ASSERT_EQ(twin->Synchronize(), S_OK);
+  EXPECT_THAT(ShapesOf(twin), ElementsAre(Segment({1, 1}, {2, 1}), Segment({8, 3}, {16, 3})));
+  EXPECT_THAT(ShownTexts(twin), ElementsAre("Note"));
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({1, 1}, {2, 1})));
+  EXPECT_THAT(ShownTexts(copy.link), ElementsAre("Note"));
 }
 
 TEST_F(CopyViewTest, AGeneratedViewIsCopiedWholeWithoutAClipping) {

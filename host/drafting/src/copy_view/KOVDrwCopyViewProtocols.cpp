@@ -1,7 +1,9 @@
 // What a copy view takes from its source, and how it is cut at the polygon.
 #include "KOVDeepCopy.h"
 #include "KOVDetails.h"
+#include "KOVDrwAreaFill.h"
 #include "KOVDrwCopyView.h"
+#include "KOVDrwDressUp.h"
 #include "KOVDrwPicture.h"
 #include "KOVSketcher.h"
 
@@ -46,9 +48,13 @@ struct Sides {
     const auto* area = dynamic_cast<const KOV2DAreaRep*>(&leaf);
     const KOVPolyline2D outline{area ? area->polygon : Polygon(corners.begin(), corners.end()),
                                 true};
-    const KOVShape2D shown = KOVTransformed(outline, context.map);
-    Add(shown, polygon);
-    in = in || KOVIsInside(polygon.front(), KOVFlatten(shown));
+    AddArea(KOVTransformed(outline, context.map), polygon);
+  }
+
+  /// An area may cover the polygon without its outline entering it.
+  void AddArea(const KOVShape2D& outline, const Polygon& polygon) {
+    Add(outline, polygon);
+    in = in || KOVIsInside(polygon.front(), KOVFlatten(outline));
   }
 
   bool IsKept() const { return in || !out; }
@@ -59,6 +65,8 @@ Sides SidesOf(const KOVFeature& element, const Polygon& polygon) {
   if (polygon.empty()) return sides;
   if (Is<KOVI2DWFGeometry>(&element)) {
     sides.Add(KOVShapeOf(element), polygon);
+  } else if (const KOVIDrwAreaFill_var fill = &element) {
+    sides.AddArea(KOVPolyline2D{fill->GetContour(), true}, polygon);
   } else if (const KOVI2DGeoVisu_var visu = &element) {
     if (const KOV2DRep_var rep = visu->BuildRep()) {
       rep->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
@@ -191,8 +199,8 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::CopyInTarget(const KOVBaseUnknown_var& t
   created.RemoveAll();
   const KOVFeature& self = KOVFeature::Of(this);
   const KOVFeature_var sketch = target;
-  // The paste refuses a sub-sketch within another.
-  needsPaste = !StandsAlone(self) && !Is<KOVISubSketch>(&self);
+  // The paste refuses a sub-sketch within another, and has no place for a picture in one.
+  needsPaste = !StandsAlone(self) && !Is<KOVISubSketch>(&self) && !IsPicture(self);
   if (!sketch) return E_INVALIDARG;
   if (needsPaste || sketch == &self) return S_OK;
 
@@ -217,6 +225,8 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::GetResultOfClipping(const KOVBaseUnknown
   if (bool cut = false; sides.out && SUCCEEDED(IsClippingAuthorize(cut)) && cut) {
     return ReplaceByPieces(self, Cut(KOVShapeOf(self), polygon), *sketch, results);
   }
+  // A copy changes only when it is renewed, and must not pass for the name text of its source.
+  if (const KOVIAnnIsolate_var annotation = &self) annotation->Isolate(true);
   results.Append(&self);
   return S_OK;
 }
