@@ -1,4 +1,5 @@
 #include "KOVDrwCopyView.h"
+#include "KOVDrwDressUp.h"
 #include "KOVSketch.h"
 #include "KOVSketchElements.h"
 #include "Tour.h"
@@ -9,7 +10,8 @@ std::string LinkCopyView(Tour& tour) {
   KOVBaseUnknown_var created;
   Require(KOVIDrwSubSketchWithLinkFactory_var(mainView)->Create(created));
   const KOVIDrwSubSketchWithLink_var copy = created;
-  Require(KOVISubSketch_var(copy)->SetOrigin({280, 40}));
+  Require(KOVISubSketch_var(copy)->SetOrigin({275, 80}));
+  Require(KOVIDrwAnnotationFactory_var(mainView)->CreateText("Linked copy", {293, 72}));
 
   Require(KOVIDrwCopyViewClippingFactory_var(copy)->CreateClipping(created));
   const KOVIDrwCopyViewClipping_var clipping = created;
@@ -22,7 +24,7 @@ std::string LinkCopyView(Tour& tour) {
 
   const auto count = [&] { return KOVIGeometricalElement_var(copy)->GetShapes().size(); };
   const std::size_t before = count();
-  Require(KOVI2DWFFactory_var(tour.front)->CreateLine({10, 30}, {110, 30}));
+  Require(KOVI2DWFFactory_var(tour.front)->CreateLine({40, 44}, {80, 44}));
   Require(copy->Synchronize());
   Require(before > 0 && count() == before + 1);
   return "Linked a clipped, blue copy to the front view; an edit there took it from " +

@@ -15,10 +15,10 @@ constexpr std::string (*kSteps[])(Tour&) = {
     AlignViews,
     PlaceBolts,
     LinkToAssembly,
-    ExportSheet,
     CopyAndCut,
     PublishDetails,
     LinkCopyView,
+    ExportSheet,
     // clang-format on
 };
 

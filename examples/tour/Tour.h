@@ -45,7 +45,7 @@ std::string LayOutViews(Tour& tour);
 std::string AlignViews(Tour& tour);
 std::string PlaceBolts(Tour& tour);
 std::string LinkToAssembly(Tour& tour);
-std::string ExportSheet(Tour& tour);
 std::string CopyAndCut(Tour& tour);
 std::string PublishDetails(Tour& tour);
 std::string LinkCopyView(Tour& tour);
+std::string ExportSheet(Tour& tour);

@@ -3,18 +3,23 @@
 
 #include "DrawingTest.h"
 #include "KOVClipboard.h"
+#include "KOVDbiLibraryToolbox.h"
+#include "KOVDrwCopyView.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwError.h"
+#include "KOVPLMLibraries.h"
 #include "TestDittos.h"
 
 namespace {
 
-/// A generated view with a line, a text and a ditto, and a second view aligned on it.
+/// A generated view with a line, a text and a ditto, and a second view that is aligned on it and
+/// holds a linked copy of it.
 struct Scene : TestDrawing {
   KOVDocument_var part = NewBoxPart(30, 20, 10);
   KOVIDftView_var front = AddGeneratedView(part, "Front");
   KOVIDftView_var top = AddView("Top", {0, -50}, KOVDrwViewType::Top);
   KOVIDftView_var detail = AddDetail();
+  KOVBaseUnknown_var linkedCopy;
   KOVClipboard clipboard;
 
   Scene() {
@@ -23,6 +28,8 @@ struct Scene : TestDrawing {
     KOVIDrwAnnotationFactory_var(front)->CreateText("Note", {});
     PlaceDitto(front, detail);
     top->AlignWith(front);
+    KOVIDrwSubSketchWithLinkFactory_var(top)->Create(linkedCopy);
+    KOVIDrwSubSketchWithLink_var(linkedCopy)->SetSourceView(front);
     Update();
     KOVPartOf(part)->AddEdge({0, 0, 0}, {30, 20, 10});
     clipboard.Copy({front});
@@ -39,6 +46,12 @@ constexpr Road kRoads[] = {
      [](Scene& s) { s.AddView("New", {}, KOVDrwViewType::Front, s.AddSheet()); }},
     {"Update", [](Scene& s) { s.Update(); }},
     {"Paste", [](Scene& s) { s.clipboard.Paste(s.sheet); }},
+    {"LinkedCopy", [](Scene& s) { KOVIDrwSubSketchWithLink_var(s.linkedCopy)->Synchronize(); }},
+    {"Import",
+     [](Scene& s) {
+       KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(
+           s.drawing, PLMLibraryInterfacesServices::CreateLibrary("Library"), nullptr);
+     }},
     {"Cut", [](Scene& s) { KOVClipboard().Cut({s.front}); }},
 };
 

@@ -4,10 +4,13 @@
 
 #include "DrawingTest.h"
 #include "KOVClipboard.h"
+#include "KOVDbiLibraryToolbox.h"
 #include "KOVDetails.h"
+#include "KOVDrwCopyView.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwError.h"
 #include "KOVEnvironment.h"
+#include "KOVPLMLibraries.h"
 
 namespace {
 
@@ -109,6 +112,20 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
         {"paste", [&](Subject& s) { clipboard_.Paste(AnySelection(s)); }},
         {"paste on a sheet", [&](Subject& s) { clipboard_.Paste(Any<KOVISheet>(s)); }},
         {"paste on the root", [&](Subject& s) { clipboard_.Paste(s.drawing); }},
+        On<KOVIDrwSubSketchWithLinkFactory>("link",
+                                            [&](Subject& s, auto& view) {
+                                              KOVBaseUnknown_var created;
+                                              view->Create(created);
+                                              if (KOVIDrwSubSketchWithLink_var copy = created)
+                                                copy->SetSourceView(Any<KOVIView>(s));
+                                            }),
+        On<KOVIDrwSubSketchWithLink>("synchronise",
+                                     [&](Subject&, auto& copy) { copy->Synchronize(); }),
+        {"import",
+         [&](Subject& s) {
+           KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(
+               s.drawing, PLMLibraryInterfacesServices::CreateLibrary("Library"), nullptr);
+         }},
         {"update", [&](Subject& s) { s.Update(); }},
     };
   }
