@@ -16,7 +16,7 @@ std::string LinkCopyView(Tour& tour) {
   Require(KOVIDrwCopyViewClippingFactory_var(copy)->CreateClipping(created));
   const KOVIDrwCopyViewClipping_var clipping = created;
   const KOVVisPropertiesValues blue{.color = KOVColor{0, 80, 200}, .layer = 0};
-  Require(clipping->SetPolygon({-5, -5, 60, -5, 60, 60, -5, 60}));
+  Require(clipping->SetPolygon({-0.5, -0.5, 60, -0.5, 60, 70.5, -0.5, 70.5}));
   Require(clipping->SetLayerProperties(&blue));
   Require(copy->AddClipping(clipping));
   Require(copy->SetSourceView(tour.front));

@@ -10,6 +10,7 @@
 #include "KOVDrwCopyViewWithLinkOperator.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwPicture.h"
+#include "KOVError.h"
 #include "KOVFeature.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
 #include "KOVScopeGuard.h"
@@ -275,6 +276,17 @@ TEST_F(CopyViewTest, RenderingPutsGeometryAndAnnotationsWhereTheCopyShowedThem) 
   const auto texts = KOVIView_var(father)->GetTextList();
   ASSERT_EQ(texts.Size(), 1);
   EXPECT_LT((KOVIDrwText_var(texts[1])->GetPosition() - KOVMathPoint2D{96, 52}).Norm(), 1e-9);
+  EXPECT_FALSE(KOVI2DGeoVisu_var(copy.link)->IsVisualized());
+}
+
+TEST_F(CopyViewTest, ARenderingThatFailsLeavesNoViewpointAttached) {
+  struct BrokenDisplay : KOV2DGeoVisuAdapter {
+    KOV2DRep_var BuildRep() override { throw KOVError(1); }
+  };
+  {
+    const Staged broken = Replace<KOVI2DGeoVisu>(copy.link, KOVNew<BrokenDisplay>());
+    EXPECT_THROW(copy.link->RenderIntoFatherView(), KOVError);
+  }
   EXPECT_FALSE(KOVI2DGeoVisu_var(copy.link)->IsVisualized());
 }
 

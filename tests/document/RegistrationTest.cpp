@@ -238,9 +238,18 @@ class RegistrationTest : public HostTest, public TestDrawing {
     const KOVMetaClass::Registration* row = type.Resolve(interface);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->implementation, &implementation);
-    if (const KOVFeature_var feature = KOVFeature::Create(type, container)) {
-      EXPECT_EQ(KOVBaseUnknown_var::Adopt(feature->Query(interface)), feature);
+    if (const KOVBaseUnknown_var object = NewObject(type)) {
+      EXPECT_EQ(KOVBaseUnknown_var::Adopt(object->Query(interface)), object);
     }
+  }
+
+  /// Empty for a type that is no feature's, container's or document's, and no class with a name.
+  KOVBaseUnknown_var NewObject(const KOVMetaClass& type) const {
+    if (type.IsAKindOf(kFeatureType)) return KOVFeature::Create(type, container);
+    if (type.IsAKindOf(kContainerType))
+      return KOVIFactoryOfContainers_var(container)->CreateContainer(type.Name());
+    if (type.IsAKindOf(KOVDocument::MetaObject())) return KOVDocument::New(type.Name());
+    return KOVFillDictionary::CreateByName(type.Name());
   }
 };
 

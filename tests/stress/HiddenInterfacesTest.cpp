@@ -4,6 +4,7 @@
 #include "DrawingTest.h"
 #include "KOVClipboard.h"
 #include "KOVDbiLibraryToolbox.h"
+#include "KOVDftPLMServices.h"
 #include "KOVDrwCopyView.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwError.h"
@@ -41,7 +42,14 @@ struct Road {
   void (*run)(Scene& scene);
 };
 
+void NewDrawing(Scene& /*scene*/) {
+  const KOVIDftDrawingPLMServices_var services =
+      KOVFillDictionary::CreateByName("KOVDrawingPLMServicesImpl");
+  services->GetDrawing(services->NewDrawingRep("ISO", "A3 Landscape", KOVDftOrientationOfStyle));
+}
+
 constexpr Road kRoads[] = {
+    {"NewDrawing", NewDrawing},
     {"NewSheetAndView",
      [](Scene& s) { s.AddView("New", {}, KOVDrwViewType::Front, s.AddSheet()); }},
     {"Update", [](Scene& s) { s.Update(); }},
@@ -61,7 +69,7 @@ TEST_P(HiddenInterfacesTest, TheRoadEndsInOrderAndAnAbortRestoresTheDrawing) {
   const KOVDrwError::Display refusals([](const KOVDrwError& /*error*/) {});
   Scene scene;
   const std::string before = Dump(scene.document);
-  std::set<std::string> types{scene.document->IsA()};
+  std::set<std::string> types{scene.document->IsA(), "PCCMemRPXRepReference"};
   for (const KOVFeature_var& feature : AllFeatures(scene.document)) types.insert(feature->IsA());
 
   for (const std::string& name : types) {

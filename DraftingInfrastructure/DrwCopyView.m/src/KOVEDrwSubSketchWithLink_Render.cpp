@@ -5,6 +5,7 @@
 #include "KOVDrwSubSketchWithLinkPrintDevice.h"
 #include "KOVEDrwSubSketchWithLink.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
+#include "KOVScopeGuard.h"
 #include "KOVSketchElements.h"
 
 namespace {
@@ -48,8 +49,13 @@ bool KOVEDrwSubSketchWithLink::RenderGeometry(const KOVBaseUnknown_var& father) 
   const auto viewpoint = KOVNew<KOV2DViewpoint>();
   if (!Succeeded(manager->AttachTo(KOVPathElement(visu), viewpoint, {KOVI2DGeoVisu::ClassId()})))
     return false;
-  const bool printed = PrintInto(father, *visu);
-  return Succeeded(manager->DetachFrom(viewpoint)) && printed;
+  bool printed = false;
+  bool detached = false;
+  {
+    const KOVScopeGuard detach([&] { detached = Succeeded(manager->DetachFrom(viewpoint)); });
+    printed = PrintInto(father, *visu);
+  }
+  return printed && detached;
 }
 
 bool KOVEDrwSubSketchWithLink::PrintInto(const KOVBaseUnknown_var& father, KOVI2DGeoVisu& visu) {
