@@ -40,7 +40,7 @@ class KOVDftPlacementOperation : public KOVDbiInvokeOperation {
 
   HRESULT Invoke(const KOVBaseUnknown_var& listener) override {
     const KOVHandle<Observer> observer = listener;
-    if (!Present(observer)) return E_UNEXPECTED;
+    if (!Present(observer) || !Present(subject_, "")) return E_UNEXPECTED;
     if (change_ == Change::Scale) {
       observer->OnPostScaleModified(subject_);
     } else if (change_ == Change::Angle) {
