@@ -5,7 +5,10 @@
 #include <numbers>
 
 #include "DrawingTest.h"
+#include "KOVDbiLibraryToolbox.h"
+#include "KOVDftViewPlugs.h"
 #include "KOVDftViewPositioning.h"
+#include "KOVDifTemplateFactories.h"
 #include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
 
@@ -167,6 +170,67 @@ TEST_F(PlacementTest, TheTypeOfAViewDecidesItsLinkModes) {
     }
     EXPECT_EQ(allowed, expected) << static_cast<int>(type);
   }
+}
+
+TEST_F(PlacementTest, AnUnlinkedViewHasNoLinkAndAValueOfTheWrongKindIsRefused) {
+  KOVIDftViewMakeUp_var reference;
+  KOVBaseUnknown_var info = view;
+  EXPECT_EQ(makeUp->GetViewLink(reference.Out(), info.Out()), E_FAIL);
+  EXPECT_FALSE(info);
+  EXPECT_EQ(makeUp->RemoveViewLink(), E_NOTIMPL);
+
+  const KOVISpecAttrAccess_var stored = makeUp;
+  const KOVIQntParmFactory_var factory = container;
+  stored->SetSpecObject("Y", factory->CreateString("Y", "up"));
+  double x = 0;
+  double y = 7;
+  EXPECT_EQ(makeUp->GetPosition(&x, &y), E_FAIL);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 7);
+
+  stored->SetSpecObject("Angle", factory->CreateReal("Angle", 0));
+  ExpectUnchanged(document, [&] { EXPECT_EQ(positioning->SetAngle(1), E_UNEXPECTED); });
+  ExpectLogged({"BOOL IS FALSE"});
+  EXPECT_EQ(makeUp->SetAngle(1), S_OK);
+}
+
+TEST_F(PlacementTest, ThePositioningSearchesTheMakeUpOnceAndTheMakeUpAccessUntilFound) {
+  const KOVIDftView_var other = AddView("Other", {1, 2});
+  const KOVFeature_var feature = other;
+  const KOVBaseUnknown_var own = feature->Target("MakeUp");
+  feature->Unset("MakeUp");
+  const KOVIDftViewPositioning_var unplaced = other;
+  const KOVIDibViewMakeUp_var access = other;
+  EXPECT_EQ(unplaced->GetScale(), 0);
+  EXPECT_FALSE(unplaced->GetXAsLiteral());
+  double scale = 3;
+  EXPECT_EQ(access->GetScale(&scale), E_UNEXPECTED);
+  EXPECT_EQ(scale, 1);
+  ExpectLogged({"ON POINTER", "NULL handler"});
+
+  feature->SetSpecObject("MakeUp", own);
+  EXPECT_EQ(access->GetScale(&scale), S_OK);
+  EXPECT_EQ(unplaced->SetScale(1), E_UNEXPECTED);
+  EXPECT_EQ(unplaced->GetScale(), 0);
+  ExpectLogged({"ON POINTER", "ON POINTER"});
+}
+
+using TemplatePlacementTest = HostTest;
+
+TEST_F(TemplatePlacementTest, AViewOfATemplateLibraryIsNotPositioned) {
+  const KOVIDifPLMTemplateFactory_var factory = KOVDifTemplateFactories::DifDetailTemplateFactory();
+  factory->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+  const KOVIDbiViewsContainer_var blank = factory->CreateTemplate(nullptr);
+  KOVBaseUnknown_var view;
+  ASSERT_EQ(blank->GetCurrentView(view), S_OK);
+  const KOVIDftViewPositioning_var positioning = view;
+  EXPECT_EQ(positioning->GetAngle(), 0);
+  EXPECT_EQ(positioning->GetScale(), 1);
+  ExpectAt(positioning->GetOrigin(), 0, 0);
+  EXPECT_FALSE(positioning->GetScaleAsLiteral());
+  double scale = 3;
+  EXPECT_EQ(KOVIDibViewMakeUp_var(view)->GetScale(&scale), E_FAIL);
+  EXPECT_EQ(scale, 1);
 }
 
 [[noreturn]] void ScaleAViewUnderTheTestSwitch() {
