@@ -161,6 +161,15 @@ TEST_F(FavoriteContextTest, NoticesEachDeletedInstance) {
   EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot | kBadPath));
 }
 
+TEST_F(FavoriteContextTest, AFilterOfTheRootStaysGoodWhenThePathBreaks) {
+  editor->SetProductPath(deep, false);
+  ASSERT_EQ(editor->AddFilter(filter, false), S_OK);
+  Delete(bracket2);
+  EXPECT_THAT(Status(), Pair(kNotValid, kBadPath));
+  KOVOmbLifeCycleRootsBag bag;
+  EXPECT_EQ(opener->Open(bag), S_OK);
+}
+
 TEST_F(FavoriteContextTest, WhatWasStoredUncheckedShowsInTheStatus) {
   ASSERT_EQ(editor->SetRootProduct(stranger, true), S_OK);
   EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot));

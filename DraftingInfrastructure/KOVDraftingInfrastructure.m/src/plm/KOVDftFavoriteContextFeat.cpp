@@ -282,9 +282,10 @@ HRESULT KOVDftFavoriteContextFeat::CheckFilter(const KOVBaseUnknown_var& filter)
 
   const KOVIAdpPLMIdentificator_var filtered = workspace->GetFilteredProduct();
   if (!Present(filtered)) return E_UNEXPECTED;
-  KOVIPLMComponent_var root;
-  GetRootProduct(root);
-  const KOVIAdpPLMIdentificator_var rootId = Components::GetAdpId(root);
+  // A path that has lost an instance still names its root, and a filter of that root stays good.
+  Context context;
+  Read(context);
+  const KOVIAdpPLMIdentificator_var rootId = Components::GetAdpId(context.root);
   bool same = false;
   if (!Present(rootId) || !Succeeded(filtered->IsSameAs(rootId, same))) return E_UNEXPECTED;
   return same ? S_OK : E_FAIL;
