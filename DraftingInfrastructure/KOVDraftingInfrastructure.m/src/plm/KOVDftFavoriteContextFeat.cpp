@@ -249,9 +249,12 @@ HRESULT KOVDftFavoriteContextFeat::SetProductPath(const PLMIOmbVirtualObjectDesc
 
 HRESULT KOVDftFavoriteContextFeat::RemoveProductPath() {
   Context context;
-  Read(context);
+  const HRESULT read = Read(context);
   if (context.IsEmpty()) return kNoContext;
-  if (!context.path) return S_OK;
+  if (!context.path) {
+    // A path that has lost an instance reads as its root, and goes back to it all the same.
+    return read == kNotValid ? Store(KOVILinkableObject_var(context.root)) : S_OK;
+  }
   if (!context.root) return Succeeded(Clear()) ? S_OK : E_UNEXPECTED;
   if (!Succeeded(context.path->Reset())) return E_UNEXPECTED;
   return Store(KOVILinkableObject_var(context.root));
