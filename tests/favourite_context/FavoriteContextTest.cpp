@@ -161,6 +161,22 @@ TEST_F(FavoriteContextTest, NoticesEachDeletedInstance) {
   EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot | kBadPath));
 }
 
+TEST_F(FavoriteContextTest, ABrokenPathKeepsItsFiltersAndGoesBackToItsRoot) {
+  editor->SetProductPath(deep, false);
+  ASSERT_EQ(editor->AddFilter(filter, false), S_OK);
+  Delete(bracket2);
+  EXPECT_THAT(Status(), Pair(kNotValid, kBadPath));
+  KOVOmbLifeCycleRootsBag bag;
+  EXPECT_EQ(opener->Open(bag), S_OK);
+
+  EXPECT_EQ(editor->RemoveProductPath(), S_OK);
+  EXPECT_THAT(Status(), Pair(S_OK, 0));
+  EXPECT_EQ(context->GetRootProduct(root), S_OK);
+  EXPECT_EQ(root, machine);
+  EXPECT_EQ(context->GetFilters(filters), S_OK);
+  EXPECT_THAT(Names(filters), ElementsAre("Front_3dm"));
+}
+
 TEST_F(FavoriteContextTest, WhatWasStoredUncheckedShowsInTheStatus) {
   ASSERT_EQ(editor->SetRootProduct(stranger, true), S_OK);
   EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot));

@@ -127,6 +127,33 @@ TEST_F(LinkBuildersTest, LinksToProductsAndRepresentations) {
   EXPECT_EQ(toShape->IsTheSameAs(Links::CreateDftLinkFromContext({arm1, bracket2}, shape1)), S_OK);
 }
 
+TEST_F(LinkBuildersTest, ADescriptorAloneIsTypedByWhatItHolds) {
+  const KOVIPLMComponent_var filter = Structure::CreateFilter(machine, "Filter", {});
+  const struct {
+    PLMIOmbVirtualObjectDescriptor_var descriptor;
+    KOVPLOType type;
+  } cases[] = {{Describe({arm1}, nullptr, edge), KOVPLOType::Object},
+               {Describe({arm1}, shape1), KOVPLOType::Representation},
+               {Describe({arm1}, shape1, edge), KOVPLOType::Element},
+               {Describe({arm1}, nullptr), KOVPLOType::Instance},
+               {Describe({}, nullptr), KOVPLOType::None}};
+  for (const auto& [descriptor, type] : cases) {
+    EXPECT_EQ(Build(descriptor, KOVIPrdObject_var())->GetType(), type);
+  }
+
+  // What is no product instance is left out of the path, which is then incomplete.
+  const Link odd = Build(Describe({arm1, filter, bracket2}, shape1, edge), KOVIPrdObject_var());
+  Path found;
+  EXPECT_EQ(odd->GetPathOfFirstInstances(found), E_FAIL);
+  EXPECT_EQ(found, deep);
+
+  // Without a path there is nothing to move the target.
+  KOVMathTransformation placement{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {100, 0, 0}};
+  EXPECT_EQ(Build(Describe({}, shape1, edge), KOVIPrdObject_var())->GetTransfoMatrix(placement),
+            S_OK);
+  EXPECT_EQ((placement * KOVMathPoint{1, 2, 3}), (KOVMathPoint{1, 2, 3}));
+}
+
 TEST_F(LinkBuildersTest, LinksWithoutADescriptorCompareTheirElements) {
   const auto bare = [](const KOVILinkableObject_var& object) {
     return Build(object, KOVIProduct_var(), KOVIPrdRepInstance_var());

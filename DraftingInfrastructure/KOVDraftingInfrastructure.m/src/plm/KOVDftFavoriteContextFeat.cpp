@@ -249,9 +249,12 @@ HRESULT KOVDftFavoriteContextFeat::SetProductPath(const PLMIOmbVirtualObjectDesc
 
 HRESULT KOVDftFavoriteContextFeat::RemoveProductPath() {
   Context context;
-  Read(context);
+  const HRESULT read = Read(context);
   if (context.IsEmpty()) return kNoContext;
-  if (!context.path) return S_OK;
+  if (!context.path) {
+    // A path that has lost an instance reads as its root, and goes back to it all the same.
+    return read == kNotValid ? Store(KOVILinkableObject_var(context.root)) : S_OK;
+  }
   if (!context.root) return Succeeded(Clear()) ? S_OK : E_UNEXPECTED;
   if (!Succeeded(context.path->Reset())) return E_UNEXPECTED;
   return Store(KOVILinkableObject_var(context.root));
@@ -282,9 +285,10 @@ HRESULT KOVDftFavoriteContextFeat::CheckFilter(const KOVBaseUnknown_var& filter)
 
   const KOVIAdpPLMIdentificator_var filtered = workspace->GetFilteredProduct();
   if (!Present(filtered)) return E_UNEXPECTED;
-  KOVIPLMComponent_var root;
-  GetRootProduct(root);
-  const KOVIAdpPLMIdentificator_var rootId = Components::GetAdpId(root);
+  // A path that has lost an instance still names its root, and a filter of that root stays good.
+  Context context;
+  Read(context);
+  const KOVIAdpPLMIdentificator_var rootId = Components::GetAdpId(context.root);
   bool same = false;
   if (!Present(rootId) || !Succeeded(filtered->IsSameAs(rootId, same))) return E_UNEXPECTED;
   return same ? S_OK : E_FAIL;
