@@ -72,16 +72,13 @@ class KOVDibTolerances {
   double scale_ = 1;
 };
 
-/// Converts between a view's coordinates and its sheet's, as the view was placed at construction.
+/// Converts a view's coordinates to its sheet's, as the view was placed at construction.
 /// Without a view or a make-up the two are the same.
 class KOVDrwCoordConverter {
  public:
   explicit KOVDrwCoordConverter(const KOVIView_var& view);
 
   KOVMathPoint2D ViewToSheet(const KOVMathPoint2D& point) const { return toSheet_ * point; }
-  KOVMathPoint2D SheetToView(const KOVMathPoint2D& point) const {
-    return toSheet_.Inverse() * point;
-  }
   const KOVMathTransformation2D& GetTransformation() const { return toSheet_; }
 
  private:

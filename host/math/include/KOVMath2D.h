@@ -62,13 +62,6 @@ struct KOVMathTransformation2D {
   KOVMathVector2D v{0, 1};
   KOVMathPoint2D origin;
 
-  /// Takes the canonical axis system onto `axis`.
-  static KOVMathTransformation2D Onto(const KOVMathAxis2D& axis) {
-    return {axis.u, axis.v, axis.origin};
-  }
-  static KOVMathTransformation2D Scaling(const KOVMathPoint2D& centre, double ratio) {
-    return {{ratio, 0}, {0, ratio}, {centre.x * (1 - ratio), centre.y * (1 - ratio)}};
-  }
   /// p -> origin + scale * R(angle) * p
   static KOVMathTransformation2D Placement(const KOVMathPoint2D& origin, double angle,
                                            double scale = 1) {
@@ -122,13 +115,5 @@ struct KOVMathBox2D {
   void Grow(const KOVMathBox2D& box) {
     *this = {std::min(xMin, box.xMin), std::min(yMin, box.yMin), std::max(xMax, box.xMax),
              std::max(yMax, box.yMax)};
-  }
-
-  /// The box around the images of the four corners.
-  KOVMathBox2D Transformed(const KOVMathTransformation2D& map) const {
-    KOVMathBox2D box;
-    if (IsEmpty()) return box;
-    for (const KOVMathPoint2D& corner : Corners()) box.Grow(map * corner);
-    return box;
   }
 };
