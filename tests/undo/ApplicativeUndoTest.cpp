@@ -95,6 +95,58 @@ class NotingParticipant : public KOVIDrwContInfraUIAppUndo {
   }
 };
 
+/// Tells what each memento that it is shown says of itself.
+class ReadingParticipant : public NotingParticipant {
+ public:
+  struct Visitor : KOVIUndoVisitor {
+    HRESULT Visit(KOVBaseUnknown* object) override {
+      const KOVISpecMemento_var memento = object;
+      auto kind = static_cast<KOVChangeKind>(9);
+      const HRESULT status = memento->GetKind(kind);
+      calls.push_back(std::to_string(static_cast<int>(kind)) + (FAILED(status) ? " failed" : "") +
+                      (memento->IsToProcess() == 0 ? " skipped" : ""));
+      return S_OK;
+    }
+    HRESULT EndVisit() override { return S_OK; }
+  };
+
+  HRESULT GetVisitorForAbort(KOVIUndoVisitor** visitor, int /*transaction*/) override {
+    return HandOut(KOVNew<Visitor>(), visitor);
+  }
+};
+
+/// A change of the document's undo that tells the kind it was given.
+struct Change : KOVISpecModification {
+  explicit Change(int kind) : kind(kind) {}
+  HRESULT GetTarget(KOVBaseUnknown_var* target) override {
+    *target = nullptr;
+    return S_OK;
+  }
+  HRESULT GetKind(KOVChangeKind& told) override {
+    told = static_cast<KOVChangeKind>(kind);
+    return S_OK;
+  }
+  HRESULT GetChange(int* transaction, int* /*position*/) override {
+    *transaction = 9;
+    return S_OK;
+  }
+  int kind;
+};
+
+class KOVSpecChangeNameTable : public Change {
+  KOV_CLASS(KOVSpecChangeNameTable, KOVISpecModification, Component);
+
+ public:
+  using Change::Change;
+};
+
+class KOVSpecChangeNameTableEntry : public Change {
+  KOV_CLASS(KOVSpecChangeNameTableEntry, KOVISpecModification, Component);
+
+ public:
+  using Change::Change;
+};
+
 }  // namespace
 
 KOV_REGISTER_TIE(KOVIDrwUndoRedo, ListenerExt);
@@ -254,6 +306,27 @@ TEST_F(ApplicativeUndo, TracesOnlyInADevelopmentStage) {
                                       HasSubstr("Redo Request on transaction 1"),
                                       HasSubstr("Reuse of transaction synthesis"),
                                       HasSubstr("UndoListener [")));
+}
+
+TEST_F(ApplicativeUndo, AMementoTellsTheKindByTheFirstFlagAndPassesOverOnlyTheNameTable) {
+  const Staged reading =
+      Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<ReadingParticipant>());
+  const KOVFeature_var target = Create(kListener, "x");
+  KOVIUndoVisitor_var visitor;
+  ASSERT_EQ(KOVIApplicativeUndo_var(container)->GetVisitorForAbort(visitor.Out(), 9), S_OK);
+  {
+    const KOVSessionUndoScope session;
+    for (const std::uint8_t status : {0xC0, 0xA0, 0x60, 0x20, 0x00}) {
+      KOVSessionUndoRecord record(target, status, 9, 0);
+      visitor->Visit(&record);
+    }
+  }
+  ExpectLogged({"Internal error"});  // the change of no kind cannot be recorded
+  KOVSpecChangeNameTable names(1);
+  KOVSpecChangeNameTableEntry entry(7);
+  EXPECT_EQ(visitor->Visit(&names), S_OK);
+  EXPECT_EQ(visitor->Visit(&entry), S_OK);
+  EXPECT_THAT(TakeCalls(), ElementsAre("0", "2", "0", "1", "9 failed", "1 skipped", "9"));
 }
 
 }  // namespace
