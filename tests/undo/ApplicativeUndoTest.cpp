@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "KOVDrwConnector.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwSubscriber.h"
 #include "KOVDrwUndo.h"
@@ -9,6 +10,7 @@
 #include "ties/KOVIDetailElemVisuAppUndo.h"
 #include "ties/KOVIDftCacheCompAppUndo.h"
 #include "ties/KOVIDrwCalloutVisuAppUndo.h"
+#include "ties/KOVIDrwConnector.h"
 #include "ties/KOVIDrwDimValue.h"
 #include "ties/KOVIDrwFormatVisuAppUndo.h"
 #include "ties/KOVIDrwSubscriber.h"
@@ -29,6 +31,7 @@ const KOVStartup kListener{"UndoListener", "", kFeatureType, {attr::Integer("Val
 const KOVStartup kSubscriber{"UndoSubscriber", "", "UndoListener"};
 const KOVStartup kDimensionPart{"UndoDimensionPart", "", "UndoListener"};
 const KOVStartup kEverything{"UndoEverything", "", "UndoSubscriber"};
+const KOVStartup kConnector{"UndoConnector", "", "UndoSubscriber"};
 
 class ListenerExt : public KOVBaseUnknown {
   KOV_CLASS(ListenerExt, KOVBaseUnknown, DataExtension, "UndoListener");
@@ -39,6 +42,13 @@ class ListenerExt : public KOVBaseUnknown {
 
 class DimensionPartExt : public KOVBaseUnknown {
   KOV_CLASS(DimensionPartExt, KOVBaseUnknown, DataExtension, "UndoDimensionPart");
+};
+
+class ConnectorExt : public KOVBaseUnknown {
+  KOV_CLASS(ConnectorExt, KOVBaseUnknown, DataExtension, "UndoConnector");
+
+ public:
+  KOVBaseUnknown_var GetGeometry() const { return nullptr; }
 };
 
 class SubscriberExt : public KOVBaseUnknown {
@@ -152,6 +162,7 @@ class KOVSpecChangeNameTableEntry : public Change {
 KOV_REGISTER_TIE(KOVIDrwUndoRedo, ListenerExt);
 KOV_REGISTER_TIE(KOVIDrwDimValue, DimensionPartExt);
 KOV_REGISTER_TIE(KOVIDrwSubscriber, SubscriberExt);
+KOV_REGISTER_TIE(KOVIDrwConnector, ConnectorExt);
 
 #define NOTING_PARTICIPANT(Interface, Name)                                  \
   class Name##Noter : public KOVBaseUnknown {                                \
@@ -211,9 +222,11 @@ TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
   for (const bool ofSession : {false, true}) {
     std::optional<KOVSessionUndoScope> scope;
     if (ofSession) scope.emplace();
+    const KOVFeature_var link = Create(kConnector, "link");
     const KOVFeature_var part = Create(kDimensionPart, "part");
     const KOVFeature_var deleted = Create(kListener, "deleted");
     Transact([&] {
+      link->SetInteger("Value", 1);
       part->SetInteger("Value", 1);
       deleted->Erase();
       Create(kSubscriber, "transient")->Erase();
@@ -221,10 +234,11 @@ TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
       Create(kSubscriber, "new");
     });
     document->Undo();
-    EXPECT_THAT(TakeCalls(), ElementsAre("wake deleted", "wake part"));
-    document->Redo();
     EXPECT_THAT(TakeCalls(),
-                ElementsAre("cut new", "connect new", "wake new", "wake other", "wake part"));
+                ElementsAre("cut link", "connect link", "wake link", "wake deleted", "wake part"));
+    document->Redo();
+    EXPECT_THAT(TakeCalls(), ElementsAre("cut link", "cut new", "connect new", "wake new",
+                                         "connect link", "wake link", "wake other", "wake part"));
   }
 }
 
