@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "KOV2DbSettings.h"
 #include "KOVDrwContainers.h"
+#include "KOVE2DContSettingsObservableAdapter.h"
 #include "KOVSettings.h"
 
 using testing::ElementsAre;
@@ -16,6 +17,18 @@ struct Observer : KOVI2DbSettingsObserver {
   }
   std::vector<KOVBaseUnknown_var> Take() { return std::exchange(told, {}); }
   std::vector<KOVBaseUnknown_var> told;
+};
+
+/// Publishes a boolean whose kind it leaves alone, a setting of no known kind and an integer.
+struct ChosenSettings : KOVE2DContSettingsObservableAdapter {
+  void GetSettingKeyAndKind(int index, KOVString& key, KOV2DbSettingKind& kind) override {
+    ++asked;
+    if (index == 0) key = "DimDesignMode";
+    if (index == 1 || index == 2) key = "PatternContourPitchThickness";
+    if (index == 1) kind = static_cast<KOV2DbSettingKind>(7);
+    if (index == 2) kind = KOV2DbSettingKind::Integer;
+  }
+  int asked = 0;
 };
 
 struct Settings : HostTest {
@@ -106,6 +119,38 @@ TEST_F(Settings, AMirrorWithoutDraftingContainerTriesAgain) {
   ExpectLogged({"NULL handler", "NULL handler"});
   link->SetSpecObject("DrwCont", drafting);
   EXPECT_STREQ(KOVI2DbSettings_var(mirror)->GetRepositoryName(), "DraftingOptions");
+}
+
+TEST_F(Settings, ADerivedClassPublishesWhatItNamesOnceAskedForAValidSetting) {
+  const auto chosen = KOVNew<ChosenSettings>();
+  const Staged staged = Replace<KOVI2DbSettingsObservable>(drafting, chosen);
+  const KOVI2DbSettingsObservable_var own = document->GetRootContainer();
+  repository->Write({{"DimDesignMode", Numbers{1}}, {"PatternContourPitchThickness", Numbers{4}}});
+
+  bool flag = false;
+  int number = 0;
+  for (const int outside : {12, -1}) {
+    const auto setting = static_cast<KOV2DbSettingsEnum>(outside);
+    EXPECT_EQ(own->AddSettingObserver(observer, setting), E_UNEXPECTED);
+    EXPECT_EQ(own->RemoveSettingObserver(observer, setting), E_UNEXPECTED);
+    EXPECT_EQ(own->GetSettingBoolean(setting, flag), E_UNEXPECTED);
+    EXPECT_EQ(own->GetSettingColor(setting, number, number, number), E_UNEXPECTED);
+    EXPECT_EQ(own->GetSettingInt(setting, number), E_UNEXPECTED);
+  }
+  EXPECT_EQ(chosen->asked, 0);
+  EXPECT_EQ(TakeLog().size(), 10U);
+
+  EXPECT_EQ(own->GetSettingBoolean(DimDesignMode, flag), S_OK);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(own->GetSettingInt(static_cast<KOV2DbSettingsEnum>(1), number), S_FALSE);
+  EXPECT_EQ(own->GetSettingInt(static_cast<KOV2DbSettingsEnum>(2), number), S_OK);
+  EXPECT_EQ(number, 4);
+  EXPECT_EQ(own->AddSettingObserver(observer, static_cast<KOV2DbSettingsEnum>(3)), S_FALSE);
+  EXPECT_EQ(chosen->asked, static_cast<int>(k2DbSettingCount));
+
+  EXPECT_EQ(own->AddSettingObserver(observer, DimDesignMode), S_OK);
+  repository->Write({{"DimDesignMode", Numbers{0}}});
+  EXPECT_THAT(observer->Take(), ElementsAre(drafting));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "HostTest.h"
+#include "KOVDrwConnector.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwSubscriber.h"
 #include "KOVDrwUndo.h"
@@ -9,6 +10,7 @@
 #include "ties/KOVIDetailElemVisuAppUndo.h"
 #include "ties/KOVIDftCacheCompAppUndo.h"
 #include "ties/KOVIDrwCalloutVisuAppUndo.h"
+#include "ties/KOVIDrwConnector.h"
 #include "ties/KOVIDrwDimValue.h"
 #include "ties/KOVIDrwFormatVisuAppUndo.h"
 #include "ties/KOVIDrwSubscriber.h"
@@ -29,6 +31,7 @@ const KOVStartup kListener{"UndoListener", "", kFeatureType, {attr::Integer("Val
 const KOVStartup kSubscriber{"UndoSubscriber", "", "UndoListener"};
 const KOVStartup kDimensionPart{"UndoDimensionPart", "", "UndoListener"};
 const KOVStartup kEverything{"UndoEverything", "", "UndoSubscriber"};
+const KOVStartup kConnector{"UndoConnector", "", "UndoSubscriber"};
 
 class ListenerExt : public KOVBaseUnknown {
   KOV_CLASS(ListenerExt, KOVBaseUnknown, DataExtension, "UndoListener");
@@ -39,6 +42,13 @@ class ListenerExt : public KOVBaseUnknown {
 
 class DimensionPartExt : public KOVBaseUnknown {
   KOV_CLASS(DimensionPartExt, KOVBaseUnknown, DataExtension, "UndoDimensionPart");
+};
+
+class ConnectorExt : public KOVBaseUnknown {
+  KOV_CLASS(ConnectorExt, KOVBaseUnknown, DataExtension, "UndoConnector");
+
+ public:
+  KOVBaseUnknown_var GetGeometry() const { return nullptr; }
 };
 
 class SubscriberExt : public KOVBaseUnknown {
@@ -95,11 +105,64 @@ class NotingParticipant : public KOVIDrwContInfraUIAppUndo {
   }
 };
 
+/// Tells what each memento that it is shown says of itself.
+class ReadingParticipant : public NotingParticipant {
+ public:
+  struct Visitor : KOVIUndoVisitor {
+    HRESULT Visit(KOVBaseUnknown* object) override {
+      const KOVISpecMemento_var memento = object;
+      auto kind = static_cast<KOVChangeKind>(9);
+      const HRESULT status = memento->GetKind(kind);
+      calls.push_back(std::to_string(static_cast<int>(kind)) + (FAILED(status) ? " failed" : "") +
+                      (memento->IsToProcess() == 0 ? " skipped" : ""));
+      return S_OK;
+    }
+    HRESULT EndVisit() override { return S_OK; }
+  };
+
+  HRESULT GetVisitorForAbort(KOVIUndoVisitor** visitor, int /*transaction*/) override {
+    return HandOut(KOVNew<Visitor>(), visitor);
+  }
+};
+
+/// A change of the document's undo that tells the kind it was given.
+struct Change : KOVISpecModification {
+  explicit Change(int kind) : kind(kind) {}
+  HRESULT GetTarget(KOVBaseUnknown_var* target) override {
+    *target = nullptr;
+    return S_OK;
+  }
+  HRESULT GetKind(KOVChangeKind& told) override {
+    told = static_cast<KOVChangeKind>(kind);
+    return S_OK;
+  }
+  HRESULT GetChange(int* transaction, int* /*position*/) override {
+    *transaction = 9;
+    return S_OK;
+  }
+  int kind;
+};
+
+class KOVSpecChangeNameTable : public Change {
+  KOV_CLASS(KOVSpecChangeNameTable, KOVISpecModification, Component);
+
+ public:
+  using Change::Change;
+};
+
+class KOVSpecChangeNameTableEntry : public Change {
+  KOV_CLASS(KOVSpecChangeNameTableEntry, KOVISpecModification, Component);
+
+ public:
+  using Change::Change;
+};
+
 }  // namespace
 
 KOV_REGISTER_TIE(KOVIDrwUndoRedo, ListenerExt);
 KOV_REGISTER_TIE(KOVIDrwDimValue, DimensionPartExt);
 KOV_REGISTER_TIE(KOVIDrwSubscriber, SubscriberExt);
+KOV_REGISTER_TIE(KOVIDrwConnector, ConnectorExt);
 
 #define NOTING_PARTICIPANT(Interface, Name)                                  \
   class Name##Noter : public KOVBaseUnknown {                                \
@@ -159,9 +222,11 @@ TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
   for (const bool ofSession : {false, true}) {
     std::optional<KOVSessionUndoScope> scope;
     if (ofSession) scope.emplace();
+    const KOVFeature_var link = Create(kConnector, "link");
     const KOVFeature_var part = Create(kDimensionPart, "part");
     const KOVFeature_var deleted = Create(kListener, "deleted");
     Transact([&] {
+      link->SetInteger("Value", 1);
       part->SetInteger("Value", 1);
       deleted->Erase();
       Create(kSubscriber, "transient")->Erase();
@@ -169,10 +234,11 @@ TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
       Create(kSubscriber, "new");
     });
     document->Undo();
-    EXPECT_THAT(TakeCalls(), ElementsAre("wake deleted", "wake part"));
-    document->Redo();
     EXPECT_THAT(TakeCalls(),
-                ElementsAre("cut new", "connect new", "wake new", "wake other", "wake part"));
+                ElementsAre("cut link", "connect link", "wake link", "wake deleted", "wake part"));
+    document->Redo();
+    EXPECT_THAT(TakeCalls(), ElementsAre("cut link", "cut new", "connect new", "wake new",
+                                         "connect link", "wake link", "wake other", "wake part"));
   }
 }
 
@@ -254,6 +320,27 @@ TEST_F(ApplicativeUndo, TracesOnlyInADevelopmentStage) {
                                       HasSubstr("Redo Request on transaction 1"),
                                       HasSubstr("Reuse of transaction synthesis"),
                                       HasSubstr("UndoListener [")));
+}
+
+TEST_F(ApplicativeUndo, AMementoTellsTheKindByTheFirstFlagAndPassesOverOnlyTheNameTable) {
+  const Staged reading =
+      Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<ReadingParticipant>());
+  const KOVFeature_var target = Create(kListener, "x");
+  KOVIUndoVisitor_var visitor;
+  ASSERT_EQ(KOVIApplicativeUndo_var(container)->GetVisitorForAbort(visitor.Out(), 9), S_OK);
+  {
+    const KOVSessionUndoScope session;
+    for (const std::uint8_t status : {0xC0, 0xA0, 0x60, 0x20, 0x00}) {
+      KOVSessionUndoRecord record(target, status, 9, 0);
+      visitor->Visit(&record);
+    }
+  }
+  ExpectLogged({"Internal error"});  // the change of no kind cannot be recorded
+  KOVSpecChangeNameTable names(1);
+  KOVSpecChangeNameTableEntry entry(7);
+  EXPECT_EQ(visitor->Visit(&names), S_OK);
+  EXPECT_EQ(visitor->Visit(&entry), S_OK);
+  EXPECT_THAT(TakeCalls(), ElementsAre("0", "2", "0", "1", "9 failed", "1 skipped", "9"));
 }
 
 }  // namespace

@@ -165,4 +165,35 @@ TEST_F(ViewUpdateTest, ProposedDependenciesAreFiltered) {
   EXPECT_THAT(KOVFeature_var(view)->GetSpecObjects("UpdateDependencies"), ElementsAre(text));
 }
 
+using Dependencies = DrawingTest;
+
+TEST_F(Dependencies, ADrawingHasItsSheetsAndASheetItsViewsInTheirPresentOrder) {
+  const KOVIDftSheet_var second = AddSheet(L"Second");
+  const KOVIDftView_var front = AddView("Front");
+  const KOVIDftView_var top = AddView("Top");
+  const KOVIDrawing_var root = drawing;
+  ASSERT_EQ(root->ReorderSheets(KOVListValKOVISpecObject_var{second, sheet}), S_OK);
+  const KOVISheet_var views = sheet;
+  KOVListValKOVISpecObject_var reordered = views->GetViewList();
+  std::swap(reordered[reordered.Size() - 1], reordered[reordered.Size()]);
+  ASSERT_EQ(views->ReorderViews(reordered), S_OK);
+
+  EXPECT_THAT(KOVIDrwUpdateObservable_var(drawing)->GetListDependencies(),
+              ElementsAre(second, sheet));
+  const KOVListValKOVISpecObject_var listed =
+      KOVIDrwUpdateObservable_var(sheet)->GetListDependencies();
+  EXPECT_THAT(listed, testing::ElementsAreArray(reordered));
+  EXPECT_EQ(listed[listed.Size()], front);
+
+  {
+    const Staged hidden = Hide<KOVIDrawing>(drawing);
+    EXPECT_THAT(KOVIDrwUpdateObservable_var(drawing)->GetListDependencies(), ElementsAre());
+  }
+  {
+    const Staged hidden = Hide<KOVISheet>(sheet);
+    EXPECT_THAT(KOVIDrwUpdateObservable_var(sheet)->GetListDependencies(), ElementsAre());
+  }
+  ExpectLogged({"NULL handler", "NULL handler"});
+}
+
 }  // namespace

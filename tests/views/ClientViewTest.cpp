@@ -201,6 +201,21 @@ TEST_F(ClientViewTest, AllChildrenIncludeTheDressUpButNotWhatIsGenerated) {
   EXPECT_THAT(listed, ElementsAre(view, line, text));
 }
 
+TEST_F(ClientViewTest, OnlyAViewOfALayoutSearchesThroughItsHiddenLineView) {
+  const KOVFeature_var layoutView = KOVFeature::Create("View2DL", container);
+  std::vector<KOVFeature_var> hidden;
+  for (const KOVFeature_var& each : {KOVFeature_var(view), layoutView}) {
+    hidden.push_back(KOVFeature::Create("HlrViewFeat", container));
+    each->SetSpecObject("HlrViewattr", hidden.back());
+  }
+  KOVListValKOVISpecObject_var ofView;
+  children->GetAllChildren("KOVIHlrView", ofView);
+  KOVListValKOVISpecObject_var ofLayout;
+  KOVIDescendants_var(layoutView)->GetAllChildren("KOVIHlrView", ofLayout);
+  EXPECT_THAT(ofView, ElementsAre());
+  EXPECT_THAT(ofLayout, ElementsAre(hidden[1]));
+}
+
 TEST_F(ClientViewTest, AGroupMovesBetweenTheOwnersOfItsFamily) {
   const KOVIDftAggregatedObject_var group = KOVFeature::Create("2DFixTogether", container);
   const KOVIFixTogetherOwner_var other = AddView();

@@ -190,8 +190,9 @@ KOVIViewName_var KOVViewAdapter::GetViewName() {
 KOVISpecObject_var KOVViewAdapter::GetViewNameAsLiteral() {
   const KOVIViewNameOwner_var owner = GetImpl();
   if (!Present(owner)) return nullptr;
-  const KOVBaseUnknown_var literal = owner->GetViewNameAsLiteral();
-  return Present(literal) ? literal : nullptr;
+  KOVISpecObject_var literal = owner->GetViewNameAsLiteral();
+  Present(literal);
+  return literal;
 }
 
 void KOVViewAdapter::AddViewName(int mode) {
