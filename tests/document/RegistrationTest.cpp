@@ -320,6 +320,17 @@ std::vector<std::string> Words(const char* text) {
   return words;
 }
 
+/// Every late type that some class of the table extends.
+const std::set<std::string>& LateTypesOfAll() {
+  static const std::set<std::string> all = [] {
+    std::set<std::string> types;
+    for (const Class& each : kClasses)
+      std::ranges::copy(Words(each.lateTypes), std::inserter(types, types.end()));
+    return types;
+  }();
+  return all;
+}
+
 class RegistrationTest : public HostTest, public TestDrawing {
  protected:
   void ExpectAnswers(const KOVMetaClass& type, const KOVMetaClass& interface,
@@ -332,7 +343,9 @@ class RegistrationTest : public HostTest, public TestDrawing {
     WithObject(type, [&](const KOVBaseUnknown_var& object) {
       reached = true;
       EXPECT_TRUE(IsKindOf(object, type.Name()));
-      EXPECT_EQ(KOVBaseUnknown_var::Adopt(object->Query(interface)), object);
+      const KOVBaseUnknown_var answer = KOVBaseUnknown_var::Adopt(object->Query(interface));
+      EXPECT_EQ(answer, object);
+      EXPECT_EQ(KOVBaseUnknown_var::Adopt(object->Query(interface)).Get(), answer.Get());
     });
     EXPECT_EQ(reached, !kWithoutObject.contains(type.Name()));
   }
@@ -430,6 +443,11 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
     ASSERT_NE(implementation, nullptr);
     EXPECT_EQ(static_cast<int>(implementation->Kind()), expected.kind);
     EXPECT_EQ(implementation->Framework(), "DraftingInfrastructure");
+    EXPECT_TRUE(implementation->IsAKindOf(expected.name));
+    const std::vector<std::string> ownTypes = Words(expected.lateTypes);
+    for (const std::string& type : LateTypesOfAll()) {
+      EXPECT_EQ(implementation->IsAKindOf(type), std::ranges::count(ownTypes, type) == 1) << type;
+    }
 
     for (const std::string& answer : Words(expected.answers)) {
       SCOPED_TRACE(answer);
