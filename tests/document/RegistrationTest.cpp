@@ -445,6 +445,12 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
     EXPECT_EQ(implementation->Framework(), "DraftingInfrastructure");
     EXPECT_TRUE(implementation->IsAKindOf(expected.name));
     const std::vector<std::string> ownTypes = Words(expected.lateTypes);
+    std::vector<std::string> extended;
+    for (const KOVMetaClass* type : implementation->ExtendedTypes())
+      extended.emplace_back(type->Name());
+    // A stand-alone component answers on itself, and is of the late type "KOVNull" alone.
+    const bool isComponent = implementation->Kind() == ENUMTypeOfClass::Component;
+    EXPECT_EQ(extended, isComponent ? std::vector<std::string>{"KOVNull"} : ownTypes);
     for (const std::string& type : LateTypesOfAll()) {
       EXPECT_EQ(implementation->IsAKindOf(type), std::ranges::count(ownTypes, type) == 1) << type;
     }
@@ -455,9 +461,7 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
       EXPECT_NE(KOVGetFunctionAddress("KOVDraftingInfrastructure", function.c_str()), nullptr);
       const KOVMetaClass* interface = KOVMetaClass::Find(answer.substr(3));
       ASSERT_NE(interface, nullptr);
-      if (implementation->Kind() == ENUMTypeOfClass::Component) {
-        ExpectAnswers(*implementation, *interface, *implementation);
-      }
+      if (isComponent) ExpectAnswers(*implementation, *interface, *implementation);
       for (const std::string& type : Words(expected.lateTypes)) {
         ExpectAnswers(KOVMetaClass::LateType(type), *interface, *implementation);
       }
