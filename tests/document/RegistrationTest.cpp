@@ -246,13 +246,14 @@ const std::set<std::string_view> kWithoutObject = {
     "SketchSupport",
     "DifCompReference",
     "DifViewRoot",
-    // Held inside the visitor that the drafting container hands out for an undo.
+    // Made for the drafting container's own undo, which keeps them inside the visitor it hands out.
     "KOVDelayedToAfterUndoVisitor",
     "KOVDrwContInfraSynchronousUndoVisitor",
     "KOVDrwContInfraUndoVisitor",
     // Abstract.
     "KOVDrwUpdateStatusVisitor",
-    // Made only when the process starts with "TST_VIEWPOSITIONING", and kept by its view.
+    // Made only where "TST_VIEWPOSITIONING" was set before a process placed its first view, and
+    // kept by the view.
     "__TSTViewPositioningObserver",
 };
 
