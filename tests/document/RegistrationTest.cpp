@@ -1,9 +1,17 @@
 // What the library promises its host: who answers what, on which late types.
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "DrawingTest.h"
+#include "KOVDfsLinksToolbox.h"
+#include "KOVDifTemplateFactories.h"
+#include "KOVDrwUndo.h"
 #include "KOVEnvironment.h"
+#include "KOVPLMStore.h"
+#include "KOVQntParameters.h"
 #include "KOVTrace.h"
+#include "TestDittos.h"
 
 namespace {
 
@@ -223,6 +231,89 @@ constexpr Class kClasses[] = {
      "BOAKOVIDrwCopyViewProtocol"},
 };
 
+/// Types of which nothing here makes an object: the host has no such feature, the class is
+/// abstract, or its only owner keeps it to itself.
+const std::set<std::string_view> kWithoutObject = {
+    // Geometry, sketch parts and template parts that the host's catalogs do not define.
+    "2DConicCurve",
+    "2DConnectCurve",
+    "2DCurveEquation",
+    "2DFrozenSpline",
+    "2DPointOnCurve",
+    "2DUnspec",
+    "Imported3DGeometry",
+    "Origin",
+    "SketchSupport",
+    "DifCompReference",
+    "DifViewRoot",
+    // Made for the drafting container's own undo, which keeps them inside the visitor it hands out.
+    "KOVDelayedToAfterUndoVisitor",
+    "KOVDrwContInfraSynchronousUndoVisitor",
+    "KOVDrwContInfraUndoVisitor",
+    // Abstract.
+    "KOVDrwUpdateStatusVisitor",
+    // Made only where "TST_VIEWPOSITIONING" was set before a process placed its first view, and
+    // kept by the view.
+    "__TSTViewPositioningObserver",
+};
+
+/// The late types that stand for kinds of document.
+constexpr std::string_view kDocumentTypes[] = {"KOVDrawing", "KOVPart", "KOVProduct", "KOVProcess"};
+
+using Check = std::function<void(const KOVBaseUnknown_var&)>;
+
+/// Shows each visitor that a ditto hands its services to the check.
+class DittoServicesWitness : public KOVIDftDittoServices {
+ public:
+  explicit DittoServicesWitness(Check check) : check_(std::move(check)) {}
+
+  HRESULT VisitDittoChildren(KOVIVisitor* visitor) override {
+    return VisitTrueDittoChildren(visitor);
+  }
+  HRESULT VisitTrueDittoChildren(KOVIVisitor* visitor) override {
+    check_(visitor);
+    return S_OK;
+  }
+  HRESULT GetDittoChildrenList(const KOVIUnknownList_var& /*children*/) override { return S_OK; }
+  HRESULT GetTrueDittoChildrenList(const KOVIUnknownList_var& /*children*/) override {
+    return S_OK;
+  }
+
+ private:
+  Check check_;
+};
+
+/// An undo participant that shows the first change record of each visit to the check.
+class UndoWitness : public KOVIDrwContInfraUIAppUndo {
+ public:
+  explicit UndoWitness(Check check) : check_(std::move(check)) {}
+
+  HRESULT GetVisitorForAbort(KOVIUndoVisitor** visitor, int /*transaction*/) override {
+    return HandOut(KOVNew<Visitor>(check_), visitor);
+  }
+  HRESULT GetVisitorForRedo(KOVIUndoVisitor** visitor, int transaction) override {
+    return GetVisitorForAbort(visitor, transaction);
+  }
+  HRESULT CommitTransaction(int /*from*/, int /*to*/) override { return S_OK; }
+  HRESULT ForgetTransaction(int /*transaction*/) override { return S_OK; }
+
+ private:
+  struct Visitor : KOVIUndoVisitor {
+    explicit Visitor(Check check) : check(std::move(check)) {}
+    HRESULT Visit(KOVBaseUnknown* change) override {
+      if (std::exchange(seen, true)) return S_OK;
+      check(change);
+      return S_OK;
+    }
+    HRESULT EndVisit() override { return S_OK; }
+
+    Check check;
+    bool seen = false;
+  };
+
+  Check check_;
+};
+
 std::vector<std::string> Words(const char* text) {
   std::vector<std::string> words;
   std::istringstream stream(text);
@@ -230,26 +321,119 @@ std::vector<std::string> Words(const char* text) {
   return words;
 }
 
+/// Every late type that some class of the table extends.
+const std::set<std::string>& LateTypesOfAll() {
+  static const std::set<std::string> all = [] {
+    std::set<std::string> types;
+    for (const Class& each : kClasses)
+      std::ranges::copy(Words(each.lateTypes), std::inserter(types, types.end()));
+    return types;
+  }();
+  return all;
+}
+
 class RegistrationTest : public HostTest, public TestDrawing {
  protected:
   void ExpectAnswers(const KOVMetaClass& type, const KOVMetaClass& interface,
-                     const KOVMetaClass& implementation) const {
+                     const KOVMetaClass& implementation) {
     SCOPED_TRACE(type.Name());
     const KOVMetaClass::Registration* row = type.Resolve(interface);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->implementation, &implementation);
-    if (const KOVBaseUnknown_var object = NewObject(type)) {
-      EXPECT_EQ(KOVBaseUnknown_var::Adopt(object->Query(interface)), object);
+    bool reached = false;
+    WithObject(type, [&](const KOVBaseUnknown_var& object) {
+      reached = true;
+      EXPECT_TRUE(IsKindOf(object, type.Name()));
+      const KOVBaseUnknown_var answer = KOVBaseUnknown_var::Adopt(object->Query(interface));
+      EXPECT_EQ(answer, object);
+      EXPECT_EQ(KOVBaseUnknown_var::Adopt(object->Query(interface)).Get(), answer.Get());
+    });
+    EXPECT_EQ(reached, !kWithoutObject.contains(type.Name()));
+  }
+
+  /// Shows the check a real object of the type, made as the host makes one or by the owner that
+  /// constructs its class.
+  void WithObject(const KOVMetaClass& type, const Check& check) {
+    using Owner = void (RegistrationTest::*)(const Check&);
+    static const std::map<std::string_view, Owner> owners = {
+        {"KOVMementoWrapper", &RegistrationTest::UndoVisitor},
+        {"KOVMementoConvert", &RegistrationTest::ChangeRecord},
+        {"KOVDrwUpdateVisitor", &RegistrationTest::DittoUpdateVisitor},
+        {"KOVDftBRepModeLinkImpl", &RegistrationTest::BRepModeLink},
+        {"KOVDftLinkableObject", &RegistrationTest::Link},
+    };
+    if (const auto owner = owners.find(type.Name()); owner != owners.end()) {
+      (this->*owner->second)(check);
+    } else if (const KOVBaseUnknown_var object = NewObject(type)) {
+      check(object);
     }
   }
 
-  /// Empty for a type that is no feature's, container's or document's, and no class with a name.
+  /// Empty for a type that is no feature's, container's, document's or product store's, and no
+  /// class with a name.
   KOVBaseUnknown_var NewObject(const KOVMetaClass& type) const {
     if (type.IsAKindOf(kFeatureType)) return KOVFeature::Create(type, container);
     if (type.IsAKindOf(kContainerType))
       return KOVIFactoryOfContainers_var(container)->CreateContainer(type.Name());
-    if (type.IsAKindOf(KOVDocument::MetaObject())) return KOVDocument::New(type.Name());
+    if (std::ranges::find(kDocumentTypes, std::string_view(type.Name())) !=
+        std::end(kDocumentTypes))
+      return KOVDocument::New(type.Name());
+    if (type.IsAKindOf(KOVMetaClass::LateType("PCCMemRPXRepReference"))) return NewComponent(type);
     return KOVFillDictionary::CreateByName(type.Name());
+  }
+
+  /// A drawing's representation in the product store, or a detail template: whichever the type is.
+  static KOVBaseUnknown_var NewComponent(const KOVMetaClass& type) {
+    const KOVIDifPLMTemplateFactory_var templates =
+        KOVDifTemplateFactories::DifDetailTemplateFactory();
+    templates->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+    const KOVBaseUnknown_var made[] = {
+        KOVNew<PCCMemRPXRepReference>("Drawing", KOVDocument::New("KOVDrawing")),
+        templates->CreateTemplate(nullptr)};
+    for (const KOVBaseUnknown_var& each : made) {
+      if (std::string_view(each->IsA()) == type.Name()) return each;
+    }
+    return nullptr;
+  }
+
+  /// What the drafting container hands out to undo a transaction.
+  void UndoVisitor(const Check& check) {
+    KOVIUndoVisitor_var visitor;
+    ASSERT_EQ(KOVIApplicativeUndo_var(container)->GetVisitorForAbort(visitor.Out(), 1), S_OK);
+    check(visitor);
+  }
+
+  /// A change record as an undo participant sees it.
+  void ChangeRecord(const Check& check) {
+    const Staged witness =
+        Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<UndoWitness>(check));
+    KOVTransaction transaction(document);
+    AddSheet(L"Touched");
+    transaction.Commit();
+    EXPECT_EQ(document->Undo(), S_OK);
+  }
+
+  /// What a ditto hands its services to update the children of its detail.
+  void DittoUpdateVisitor(const Check& check) {
+    const KOVIDftDitto_var ditto = PlaceDitto(AddView(), AddDetail());
+    ASSERT_TRUE(ditto);
+    const Staged witness =
+        Replace<KOVIDftDittoServices>(ditto, KOVNew<DittoServicesWitness>(check));
+    KOVISpecObject_var(ditto)->Update();
+  }
+
+  void BRepModeLink(const Check& check) {
+    KOVIDftBRepModeLink_var link;
+    ASSERT_EQ(KOVDfsLinksToolbox::GetLinkableFromContainerAndId(container, 1, link.Out()), S_OK);
+    check(link);
+  }
+
+  void Link(const Check& check) {
+    KOVIDftLinkableObject_var link;
+    ASSERT_EQ(KOVDfsLinksToolbox::BuildDftLink(link.Out(), KOVILinkableObject_var(sheet),
+                                               KOVIProduct_var(), KOVIPrdRepInstance_var()),
+              S_OK);
+    check(link);
   }
 };
 
@@ -260,6 +444,17 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
     ASSERT_NE(implementation, nullptr);
     EXPECT_EQ(static_cast<int>(implementation->Kind()), expected.kind);
     EXPECT_EQ(implementation->Framework(), "DraftingInfrastructure");
+    EXPECT_TRUE(implementation->IsAKindOf(expected.name));
+    const std::vector<std::string> ownTypes = Words(expected.lateTypes);
+    std::vector<std::string> extended;
+    for (const KOVMetaClass* type : implementation->ExtendedTypes())
+      extended.emplace_back(type->Name());
+    // A stand-alone component answers on itself, and is of the late type "KOVNull" alone.
+    const bool isComponent = implementation->Kind() == ENUMTypeOfClass::Component;
+    EXPECT_EQ(extended, isComponent ? std::vector<std::string>{"KOVNull"} : ownTypes);
+    for (const std::string& type : LateTypesOfAll()) {
+      EXPECT_EQ(implementation->IsAKindOf(type), std::ranges::count(ownTypes, type) == 1) << type;
+    }
 
     for (const std::string& answer : Words(expected.answers)) {
       SCOPED_TRACE(answer);
@@ -267,9 +462,7 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
       EXPECT_NE(KOVGetFunctionAddress("KOVDraftingInfrastructure", function.c_str()), nullptr);
       const KOVMetaClass* interface = KOVMetaClass::Find(answer.substr(3));
       ASSERT_NE(interface, nullptr);
-      if (implementation->Kind() == ENUMTypeOfClass::Component) {
-        ExpectAnswers(*implementation, *interface, *implementation);
-      }
+      if (isComponent) ExpectAnswers(*implementation, *interface, *implementation);
       for (const std::string& type : Words(expected.lateTypes)) {
         ExpectAnswers(KOVMetaClass::LateType(type), *interface, *implementation);
       }

@@ -132,6 +132,31 @@ TEST_F(Services, OnlyAContainerWithoutDrawingImportsAStandard) {
             other);
 }
 
+TEST_F(Services, ARemovedSheetLeavesItsContainerBeforeThePageManagerHears) {
+  const KOVIDrawing_var root = drawing;
+  std::vector<int> sheetsWhenHeard;
+  const auto listener = KOVNew<KOVEventSubscriber>();
+  AddCallback(listener.Get(), drawing, KOVISheetPageManager::kPageRemoved,
+              [&](const KOVEvent&) { sheetsWhenHeard.push_back(root->GetSheetList().Size()); });
+
+  root->RemoveSheet(AddSheet(L"Second"));
+  EXPECT_THAT(sheetsWhenHeard, ElementsAre(1));
+
+  const KOVISheet_var kept = AddSheet(L"Kept");
+  {
+    const Staged noContainer = Hide<KOVIDibSheetsContainerModification>(drawing);
+    root->RemoveSheet(kept);
+    ExpectLogged({"NULL handler"});
+  }
+  EXPECT_EQ(root->GetSheetList().Size(), 2);
+  {
+    const Staged noPages = Hide<KOVISheetPageManager>(drawing);
+    root->RemoveSheet(kept);
+  }
+  EXPECT_EQ(root->GetSheetList().Size(), 1);
+  EXPECT_THAT(sheetsWhenHeard, ElementsAre(1));
+}
+
 TEST_F(Services, TheRootKeepsItsVersionAndPublishesNoHiddenSheet) {
   KOVIDbiSetVersion_var(drawing)->SetVersion(42);
   EXPECT_EQ(KOVFeature_var(drawing)->GetInteger("Version"), 42);

@@ -5,7 +5,7 @@
 
 /// Leads a client from any feature of a drawing to the container of its modeler geometry.
 class KOVDftHVBContainerAccessImpl : public KOVBaseUnknown {
-  KOV_CLASS(KOVDftHVBContainerAccessImpl, KOVBaseUnknown, Component);
+  KOV_CLASS(KOVDftHVBContainerAccessImpl, KOVBaseUnknown, Component, "KOVNull");
 
  public:
   HRESULT GetHVBContainer(const KOVISpecObject_var& feature, const IID& interface,

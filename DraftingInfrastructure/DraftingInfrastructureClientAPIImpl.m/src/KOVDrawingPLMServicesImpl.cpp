@@ -50,7 +50,7 @@ KOVBaseUnknown_var Instantiate(const KOVDFTDataInitParam& content, const KOVITyp
 /// Where a client starts: it lists the standards, and creates and finds drawings in the product
 /// data.
 class KOVDrawingPLMServicesImpl : public KOVBaseUnknown {
-  KOV_CLASS(KOVDrawingPLMServicesImpl, KOVBaseUnknown, Component);
+  KOV_CLASS(KOVDrawingPLMServicesImpl, KOVBaseUnknown, Component, "KOVNull");
 
  public:
   HRESULT GetAvailableStandards(KOVListValKOVUnicodeString& standards) {

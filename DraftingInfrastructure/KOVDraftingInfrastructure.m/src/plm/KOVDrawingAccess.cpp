@@ -4,7 +4,7 @@
 
 /// Gives a script the automation object of a drawing, from its representation.
 class KOVDrawingAccess : public KOVBaseUnknown {
-  KOV_CLASS(KOVDrawingAccess, KOVBaseUnknown, Component);
+  KOV_CLASS(KOVDrawingAccess, KOVBaseUnknown, Component, "KOVNull");
 
  public:
   HRESULT GetAutomationObject(const KOVIPsiRepresentationReference_var& reference,

@@ -27,7 +27,8 @@ KOVString StoredEncoding(const KOVIOmbRepRefLoadingStatus_var& representation) {
 /// Defines the stream in which a drawing is shown without being opened, and notes at a load which
 /// encoding that stream has.
 class KOVDrwSDVisuDefinitionContext : public KOVOmbStreamDescriptorDefineContextAdapter {
-  KOV_CLASS(KOVDrwSDVisuDefinitionContext, KOVIOmbStreamDescriptorDefineContext, Component);
+  KOV_CLASS(KOVDrwSDVisuDefinitionContext, KOVIOmbStreamDescriptorDefineContext, Component,
+            "KOVNull");
 
  public:
   HRESULT ProvideSDsToDefine(const KOVOmbDocumentDescription& document,

@@ -4,7 +4,7 @@
 
 /// Updates each feature that it is shown.
 class KOVDrwUpdateVisitor : public KOVVisitorAdapter {
-  KOV_CLASS(KOVDrwUpdateVisitor, KOVVisitorAdapter, Component);
+  KOV_CLASS(KOVDrwUpdateVisitor, KOVVisitorAdapter, Component, "KOVNull");
 
  public:
   /// Objects that do not answer the interface `filter` are passed over. The domain may be null.

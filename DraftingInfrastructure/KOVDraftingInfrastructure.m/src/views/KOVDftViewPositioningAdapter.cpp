@@ -28,7 +28,7 @@ class KOVDftViewPositioningAdapterVMUObserver : public KOVDftVMUInternalListener
 
 /// Prints each change of a view's placement.
 class __TSTViewPositioningObserver : public KOVIDftViewPositioningObserver {
-  KOV_CLASS(__TSTViewPositioningObserver, KOVIDftViewPositioningObserver, Component);
+  KOV_CLASS(__TSTViewPositioningObserver, KOVIDftViewPositioningObserver, Component, "KOVNull");
 
  public:
   explicit __TSTViewPositioningObserver(const KOVBaseUnknown_var& view) : view_(view) {}
