@@ -229,6 +229,28 @@ TEST_F(ViewPasteTest, EachRefusalShowsItsOwnMessageOnce) {
   }
 }
 
+TEST_F(ViewPasteTest, ASheetWhoseCurrentViewIsLockedTakesViewsButNoElements) {
+  const KOVIDftView_var far = other.AddView("Far");
+  other.sheet->SetDefaultActiveView(far);
+  KOVIDrwLock_var(far)->SetLockStatus(true);
+  const KOVIDftSheet_var current = other.AddSheet();
+  KOVIDrawing_var(other.drawing)->SetCurrentSheet(current);
+  for (const Objects& objects :
+       {Objects{DrawLine(view)}, Objects{AddText(view)}, Objects{AddDitto(view, AddDetail())},
+        Objects{view, AddText(AddView("Side"))}}) {
+    SCOPED_TRACE(KOVAliasOf(objects[objects.Size()]));
+    clipboard.Copy(objects);
+    ExpectRefused(other.sheet, "ViewIsLockedText");
+    EXPECT_EQ(KOVIDrawing_var(other.drawing)->GetCurrentSheet(), current);
+  }
+  EXPECT_TRUE(ElementsOf(far).IsEmpty());
+  const KOVIDftView_var generated = AddGeneratedView(NewBoxPart(30, 20, 10));
+  Update();
+  for (const KOVIDftView_var& whole : {view, generated}) {
+    EXPECT_EQ(FatherOf(CopyPaste({whole}, other.sheet)), other.sheet);
+  }
+}
+
 TEST_F(ViewPasteTest, NothingIsCutWhileTheSelectionReachesIntoALockedView) {
   const Objects lines{DrawLine(AddView("Free")), DrawLine(view)};
   KOVIDrwLock_var(view)->SetLockStatus(true);

@@ -106,6 +106,9 @@ Objects ImplementationCCP_Adapter::ImportOLESite(Objects& components, Objects* t
   if (!Holds(IsRegisteredAs(format, format_name::kEmbedSource)) || !Present(targets, "")) return {};
   const KOVIView_var view = FindViewFromContext(ExtractInitialPasteTarget(*targets));
   if (!Present(view) || !Holds(components.Size() == 1)) return {};
+  // An embedded object would change a locked view as much as a pasted element.
+  bool errorShown = false;
+  if (IsLocked(view)) return RefuseLockedView(errorShown);
 
   Objects imported = ImportOleSiteImpl(components[1], view, format);
   if (!Holds(imported.Size() == 1)) return {};
