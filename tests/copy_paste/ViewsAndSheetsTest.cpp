@@ -252,13 +252,19 @@ TEST_F(ViewPasteTest, ASheetWhoseCurrentViewIsLockedTakesViewsButNoElements) {
 }
 
 TEST_F(ViewPasteTest, NothingIsCutWhileTheSelectionReachesIntoALockedView) {
-  const Objects lines{DrawLine(AddView("Free")), DrawLine(view)};
+  const KOVBaseUnknown_var free = DrawLine(AddView("Free"));
+  // A ditto is selected as a view of its own, in the view that it lies in.
+  const Objects locked{DrawLine(view), AddDitto(view, AddDetail())};
   KOVIDrwLock_var(view)->SetLockStatus(true);
-  const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
-  for (const KOVBaseUnknown_var& line : lines)
-    editor->GetCSO().AddElement(KOVPathElement::Through(line));
-  ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut(editor->GetCSO().Elements()), E_FAIL); });
-  EXPECT_TRUE(clipboard.Content().IsEmpty());
+  for (const KOVBaseUnknown_var& inside : locked) {
+    SCOPED_TRACE(KOVAliasOf(inside));
+    const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+    for (const KOVBaseUnknown_var& selected : {free, inside})
+      editor->GetCSO().AddElement(KOVPathElement::Through(selected));
+    ExpectUnchanged(document,
+                    [&] { EXPECT_EQ(clipboard.Cut(editor->GetCSO().Elements()), E_FAIL); });
+    EXPECT_TRUE(clipboard.Content().IsEmpty());
+  }
 }
 
 TEST_F(ViewPasteTest, HistoryRunsBackPastTheCutAndForwardToTheEnd) {
