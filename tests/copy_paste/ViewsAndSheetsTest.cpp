@@ -196,6 +196,9 @@ TEST_F(ViewPasteTest, InAPartAViewBecomesASketchOfItsName) {
   clipboard.Copy(elements);
   EXPECT_EQ(clipboard.Paste(view).Size(), 2);
   EXPECT_TRUE(clipboard.Paste(sheet).IsEmpty());
+  KOVIDrwLock_var(view)->SetLockStatus(true);
+  ExpectRefused(view, "ViewIsLockedText");
+  KOVIDrwLock_var(view)->SetLockStatus(false);
   clipboard.Copy({sketch});
   ExpectRefused(view, "NothingPaste");
 
