@@ -352,4 +352,7 @@ ccp::DittoNaming::~DittoNaming() {
   Forget();
 }
 
-void ccp::DittoNaming::Forget() { KeptDittoNamesakes().byDetail.clear(); }
+void ccp::DittoNaming::Forget() {
+  // Every settled component calls it, so it keeps no buckets to wipe.
+  if (auto& byDetail = KeptDittoNamesakes().byDetail; !byDetail.empty()) byDetail = {};
+}
