@@ -95,6 +95,7 @@ class KOV_EXPORT ImplementationCCP_Adapter : public ImplementationCCP_SPEC {
                          bool& errorShown);
   Objects PasteAt(Objects components, const KOVBaseUnknown_var& target, const KOVFormat* format);
   static Objects Refuse(const char* catalog, const char* key, bool& errorShown);
+  static Objects RefuseLockedView(bool& errorShown);
   static HRESULT CheckDetailDittoCycle(const Objects& objects, const KOVI2DDetail_var& detail,
                                        bool& cycle);
 

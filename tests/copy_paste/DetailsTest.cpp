@@ -131,6 +131,24 @@ TEST_F(DetailPasteTest, CopiesTakeTheSmallestFreeIndex) {
   EXPECT_EQ(KOVAliasOf(PasteOne(view)), "Ditto[3]");
 }
 
+TEST_F(DetailPasteTest, DittosPastedTogetherAreNamedOneAfterAnother) {
+  KOVIAlias_var(ditto)->SetAlias("Bolt");
+  Objects copied{ditto};
+  for (const char* name : {"Bolt.x", "Bolt[2].7"}) {
+    copied.Append(AddDitto(view, detail));
+    KOVIAlias_var(copied[copied.Size()])->SetAlias(name);
+  }
+  KOVIAlias_var(AddDitto(view, detail))->SetAlias("Bolt[4]");
+  // Each takes the smallest index that neither the others nor itself hold when its turn comes.
+  clipboard.Copy(copied);
+  for (const auto& expected : {std::vector<std::string>{"Bolt[2]", "Bolt[3]", "Bolt[5]"},
+                               std::vector<std::string>{"Bolt[6]", "Bolt[7]", "Bolt[8]"}}) {
+    std::vector<std::string> names;
+    for (const KOVBaseUnknown_var& copy : clipboard.Paste(view)) names.push_back(KOVAliasOf(copy));
+    EXPECT_EQ(names, expected);
+  }
+}
+
 TEST_F(DetailPasteTest, NoPastePutsADetailIntoItself) {
   const KOVIDftView_var assembly = AddDetail("Assembly");
   AddDitto(assembly, detail);

@@ -94,6 +94,17 @@ TEST_F(ElementPasteTest, OnlyOneEmbeddedObjectIsImportedAndNoLinkedOne) {
   }
 }
 
+TEST_F(ElementPasteTest, AnEmbeddedObjectStaysOutOfALockedView) {
+  sheet->SetDefaultActiveView(view);
+  KOVIDrwLock_var(view)->SetLockStatus(true);
+  for (const KOVBaseUnknown_var& target : Objects{view, sheet}) {
+    clipboard.Hold(
+        KOVCreateOleSite(clipboard.Open(*Format(format_name::kEmbedSource)), "Editor", "a"));
+    ExpectRefused(target, "ViewIsLockedText");
+  }
+  EXPECT_TRUE(KOVIView_var(view)->GetOleSiteList().IsEmpty());
+}
+
 TEST_F(ElementPasteTest, LegacyDataIsImportedOnlyWhenAllOfItIsKnown) {
   const KOVIContainer_var clip = clipboard.Open(*Format(format_name::kLegacyResult));
   clipboard.Hold(KOVCreateLegacyEntity(clip, "KOV_1002_1", kTriangle));

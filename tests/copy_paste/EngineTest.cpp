@@ -152,6 +152,42 @@ TEST_F(EngineTest, AGeneratedViewWithoutTheExtensionIsRefused) {
   ExpectLogged({"NULL handler"});
 }
 
+/// Counts the copies that the generated views of a paste take part in.
+class CountedViewExtension : public KOVIDrwCCPViewExtension {
+  KOV_CLASS(CountedViewExtension, KOVIDrwCCPViewExtension, DataExtension);
+
+ public:
+  HRESULT Create(KOVBaseUnknown_Associations& /*associations*/,
+                 const KOVFormat* /*format*/) override {
+    ++calls;
+    return S_OK;
+  }
+
+  static inline int calls = 0;
+};
+
+TEST_F(EngineTest, OnlyAPasteIntoADocumentOffersTheFirstGeneratedViewToItsExtension) {
+  const KOVDocument_var part = NewBoxPart(1, 1, 1);
+  const KOVIDftView_var first = AddGeneratedView(part, "First");
+  AddGeneratedView(part, "Second", {200, 0});
+  Update();
+  // The first copy of a generated view loads the host's own extension, in place of the counted one.
+  ASSERT_EQ(clipboard.Copy({first}), S_OK);
+  const Staged counted =
+      ReplaceOnType<KOVIDrwCCPViewExtension, CountedViewExtension>("HlrViewFeat");
+  const struct {
+    KOVBaseUnknown_var source, target;
+  } cases[] = {{first, other.sheet}, {sheet, other.drawing}};
+  for (const auto& [source, target] : cases) {
+    SCOPED_TRACE(KOVAliasOf(source));
+    CountedViewExtension::calls = 0;
+    ASSERT_EQ(clipboard.Copy({source}), S_OK);
+    EXPECT_EQ(CountedViewExtension::calls, 0);
+    EXPECT_TRUE(PasteOne(target));
+    EXPECT_EQ(CountedViewExtension::calls, 1);
+  }
+}
+
 using UnattendedPasteTest = DrawingTest;
 
 TEST_F(UnattendedPasteTest, WithoutADisplayARefusalIsRaised) {

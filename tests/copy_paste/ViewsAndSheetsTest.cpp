@@ -196,6 +196,9 @@ TEST_F(ViewPasteTest, InAPartAViewBecomesASketchOfItsName) {
   clipboard.Copy(elements);
   EXPECT_EQ(clipboard.Paste(view).Size(), 2);
   EXPECT_TRUE(clipboard.Paste(sheet).IsEmpty());
+  KOVIDrwLock_var(view)->SetLockStatus(true);
+  ExpectRefused(view, "ViewIsLockedText");
+  KOVIDrwLock_var(view)->SetLockStatus(false);
   clipboard.Copy({sketch});
   ExpectRefused(view, "NothingPaste");
 
@@ -229,14 +232,42 @@ TEST_F(ViewPasteTest, EachRefusalShowsItsOwnMessageOnce) {
   }
 }
 
+TEST_F(ViewPasteTest, ASheetWhoseCurrentViewIsLockedTakesViewsButNoElements) {
+  const KOVIDftView_var far = other.AddView("Far");
+  other.sheet->SetDefaultActiveView(far);
+  KOVIDrwLock_var(far)->SetLockStatus(true);
+  const KOVIDftSheet_var current = other.AddSheet();
+  KOVIDrawing_var(other.drawing)->SetCurrentSheet(current);
+  for (const Objects& objects :
+       {Objects{DrawLine(view)}, Objects{AddText(view)}, Objects{AddDitto(view, AddDetail())},
+        Objects{view, AddText(AddView("Side"))}}) {
+    SCOPED_TRACE(KOVAliasOf(objects[objects.Size()]));
+    clipboard.Copy(objects);
+    ExpectRefused(other.sheet, "ViewIsLockedText");
+    EXPECT_EQ(KOVIDrawing_var(other.drawing)->GetCurrentSheet(), current);
+  }
+  EXPECT_TRUE(ElementsOf(far).IsEmpty());
+  const KOVIDftView_var generated = AddGeneratedView(NewBoxPart(30, 20, 10));
+  Update();
+  for (const KOVIDftView_var& whole : {view, generated}) {
+    EXPECT_EQ(FatherOf(CopyPaste({whole}, other.sheet)), other.sheet);
+  }
+}
+
 TEST_F(ViewPasteTest, NothingIsCutWhileTheSelectionReachesIntoALockedView) {
-  const Objects lines{DrawLine(AddView("Free")), DrawLine(view)};
+  const KOVBaseUnknown_var free = DrawLine(AddView("Free"));
+  // A ditto is selected as a view of its own, in the view that it lies in.
+  const Objects locked{DrawLine(view), AddDitto(view, AddDetail())};
   KOVIDrwLock_var(view)->SetLockStatus(true);
-  const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
-  for (const KOVBaseUnknown_var& line : lines)
-    editor->GetCSO().AddElement(KOVPathElement::Through(line));
-  ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut(editor->GetCSO().Elements()), E_FAIL); });
-  EXPECT_TRUE(clipboard.Content().IsEmpty());
+  for (const KOVBaseUnknown_var& inside : locked) {
+    SCOPED_TRACE(KOVAliasOf(inside));
+    const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+    for (const KOVBaseUnknown_var& selected : {free, inside})
+      editor->GetCSO().AddElement(KOVPathElement::Through(selected));
+    ExpectUnchanged(document,
+                    [&] { EXPECT_EQ(clipboard.Cut(editor->GetCSO().Elements()), E_FAIL); });
+    EXPECT_TRUE(clipboard.Content().IsEmpty());
+  }
 }
 
 TEST_F(ViewPasteTest, HistoryRunsBackPastTheCutAndForwardToTheEnd) {

@@ -13,11 +13,22 @@ using namespace ccp;
 
 namespace {
 
+/// The view nearest to the leaf. A ditto answers as a view does, but lies in one.
+KOVIView_var ViewAlong(const KOVPathElement_var& path) {
+  const Objects& elements = path->Elements();
+  for (int position = elements.Size(); position > 0; --position) {
+    if (!Is<KOVI2DDitto>(elements[position])) {
+      if (KOVIView_var view = elements[position]) return view;
+    }
+  }
+  return nullptr;
+}
+
 bool IsLockedViewSelected() {
   const KOVFrmEditor_var editor = KOVFrmEditor::GetCurrentEditor();
   return editor && std::ranges::any_of(editor->GetCSO().Elements(), [](const auto& selected) {
            const KOVPathElement_var path = selected;
-           return path && IsLocked(path->Find<KOVIView>());
+           return path && IsLocked(ViewAlong(path));
          });
 }
 

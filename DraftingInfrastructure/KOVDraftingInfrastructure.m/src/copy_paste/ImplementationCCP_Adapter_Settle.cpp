@@ -1,5 +1,6 @@
 // What the engine does with the copies once they lie in the document, and with imported data.
 #include "ImplementationCCP_Adapter.h"
+#include "KOVDetails.h"
 #include "KOVDftModelToolbox.h"
 #include "KOVDrwAreaFill.h"
 #include "KOVDrwCCP.h"
@@ -49,6 +50,7 @@ void Settle(const KOVISpecObject_var& component, const KOVISpecObject_var& targe
       element->AdjustForPaste(Is<KOVISubSketch>(component) ? SketchAround(target) : target);
     } catch (const KOVError& error) {
       copyPasteTrace.Indented("%sAdjustForPaste failed: %s\n", error.what());
+      DittoNaming::Forget();
       if (component) Succeeded(KOVDftModelToolbox::DeleteSpec(component));
     }
   } else if (father) {
@@ -75,11 +77,16 @@ HRESULT ImplementationCCP_Adapter::PostProcessPaste(Objects& components,
   TraceList(copyPasteTrace, &components);
 
   int lost = 0;
+  const DittoNaming naming;
   for (const KOVBaseUnknown_var& component : components) {
     const bool isGone = component.Get() != nullptr && !component;
     if (!isGone) {
       if (!Present(KOVISpecObject_var(component))) continue;
+      // Only a ditto's settling leaves the names of other dittos as they were.
+      const bool isDitto = Is<KOVI2DDitto>(component);
+      if (!isDitto) DittoNaming::Forget();
       Settle(component, target);
+      if (!isDitto) DittoNaming::Forget();
     }
     if (!component) {
       ++lost;
@@ -99,6 +106,9 @@ Objects ImplementationCCP_Adapter::ImportOLESite(Objects& components, Objects* t
   if (!Holds(IsRegisteredAs(format, format_name::kEmbedSource)) || !Present(targets, "")) return {};
   const KOVIView_var view = FindViewFromContext(ExtractInitialPasteTarget(*targets));
   if (!Present(view) || !Holds(components.Size() == 1)) return {};
+  // An embedded object would change a locked view as much as a pasted element.
+  bool errorShown = false;
+  if (IsLocked(view)) return RefuseLockedView(errorShown);
 
   Objects imported = ImportOleSiteImpl(components[1], view, format);
   if (!Holds(imported.Size() == 1)) return {};

@@ -6,6 +6,7 @@
 #include "KOVDifTemplate.h"
 #include "KOVDrwAreaFill.h"
 #include "KOVDrwCCP.h"
+#include "KOVDrwConnector.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwSubSketch.h"
 #include "KOVModelEvents.h"
@@ -52,6 +53,13 @@ bool IsViewOrDetail(const KOVBaseUnknown_var& component) {
 
 bool HoldsViews(const KOVBaseUnknown_var& component) {
   return Is<KOVISheet>(component) || Is<KOVIDrawing>(component);
+}
+
+/// Whether a component pasted onto a sheet goes into its current view. A view and what travels with
+/// it join the sheet.
+bool GoesIntoView(const KOVBaseUnknown_var& component) {
+  return component && !IsViewOrDetail(component) && !Is<KOVIDftViewMakeUp>(component) &&
+         !Is<KOVIDrwConnector>(component);
 }
 
 bool FitsInView(const KOVBaseUnknown_var& component, bool acceptSubSketches) {
@@ -236,12 +244,17 @@ Objects ImplementationCCP_Adapter::PasteInSheet(Objects& components,
     }
   }
 
+  // Views join the sheet, and everything else its current view, which its lock must let in.
+  const KOVIView_var view = sheet->GetCurrentView();
+  if (!Present(view)) return {};
+  if (IsLocked(view) && std::ranges::any_of(components, GoesIntoView)) {
+    return RefuseLockedView(errorShown);
+  }
+
   if (sheet->IsCurrent() == 0 && !KOVDibPrivateSheetServices::IsAHiddenSheet(sheet)) {
     const KOVIDrawing_var drawing = sheet->GetDrawing();
     if (Present(drawing, "Internal error")) drawing->SetCurrentSheet(sheet);
   }
-  const KOVIView_var view = sheet->GetCurrentView();
-  if (!Present(view)) return {};
   return PasteAt(components, KOVDbiProtectedServices::KOVCreatePathElem(view), format);
 }
 
@@ -274,10 +287,7 @@ Objects ImplementationCCP_Adapter::PasteUnderView(const Objects& components,
                                                   const KOVIView_var& view, bool acceptSubSketches,
                                                   const KOVFormat* format, bool& errorShown) {
   if (!Present(view)) return {};
-  if (IsLocked(view)) {
-    copyPasteTrace.Indented("%sTarget is locked\n");
-    return Refuse("KOVDrwNotifyProblem", "ViewIsLockedText", errorShown);
-  }
+  if (IsLocked(view)) return RefuseLockedView(errorShown);
   if (!KOVDibPrivateSheetServices::IsAHiddenView(view)) {
     Succeeded(ActivateTargetView(view), "Internal error");
   }
@@ -302,6 +312,11 @@ Objects ImplementationCCP_Adapter::PasteUnderView(const Objects& components,
     return Refuse(kFeatureErrors, kNothingPaste, errorShown);
   }
   return PasteAt(components, target, format);
+}
+
+Objects ImplementationCCP_Adapter::RefuseLockedView(bool& errorShown) {
+  copyPasteTrace.Indented("%sTarget is locked\n");
+  return Refuse("KOVDrwNotifyProblem", "ViewIsLockedText", errorShown);
 }
 
 HRESULT ImplementationCCP_Adapter::CheckDetailDittoCycle(const Objects& objects,

@@ -58,6 +58,19 @@ inline bool IsLocked(const KOVIDrwLock_var& view) {
   return view && SUCCEEDED(view->GetLockStatus(locked)) && locked;
 }
 
+/// While one lives, pasted dittos that are named one after another read the names of their
+/// detail's instances once between them, not once each. Whatever else is settled meanwhile may add,
+/// remove or rename instances: forget them before and after it.
+class DittoNaming {
+ public:
+  DittoNaming();
+  ~DittoNaming();
+  DittoNaming(const DittoNaming&) = delete;
+  DittoNaming& operator=(const DittoNaming&) = delete;
+
+  static void Forget();
+};
+
 /// Null for a view that is not generated.
 KOVBaseUnknown_var HiddenLineViewOf(const KOVBaseUnknown_var& view);
 
