@@ -123,6 +123,36 @@ TEST_F(SheetsTest, SheetsAndViewsAreReorderedButTheFirstTwoViewsStay) {
   });
 }
 
+TEST_F(SheetsTest, LongListsAreReorderedAndEmptiedWhole) {
+  constexpr int kViews = 1000;
+  constexpr int kSheets = 30;
+  KOVListValKOVBaseUnknown_var views{main, background};
+  for (int number = 0; number < kViews; ++number) views.Append(AddView());
+  KOVListValKOVBaseUnknown_var sheets{sheet};
+  for (int number = 0; number < kSheets; ++number) sheets.Append(AddSheet());
+
+  // Reversed, with the first two views in their places.
+  std::reverse(views.begin() + kFixedViewCount, views.end());
+  std::ranges::reverse(sheets);
+  ExpectUndoable(document, [&] {
+    EXPECT_EQ(sheet->ReorderViews(ListOfThese(views)), S_OK);
+    EXPECT_EQ(drawing->ReorderSheets(ListOfThese(sheets)), S_OK);
+  });
+  EXPECT_EQ(Views(), views);
+  EXPECT_EQ(Sheets(), sheets);
+  ExpectUnchanged(document, [&] { EXPECT_EQ(sheet->ReorderViews(ListOfThese(views)), S_OK); });
+
+  // From the middle outwards, so that neither end of the list is the near one.
+  ExpectUndoable(document, [&] {
+    for (int offset = 0; offset < kViews; ++offset) {
+      const int middle = kFixedViewCount + 1 + kViews / 2;
+      const int position = middle + (offset % 2 == 0 ? offset / 2 : -(offset + 1) / 2);
+      ASSERT_EQ(KOVDftModelToolbox::DeleteSpec(views[position]), S_OK) << position;
+    }
+  });
+  EXPECT_THAT(Views(), ElementsAre(main, background));
+}
+
 TEST_F(SheetsTest, BadArgumentsGetTheirCodeAndChangeNothing) {
   const KOVIDftView_var existing = AddView();
   const KOVIDftSheet_var details = AddSheet(nullptr, true);
