@@ -4,8 +4,11 @@
 
 #include "DrawingTest.h"
 #include "KOVDftReorder.h"
+#include "KOVDifTemplate.h"
 #include "KOVDrawingAdapter.h"
 #include "KOVDrwGenerative.h"
+#include "KOVPLMLibraries.h"
+#include "KOVPLMStore.h"
 #include "KOVRecord.h"
 #include "KOVSheetAdapter.h"
 #include "KOVSketch.h"
@@ -151,6 +154,37 @@ TEST_F(SheetsTest, LongListsAreReorderedAndEmptiedWhole) {
     }
   });
   EXPECT_THAT(Views(), ElementsAre(main, background));
+}
+
+TEST_F(SheetsTest, TheFirstTwoViewsAndTheDetailsOfALibraryKeepTheirPlace) {
+  const auto isFixed = [](const KOVBaseUnknown_var& view) {
+    return KOVIDftReorderableObject_var(view)->IsFixedInOrder();
+  };
+  const KOVIDftView_var placed = AddView(), detail = AddDetail();
+  EXPECT_EQ(isFixed(main), 1);
+  EXPECT_EQ(isFixed(background), 1);
+  EXPECT_EQ(isFixed(placed), 0);
+  EXPECT_EQ(isFixed(detail), 0);
+
+  KOVUnicodeString published;
+  ASSERT_EQ(PLMIFeatureMigrate_var(detail)->Migrate(published), S_OK);
+  KOVBaseUnknown_var inLibrary;
+  KOVIDifTemplateLibraryAccess_var(KOVPLMStore::Find(published))->GetMainObject(inLibrary);
+  EXPECT_EQ(isFixed(inLibrary), 1);
+
+  KOVBaseUnknown_var container;
+  IID interface;
+  EXPECT_EQ(KOVIDftReorderableObject_var(placed)->GetReorderingContainer(container, interface),
+            S_OK);
+  EXPECT_EQ(std::pair(container, interface),
+            std::pair(KOVBaseUnknown_var(sheet), KOVIDftReorderViews::ClassId()));
+
+  const KOVIDftReorderableObject_var loose = KOVFeature::Create("View", this->container);
+  interface = {};
+  EXPECT_EQ(loose->GetReorderingContainer(container, interface), E_UNEXPECTED);
+  EXPECT_EQ(interface, KOVIDftReorderViews::ClassId());
+  ExpectLogged({"NULL handler"});
+  KOVFeature_var(loose)->Erase();
 }
 
 TEST_F(SheetsTest, BadArgumentsGetTheirCodeAndChangeNothing) {
