@@ -64,6 +64,28 @@ TEST_F(SheetsTest, ANewSheetHasItsTwoViewsAndBecomesActive) {
   EXPECT_THAT(all->Items(), ElementsAre(main, background, views[1], views[2]));
 }
 
+TEST_F(SheetsTest, ANewSheetIsNamedOnlyWhenANameIsPassed) {
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.2");
+  EXPECT_EQ(KOVAliasOf(AddSheet(L"")), "");
+}
+
+TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
+  EXPECT_EQ(KOVAliasOf(AddView("")), "Front view");
+
+  const KOVIDftSheet_var details = AddSheet(nullptr, true);
+  details->SetScale(0.5);
+  KOVIDftView_var detail;
+  ASSERT_EQ(details->NewView(std::array{1.0, 2.0}.data(), "Bolt", detail.Out()), S_OK);
+  double scale = 0;
+  KOVDrwViewType type{};
+  KOVMathPoint2D at;
+  detail->GetScale(&scale);
+  detail->GetViewType(&type);
+  detail->GetAxisData(&at.x, &at.y);
+  EXPECT_EQ(std::tuple(scale, type, at, KOVAliasOf(detail)),
+            std::tuple(1.0, KOVDrwViewType::Front, KOVMathPoint2D{1, 2}, "Bolt"));
+}
+
 TEST_F(SheetsTest, ThePageManagerHearsOfEachChange) {
   std::vector<std::string> heard;
   auto listener = KOVNew<KOVEventSubscriber>();
