@@ -41,6 +41,7 @@ class KOVSheet : public KOVSheetAdapter {
       if (!hiddenLineView) continue;
       const auto box = hiddenLineView->GetBox();
       if (!box) return 0;
+      // Each of the four corners, so that a turned view is covered whole.
       const KOVDrwCoordConverter converter(views[position]);
       for (const KOVMathPoint2D& corner : box->Corners())
         covered.Grow(converter.ViewToSheet(corner));
