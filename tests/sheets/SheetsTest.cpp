@@ -86,6 +86,19 @@ TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
             std::tuple(1.0, KOVDrwViewType::Front, KOVMathPoint2D{1, 2}, "Bolt"));
 }
 
+TEST_F(SheetsTest, TheDrawingHandsOutTheStandardsAndTheFactoryOfItsContainer) {
+  KOVIDftStandardManager_var standards;
+  KOVIDrwFactory_var factory;
+  EXPECT_EQ(drawing->GetStandardManager(standards.Out()), S_OK);
+  EXPECT_EQ(drawing->GetFactory(factory.Out()), S_OK);
+  EXPECT_EQ(standards, container);
+  EXPECT_EQ(factory, container);
+
+  const Staged hidden = Hide<KOVIDrawing>(drawing);
+  EXPECT_EQ(drawing->GetStandardManager(standards.Out()), E_FAIL);
+  EXPECT_EQ(drawing->GetFactory(factory.Out()), E_FAIL);
+}
+
 TEST_F(SheetsTest, ThePageManagerHearsOfEachChange) {
   std::vector<std::string> heard;
   auto listener = KOVNew<KOVEventSubscriber>();
