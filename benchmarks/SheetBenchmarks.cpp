@@ -24,4 +24,26 @@ void Build(benchmark::State& state) {
 }
 KOV_BENCHMARK(Build, "build", 100);
 
+/// Turns the order of a sheet's views round, then removes them in that order.
+void Reorder(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    const KOVISheet_var sheet = drawing.sheet;
+    for (int number = 0; number < meter.Size(); ++number) drawing.AddView();
+    KOVListValKOVISpecObject_var views = sheet->GetViewList();
+    std::reverse(views.begin() + kFixedViewCount, views.end());
+    meter.Time([&] {
+      KOVTransaction transaction(drawing.document);
+      meter.Check(SUCCEEDED(sheet->ReorderViews(views)) && sheet->GetViewList() == views);
+      for (int position = kFixedViewCount + 1; position <= views.Size(); ++position) {
+        KOVDftModelToolbox::DeleteSpec(views[position]);
+      }
+      transaction.Commit();
+    });
+    meter.Check(sheet->GetViewList().Size() == kFixedViewCount);
+  }
+}
+KOV_BENCHMARK(Reorder, "reorder", 1000);
+
 }  // namespace

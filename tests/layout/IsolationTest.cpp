@@ -48,9 +48,21 @@ TEST_F(IsolationTest, ASectionKeepsItsType) {
   EXPECT_EQ(section->GetViewType(), KOVDrwViewType::Section);
 }
 
-TEST_F(IsolationTest, ALockedViewIsRefused) {
+TEST_F(IsolationTest, ALockedViewIsRefusedButOneWithAnUnreadableLockIsNot) {
   KOVIDrwLock_var(view)->SetLockStatus(true);
   ExpectUnchanged(document, [&] { EXPECT_EQ(isolation->Isolate(), E_FAIL); });
+
+  struct UnreadableLock : KOVIDrwLock {
+    HRESULT GetLockStatus(bool& locked) override {
+      locked = true;
+      return E_FAIL;
+    }
+    HRESULT SetLockStatus(bool /*locked*/) override { return E_FAIL; }
+  };
+  const Staged unreadable = Replace<KOVIDrwLock>(view, KOVNew<UnreadableLock>());
+  EXPECT_EQ(isolation->Isolate(), S_OK);
+  ExpectLogged({"Unable to retrieve the view lock status."});
+  EXPECT_TRUE(view->IsNotGenerative());
 }
 
 TEST_F(IsolationTest, WhatCannotLetGoIsDeleted) {

@@ -4,8 +4,11 @@
 
 #include "DrawingTest.h"
 #include "KOVDftReorder.h"
+#include "KOVDifTemplate.h"
 #include "KOVDrawingAdapter.h"
 #include "KOVDrwGenerative.h"
+#include "KOVPLMLibraries.h"
+#include "KOVPLMStore.h"
 #include "KOVRecord.h"
 #include "KOVSheetAdapter.h"
 #include "KOVSketch.h"
@@ -59,6 +62,41 @@ TEST_F(SheetsTest, ANewSheetHasItsTwoViewsAndBecomesActive) {
   KOVIUnknownList_var all;
   drawing->GetViews(all.Out());
   EXPECT_THAT(all->Items(), ElementsAre(main, background, views[1], views[2]));
+}
+
+TEST_F(SheetsTest, ANewSheetIsNamedOnlyWhenANameIsPassed) {
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.2");
+  EXPECT_EQ(KOVAliasOf(AddSheet(L"")), "");
+}
+
+TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
+  EXPECT_EQ(KOVAliasOf(AddView("")), "Front view");
+
+  const KOVIDftSheet_var details = AddSheet(nullptr, true);
+  details->SetScale(0.5);
+  KOVIDftView_var detail;
+  ASSERT_EQ(details->NewView(std::array{1.0, 2.0}.data(), "Bolt", detail.Out()), S_OK);
+  double scale = 0;
+  KOVDrwViewType type{};
+  KOVMathPoint2D at;
+  detail->GetScale(&scale);
+  detail->GetViewType(&type);
+  detail->GetAxisData(&at.x, &at.y);
+  EXPECT_EQ(std::tuple(scale, type, at, KOVAliasOf(detail)),
+            std::tuple(1.0, KOVDrwViewType::Front, KOVMathPoint2D{1, 2}, "Bolt"));
+}
+
+TEST_F(SheetsTest, TheDrawingHandsOutTheStandardsAndTheFactoryOfItsContainer) {
+  KOVIDftStandardManager_var standards;
+  KOVIDrwFactory_var factory;
+  EXPECT_EQ(drawing->GetStandardManager(standards.Out()), S_OK);
+  EXPECT_EQ(drawing->GetFactory(factory.Out()), S_OK);
+  EXPECT_EQ(standards, container);
+  EXPECT_EQ(factory, container);
+
+  const Staged hidden = Hide<KOVIDrawing>(drawing);
+  EXPECT_EQ(drawing->GetStandardManager(standards.Out()), E_FAIL);
+  EXPECT_EQ(drawing->GetFactory(factory.Out()), E_FAIL);
 }
 
 TEST_F(SheetsTest, ThePageManagerHearsOfEachChange) {
@@ -121,6 +159,67 @@ TEST_F(SheetsTest, SheetsAndViewsAreReorderedButTheFirstTwoViewsStay) {
     EXPECT_EQ(drawing->ReorderSheets(ListOfThese({sheet})), E_FAIL);
     EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(main), E_FAIL);
   });
+}
+
+TEST_F(SheetsTest, LongListsAreReorderedAndEmptiedWhole) {
+  constexpr int kViews = 1000;
+  constexpr int kSheets = 30;
+  KOVListValKOVBaseUnknown_var views{main, background};
+  for (int number = 0; number < kViews; ++number) views.Append(AddView());
+  KOVListValKOVBaseUnknown_var sheets{sheet};
+  for (int number = 0; number < kSheets; ++number) sheets.Append(AddSheet());
+
+  // Reversed, with the first two views in their places.
+  std::reverse(views.begin() + kFixedViewCount, views.end());
+  std::ranges::reverse(sheets);
+  ExpectUndoable(document, [&] {
+    EXPECT_EQ(sheet->ReorderViews(ListOfThese(views)), S_OK);
+    EXPECT_EQ(drawing->ReorderSheets(ListOfThese(sheets)), S_OK);
+  });
+  EXPECT_EQ(Views(), views);
+  EXPECT_EQ(Sheets(), sheets);
+  ExpectUnchanged(document, [&] { EXPECT_EQ(sheet->ReorderViews(ListOfThese(views)), S_OK); });
+
+  // From the middle outwards, so that neither end of the list is the near one.
+  ExpectUndoable(document, [&] {
+    for (int offset = 0; offset < kViews; ++offset) {
+      const int middle = kFixedViewCount + 1 + kViews / 2;
+      const int position = middle + (offset % 2 == 0 ? offset / 2 : -(offset + 1) / 2);
+      ASSERT_EQ(KOVDftModelToolbox::DeleteSpec(views[position]), S_OK) << position;
+    }
+  });
+  EXPECT_THAT(Views(), ElementsAre(main, background));
+}
+
+TEST_F(SheetsTest, TheFirstTwoViewsAndTheDetailsOfALibraryKeepTheirPlace) {
+  const auto isFixed = [](const KOVBaseUnknown_var& view) {
+    return KOVIDftReorderableObject_var(view)->IsFixedInOrder();
+  };
+  const KOVIDftView_var placed = AddView(), detail = AddDetail();
+  EXPECT_EQ(isFixed(main), 1);
+  EXPECT_EQ(isFixed(background), 1);
+  EXPECT_EQ(isFixed(placed), 0);
+  EXPECT_EQ(isFixed(detail), 0);
+
+  KOVUnicodeString published;
+  ASSERT_EQ(PLMIFeatureMigrate_var(detail)->Migrate(published), S_OK);
+  KOVBaseUnknown_var inLibrary;
+  KOVIDifTemplateLibraryAccess_var(KOVPLMStore::Find(published))->GetMainObject(inLibrary);
+  EXPECT_EQ(isFixed(inLibrary), 1);
+
+  KOVBaseUnknown_var container;
+  IID interface;
+  EXPECT_EQ(KOVIDftReorderableObject_var(placed)->GetReorderingContainer(container, interface),
+            S_OK);
+  EXPECT_EQ(std::pair(container, interface),
+            std::pair(KOVBaseUnknown_var(sheet), KOVIDftReorderViews::ClassId()));
+
+  const KOVIDftReorderableObject_var loose = KOVFeature::Create("View", this->container);
+  interface = {};
+  EXPECT_EQ(loose->GetReorderingContainer(container, interface), E_UNEXPECTED);
+  EXPECT_EQ(interface, KOVIDftReorderViews::ClassId());
+  ExpectLogged({"NULL handler"});
+  KOVFeature_var(loose)->Erase();
 }
 
 TEST_F(SheetsTest, BadArgumentsGetTheirCodeAndChangeNothing) {

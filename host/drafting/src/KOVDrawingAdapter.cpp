@@ -216,9 +216,8 @@ HRESULT KOVDrawingAdapter::ValidateSheetOrder(const KOVListValKOVISpecObject_var
 
 HRESULT KOVDrawingAdapter::ReorderSheets(const KOVListValKOVISpecObject_var& sheets) {
   if (FAILED(ValidateSheetOrder(sheets))) return E_FAIL;
-  for (int position = 1; const KOVISpecObject_var& sheet : sheets)
-    ChangePosition(sheet, position++);
-  return S_OK;
+  // The sheets go before the root's other children, which keep their order.
+  return KOVFeature::Of(this).SetListOrder(ChildListKey(), sheets);
 }
 
 KOVISheet_var KOVDrawingAdapter::GetCurrentSheet() {

@@ -208,9 +208,7 @@ HRESULT KOVSheetAdapter::AddView(const KOVIView_var& view, const double* positio
 
 HRESULT KOVSheetAdapter::ReorderViews(const KOVListValKOVISpecObject_var& views) {
   if (FAILED(KOVDftReorderToolbox::ValidateViewOrder(this, views))) return E_FAIL;
-  for (int position = 1; const KOVISpecObject_var& view : views) {
-    KOVFeature::Of(this).SetListPosition(kViews, view, position++);
-  }
+  KOVFeature::Of(this).SetListOrder(kViews, views);
   NotifyViewsChanged();
   return S_OK;
 }

@@ -119,6 +119,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   HRESULT SetSpecObject(KOVAttr key, const KOVBaseUnknown_var& feature, int index = 0) final;
   int GetPosition(KOVAttr key, const KOVBaseUnknown_var& feature) const final;
   HRESULT SetListPosition(KOVAttr key, const KOVBaseUnknown_var& feature, int position) final;
+  /// Puts these members of a list first, in this order, and the others after them in theirs: what
+  /// moving each to its place in turn gives, in one pass. Refuses a feature that is not a member,
+  /// or that is named twice.
+  HRESULT SetListOrder(KOVAttr key, const KOVListValKOVISpecObject_var& leading);
   HRESULT GetExternalObject(KOVAttr key, KOVFlavorParam flavour, KOVBaseUnknown_var& object,
                             int index = 0) const final;
   HRESULT SetExternalObject(KOVAttr key, const KOVBaseUnknown_var& object, int index = 0) final;

@@ -80,6 +80,10 @@ class KOVValueList : public KOVBaseUnknown {
   std::span<const KOVValue> Members() const { return std::span(slots_).subspan(first_); }
   void Insert(std::size_t offset, KOVValue value);
   KOVValue Take(std::size_t offset);
+  void Assign(std::vector<KOVValue> members) {
+    slots_ = std::move(members);
+    first_ = 0;
+  }
 
  private:
   std::vector<KOVValue> slots_;

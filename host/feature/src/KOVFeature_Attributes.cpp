@@ -1,4 +1,6 @@
 // How a feature answers KOVISpecAttrAccess.
+#include <unordered_map>
+
 #include "KOVFeature.h"
 #include "KOVLayout.h"
 
@@ -154,6 +156,36 @@ HRESULT KOVFeature::SetListPosition(KOVAttr key, const KOVBaseUnknown_var& featu
   if (from == position) return S_OK;
   Change();
   Put(key, true, position - 1, Take(key, from - 1));
+  return S_OK;
+}
+
+HRESULT KOVFeature::SetListOrder(KOVAttr key, const KOVListValKOVISpecObject_var& leading) {
+  const std::span<const KOVValue> members = Values(key);
+  std::unordered_map<const KOVBaseUnknown*, std::size_t> offsets;
+  offsets.reserve(members.size());
+  for (std::size_t offset = 0; offset < members.size(); ++offset) {
+    if (const KOVBaseUnknown* object = members[offset].Object())
+      offsets.try_emplace(object, offset);
+  }
+
+  std::vector<bool> placed(members.size());
+  std::vector<KOVValue> order;
+  order.reserve(members.size());
+  bool moves = false;
+  for (const KOVISpecObject_var& member : leading) {
+    const auto found = offsets.find(member.Impl());
+    if (found == offsets.end() || placed[found->second]) return E_INVALIDARG;
+    moves = moves || found->second != order.size();
+    placed[found->second] = true;
+    order.push_back(members[found->second]);
+  }
+  if (!moves) return S_OK;
+  for (std::size_t offset = 0; offset < members.size(); ++offset) {
+    if (!placed[offset]) order.push_back(members[offset]);
+  }
+
+  Change();
+  std::ranges::find(Edit().values, key, &KOVValue::key)->EditList().Assign(std::move(order));
   return S_OK;
 }
 

@@ -23,6 +23,7 @@ class KOVViewExtIFramingDefinition : public KOVBaseUnknown {
       if (const HRESULT status = CreateFraming(framing); FAILED(status)) return status;
     }
     if (!framing->HasKey(kPoints)) return E_FAIL;
+    // The points replace the stored ones whole: a frame keeps no point of a longer former one.
     return count > 0 ? framing->SetDoubles(kPoints, {points, 2 * static_cast<std::size_t>(count)})
                      : S_OK;
   }

@@ -41,6 +41,7 @@ class KOVSheet : public KOVSheetAdapter {
       if (!hiddenLineView) continue;
       const auto box = hiddenLineView->GetBox();
       if (!box) return 0;
+      // Each of the four corners, so that a turned view is covered whole.
       const KOVDrwCoordConverter converter(views[position]);
       for (const KOVMathPoint2D& corner : box->Corners())
         covered.Grow(converter.ViewToSheet(corner));
@@ -130,8 +131,8 @@ class KOVSheet : public KOVSheetAdapter {
   HRESULT GetViewIndex(const KOVIView_var& view, int& index) override {
     KOVISpecAttrAccess_var attributes = GetImpl();
     if (!Present(view, "") || !Present(attributes)) return E_UNEXPECTED;
-    // The listing leaves out null entries, so those before the view do not count.
-    index = attributes->GetSpecObjects(KOVKeySetDraftCatalog::GetKeySheetViewList()).Locate(view);
+    // A deleted view leaves the list, so the list holds no null entry to leave out of the count.
+    index = attributes->GetPosition(KOVKeySetDraftCatalog::GetKeySheetViewList(), view);
     return S_OK;
   }
 };
