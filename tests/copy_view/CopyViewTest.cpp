@@ -279,6 +279,35 @@ TEST_F(CopyViewTest, RenderingPutsGeometryAndAnnotationsWhereTheCopyShowedThem) 
   EXPECT_FALSE(KOVI2DGeoVisu_var(copy.link)->IsVisualized());
 }
 
+TEST_F(CopyViewTest, RenderingDrawsArcsEllipsesAndPolylinesAsTheCopyShowsThem) {
+  const std::vector<KOVShape2D> kept{
+      KOVArc2D{{2, 2}, 1, 0, kFullTurn / 2},
+      KOVArc2D{{8, 8}, 3},
+      KOVEllipse2D{{5, 12}, 3, 1, kFullTurn / 12, 0, kFullTurn / 4},
+      KOVPolyline2D{{{1, 1}, {3, 1}, {3, 3}}, true},
+  };
+  for (const KOVShape2D& shape : kept) draw->Create(shape);
+  // Two points make no closed outline, and a circle below the smallest radius makes nothing.
+  draw->Create(KOVPolyline2D{{{4, 1}, {6, 1}}, true});
+  draw->Create(KOVArc2D{{10, 2}, GetDibTolerance(KOVDibFixedTolerance::MinimumRadius) / 2});
+  Synchronize();
+  ASSERT_EQ(copy.Elements().Size(), 6);
+  ASSERT_EQ(copy.link->RenderIntoFatherView(), S_OK);
+
+  std::vector<KOVShape2D> expected = kept;
+  expected.push_back(KOVPolyline2D{{{4, 1}, {6, 1}}, false});
+  const std::vector<KOVShape2D> drawn = ShapesOf(father);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn[i].index(), expected[i].index());
+    const std::vector<KOVMathPoint2D> points = KOVFlatten(drawn[i]);
+    const std::vector<KOVMathPoint2D> wanted = KOVFlatten(expected[i]);
+    ASSERT_EQ(points.size(), wanted.size());
+    for (std::size_t j = 0; j < points.size(); ++j) EXPECT_LT((points[j] - wanted[j]).Norm(), 1e-9);
+  }
+}
+
 TEST_F(CopyViewTest, ARenderingThatFailsLeavesNoViewpointAttached) {
   struct BrokenDisplay : KOV2DGeoVisuAdapter {
     KOV2DRep_var BuildRep() override { throw KOVError(1); }
