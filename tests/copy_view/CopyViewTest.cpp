@@ -212,6 +212,31 @@ TEST_F(CopyViewTest, OnlyASynchronisationCatchesUpWithTheSourceAndUndoGoesBack) 
   EXPECT_THAT(ShownTexts(copy.link), ElementsAre("Old"));
 }
 
+TEST_F(CopyViewTest, ClearingTheCopyKeepsItsClippingAndOnlyListingElementsAppends) {
+  DrawLine(source, {1, 1}, {2, 1});
+  annotate->CreateText("Note", {2, 2});
+  Synchronize();
+  const KOVIDrwSubSketchWithLinkPriv_var content = copy.link;
+  const KOVListValKOVBaseUnknown_var before{source.Impl()};
+  KOVListValKOVBaseUnknown_var elements = before;
+  KOVListValKOVBaseUnknown_var dittos = before;
+  ASSERT_EQ(content->ListElements(elements), S_OK);
+  ASSERT_EQ(content->ListDittos(dittos), S_OK);
+  EXPECT_EQ(elements[1], before[1]);
+  EXPECT_EQ(elements.Size(), 3);  // the source, then the copies of the text and the line
+  EXPECT_TRUE(dittos.IsEmpty());
+
+  ExpectUndoable(document, [&] { ASSERT_EQ(content->ClearCopy(), S_OK); });
+  EXPECT_TRUE(copy.Elements().IsEmpty());
+  EXPECT_TRUE(ShownTexts(copy.link).empty());
+  KOVListValKOVBaseUnknown_var clippings;
+  copy.link->ListClippings(clippings);
+  EXPECT_EQ(clippings.Size(), 1);
+  elements.RemoveAll();
+  ASSERT_EQ(content->ListElements(elements), S_OK);
+  EXPECT_TRUE(elements.IsEmpty());
+}
+
 TEST_F(CopyViewTest, TheDittoModeDecidesWhatBecomesOfDittos) {
   const auto bar = [&] {
     KOVIDftView_var detail = AddDetail();
