@@ -372,6 +372,10 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
     SetLayer({.layer = 5, .show = KOVShowMode::Suppressed});
   });
   EXPECT_EQ(Layer(2), (Values{.color = kRed, .opacity = 255, .width = 4, .layer = 2}));
+  // Red is kept in the highest byte and the opacity in the lowest.
+  const KOVISpecAttrAccess_var stored =
+      KOVISpecAttrAccess_var(copy.clipping)->GetSpecObjects("LayerProperties")[1];
+  EXPECT_EQ(static_cast<unsigned>(stored->GetInteger("Color")), 0xC80080FFU);
   std::vector<int> suppressed;
   copy.clipping->GetShow3Layers(suppressed);
   EXPECT_THAT(suppressed, ElementsAre(5));
