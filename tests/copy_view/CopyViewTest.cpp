@@ -388,6 +388,32 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(CopyViewTest, ADetailMakesSubSketchesAndClippingsAsAViewDoes) {
+  const KOVIDftView_var detail = AddDetail();
+  KOVBaseUnknown_var plain;
+  KOVBaseUnknown_var linked;
+  KOVBaseUnknown_var clipping;
+  ExpectUndoable(document, [&] {
+    ASSERT_EQ(KOVIDrwSubSketchFactory_var(detail)->Create(plain), S_OK);
+    ASSERT_EQ(KOVIDrwSubSketchWithLinkFactory_var(detail)->Create(linked), S_OK);
+    ASSERT_EQ(KOVIDrwCopyViewClippingFactory_var(detail)->CreateClipping(clipping), S_OK);
+  });
+  EXPECT_THAT(KOVISketch_var(detail)->GetComponents(KOVISubSketch::ClassName()),
+              UnorderedElementsAre(plain, linked));
+  EXPECT_FALSE(KOVIDrwSubSketchWithLinkPriv_var(plain));
+  const KOVIDrwSubSketchWithLink_var link = linked;
+  int status = -1;
+  EXPECT_EQ(link->GetSynchronizeStatus(status), S_OK);
+  EXPECT_EQ(status, kUnlinked);
+  EXPECT_EQ(link->Synchronize(), E_FAIL);
+  KOVListValKOVBaseUnknown_var clippings;
+  link->ListClippings(clippings);
+  EXPECT_TRUE(clippings.IsEmpty());
+  EXPECT_EQ(KOVISpecObject_var(clipping)->GetFeatContainer(),
+            KOVISpecObject_var(detail)->GetFeatContainer());
+  EXPECT_FALSE(KOVISpecObject_var(clipping)->GetFather());
+}
+
 TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {
   EXPECT_THAT(KOVAliasOf(copy.link), testing::MatchesRegex("Copy view\\.[0-9]+"));
   KOVIAlias_var(copy.link)->SetAlias("Inset");
