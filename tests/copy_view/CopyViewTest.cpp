@@ -146,6 +146,23 @@ TEST_F(CopyViewTest, PicturesAndAreaFillsThatMeetThePolygonComeAndAreRenewed) {
   EXPECT_EQ(KOVIDrwAreaFill_var(fills[1])->GetContour(), around);
 }
 
+TEST_F(CopyViewTest, OnlyTextsAndFreeDimensionsStayAnnotationsInARendering) {
+  annotate->CreateText("Note", {1, 2});
+  annotate->CreateLengthDimension({1, 4}, {9, 4}, 2);
+  const KOVFeature_var view = source;
+  const std::vector<KOVMathPoint2D> triangle{{1, 1}, {5, 1}, {5, 5}};
+  KOVCreateDrwAreaFill(source, triangle, KOVGetDrwPattern(view->Container(), 1, 2));
+  Synchronize();
+  KOVListValKOVBaseUnknown_var fills;
+  KOVIDrwDressUp_var(copy.link)->GetComponents(KOVIDrwAreaFill::ClassId(), fills);
+  ASSERT_EQ(fills.Size(), 1);
+  KOVListValKOVBaseUnknown_var annotations{source.Impl()};
+  ASSERT_EQ(KOVIDrwSubSketchWithLinkPriv_var(copy.link)->ListAnnotations(annotations), S_OK);
+  ASSERT_EQ(annotations.Size(), 2);
+  EXPECT_TRUE(Is<KOVIDrwText>(annotations[1]));
+  EXPECT_TRUE(Is<KOVIDrwDimDimension>(annotations[2]));
+}
+
 TEST_F(CopyViewTest, TheCopyOfANameTextKeepsItsWordsUntilItIsRenewed) {
   const KOVIDrwText_var name =
       KOVDbiViewToolbox::CreateTextFromViewName(source, source, {8, 8}, true, true);
