@@ -146,6 +146,23 @@ TEST_F(CopyViewTest, PicturesAndAreaFillsThatMeetThePolygonComeAndAreRenewed) {
   EXPECT_EQ(KOVIDrwAreaFill_var(fills[1])->GetContour(), around);
 }
 
+TEST_F(CopyViewTest, OnlyTextsAndFreeDimensionsStayAnnotationsInARendering) {
+  annotate->CreateText("Note", {1, 2});
+  annotate->CreateLengthDimension({1, 4}, {9, 4}, 2);
+  const KOVFeature_var view = source;
+  const std::vector<KOVMathPoint2D> triangle{{1, 1}, {5, 1}, {5, 5}};
+  KOVCreateDrwAreaFill(source, triangle, KOVGetDrwPattern(view->Container(), 1, 2));
+  Synchronize();
+  KOVListValKOVBaseUnknown_var fills;
+  KOVIDrwDressUp_var(copy.link)->GetComponents(KOVIDrwAreaFill::ClassId(), fills);
+  ASSERT_EQ(fills.Size(), 1);
+  KOVListValKOVBaseUnknown_var annotations{source.Impl()};
+  ASSERT_EQ(KOVIDrwSubSketchWithLinkPriv_var(copy.link)->ListAnnotations(annotations), S_OK);
+  ASSERT_EQ(annotations.Size(), 2);
+  EXPECT_TRUE(Is<KOVIDrwText>(annotations[1]));
+  EXPECT_TRUE(Is<KOVIDrwDimDimension>(annotations[2]));
+}
+
 TEST_F(CopyViewTest, TheCopyOfANameTextKeepsItsWordsUntilItIsRenewed) {
   const KOVIDrwText_var name =
       KOVDbiViewToolbox::CreateTextFromViewName(source, source, {8, 8}, true, true);
@@ -210,6 +227,31 @@ TEST_F(CopyViewTest, OnlyASynchronisationCatchesUpWithTheSourceAndUndoGoesBack) 
   document->Undo();
   EXPECT_EQ(copy.Status(), kOutOfDate);
   EXPECT_THAT(ShownTexts(copy.link), ElementsAre("Old"));
+}
+
+TEST_F(CopyViewTest, ClearingTheCopyKeepsItsClippingAndOnlyListingElementsAppends) {
+  DrawLine(source, {1, 1}, {2, 1});
+  annotate->CreateText("Note", {2, 2});
+  Synchronize();
+  const KOVIDrwSubSketchWithLinkPriv_var content = copy.link;
+  const KOVListValKOVBaseUnknown_var before{source.Impl()};
+  KOVListValKOVBaseUnknown_var elements = before;
+  KOVListValKOVBaseUnknown_var dittos = before;
+  ASSERT_EQ(content->ListElements(elements), S_OK);
+  ASSERT_EQ(content->ListDittos(dittos), S_OK);
+  EXPECT_EQ(elements[1], before[1]);
+  EXPECT_EQ(elements.Size(), 3);  // the source, then the copies of the text and the line
+  EXPECT_TRUE(dittos.IsEmpty());
+
+  ExpectUndoable(document, [&] { ASSERT_EQ(content->ClearCopy(), S_OK); });
+  EXPECT_TRUE(copy.Elements().IsEmpty());
+  EXPECT_TRUE(ShownTexts(copy.link).empty());
+  KOVListValKOVBaseUnknown_var clippings;
+  copy.link->ListClippings(clippings);
+  EXPECT_EQ(clippings.Size(), 1);
+  elements.RemoveAll();
+  ASSERT_EQ(content->ListElements(elements), S_OK);
+  EXPECT_TRUE(elements.IsEmpty());
 }
 
 TEST_F(CopyViewTest, TheDittoModeDecidesWhatBecomesOfDittos) {
@@ -279,6 +321,35 @@ TEST_F(CopyViewTest, RenderingPutsGeometryAndAnnotationsWhereTheCopyShowedThem) 
   EXPECT_FALSE(KOVI2DGeoVisu_var(copy.link)->IsVisualized());
 }
 
+TEST_F(CopyViewTest, RenderingDrawsArcsEllipsesAndPolylinesAsTheCopyShowsThem) {
+  const std::vector<KOVShape2D> kept{
+      KOVArc2D{{2, 2}, 1, 0, kFullTurn / 2},
+      KOVArc2D{{8, 8}, 3},
+      KOVEllipse2D{{5, 12}, 3, 1, kFullTurn / 12, 0, kFullTurn / 4},
+      KOVPolyline2D{{{1, 1}, {3, 1}, {3, 3}}, true},
+  };
+  for (const KOVShape2D& shape : kept) draw->Create(shape);
+  // Two points make no closed outline, and a circle below the smallest radius makes nothing.
+  draw->Create(KOVPolyline2D{{{4, 1}, {6, 1}}, true});
+  draw->Create(KOVArc2D{{10, 2}, GetDibTolerance(KOVDibFixedTolerance::MinimumRadius) / 2});
+  Synchronize();
+  ASSERT_EQ(copy.Elements().Size(), 6);
+  ASSERT_EQ(copy.link->RenderIntoFatherView(), S_OK);
+
+  std::vector<KOVShape2D> expected = kept;
+  expected.push_back(KOVPolyline2D{{{4, 1}, {6, 1}}, false});
+  const std::vector<KOVShape2D> drawn = ShapesOf(father);
+  ASSERT_EQ(drawn.size(), expected.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn[i].index(), expected[i].index());
+    const std::vector<KOVMathPoint2D> points = KOVFlatten(drawn[i]);
+    const std::vector<KOVMathPoint2D> wanted = KOVFlatten(expected[i]);
+    ASSERT_EQ(points.size(), wanted.size());
+    for (std::size_t j = 0; j < points.size(); ++j) EXPECT_LT((points[j] - wanted[j]).Norm(), 1e-9);
+  }
+}
+
 TEST_F(CopyViewTest, ARenderingThatFailsLeavesNoViewpointAttached) {
   struct BrokenDisplay : KOV2DGeoVisuAdapter {
     KOV2DRep_var BuildRep() override { throw KOVError(1); }
@@ -318,6 +389,10 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
     SetLayer({.layer = 5, .show = KOVShowMode::Suppressed});
   });
   EXPECT_EQ(Layer(2), (Values{.color = kRed, .opacity = 255, .width = 4, .layer = 2}));
+  // Red is kept in the highest byte and the opacity in the lowest.
+  const KOVISpecAttrAccess_var stored =
+      KOVISpecAttrAccess_var(copy.clipping)->GetSpecObjects("LayerProperties")[1];
+  EXPECT_EQ(static_cast<unsigned>(stored->GetInteger("Color")), 0xC80080FFU);
   std::vector<int> suppressed;
   copy.clipping->GetShow3Layers(suppressed);
   EXPECT_THAT(suppressed, ElementsAre(5));
@@ -328,6 +403,32 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
   int count = -1;
   copy.clipping->GetNbLayerProperties(count);
   EXPECT_EQ(count, 0);
+}
+
+TEST_F(CopyViewTest, ADetailMakesSubSketchesAndClippingsAsAViewDoes) {
+  const KOVIDftView_var detail = AddDetail();
+  KOVBaseUnknown_var plain;
+  KOVBaseUnknown_var linked;
+  KOVBaseUnknown_var clipping;
+  ExpectUndoable(document, [&] {
+    ASSERT_EQ(KOVIDrwSubSketchFactory_var(detail)->Create(plain), S_OK);
+    ASSERT_EQ(KOVIDrwSubSketchWithLinkFactory_var(detail)->Create(linked), S_OK);
+    ASSERT_EQ(KOVIDrwCopyViewClippingFactory_var(detail)->CreateClipping(clipping), S_OK);
+  });
+  EXPECT_THAT(KOVISketch_var(detail)->GetComponents(KOVISubSketch::ClassName()),
+              UnorderedElementsAre(plain, linked));
+  EXPECT_FALSE(KOVIDrwSubSketchWithLinkPriv_var(plain));
+  const KOVIDrwSubSketchWithLink_var link = linked;
+  int status = -1;
+  EXPECT_EQ(link->GetSynchronizeStatus(status), S_OK);
+  EXPECT_EQ(status, kUnlinked);
+  EXPECT_EQ(link->Synchronize(), E_FAIL);
+  KOVListValKOVBaseUnknown_var clippings;
+  link->ListClippings(clippings);
+  EXPECT_TRUE(clippings.IsEmpty());
+  EXPECT_EQ(KOVISpecObject_var(clipping)->GetFeatContainer(),
+            KOVISpecObject_var(detail)->GetFeatContainer());
+  EXPECT_FALSE(KOVISpecObject_var(clipping)->GetFather());
 }
 
 TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {

@@ -60,7 +60,8 @@ HRESULT Write(KOVFeature& feature, KOVAttr key, const T& value) {
   }
 }
 
-Values PropertiesOf(const KOVFeature& feature) {
+/// Reads only the attributes of the wanted kind; the others keep their defaults.
+Values PropertiesOf(const KOVFeature& feature, Kind wanted = Kind::All) {
   constexpr KOVPen kPen{};
   Values values{.color = kPen.color,
                 .opacity = kPen.opacity,
@@ -69,8 +70,10 @@ Values PropertiesOf(const KOVFeature& feature) {
                 .inheritance = false,
                 .layer = 0,
                 .show = KOVShowMode::Shown};
-  ForEachProperty([&]<class T>(Kind /*kind*/, KOVAttr key, std::optional<T> Values::* member) {
-    if (feature.HasValue(key)) values.*member = Read<T>(feature, key);
+  ForEachProperty([&]<class T>(Kind kind, KOVAttr key, std::optional<T> Values::* member) {
+    if ((wanted == kind || wanted == Kind::All) && feature.HasValue(key)) {
+      values.*member = Read<T>(feature, key);
+    }
   });
   return values;
 }
@@ -81,7 +84,7 @@ class KOVVisPropertiesExt : public KOVIVisProperties {
  public:
   HRESULT GetVisProperties(Values& values, Kind wanted, KOVVisGeometryKind /*geometry*/) override {
     if (IsNull()) return E_FAIL;
-    const Values all = PropertiesOf(KOVFeature::Of(this));
+    const Values all = PropertiesOf(KOVFeature::Of(this), wanted);
     ForEachProperty([&](Kind kind, KOVAttr /*key*/, auto member) {
       if (wanted == kind || wanted == Kind::All) values.*member = all.*member;
     });

@@ -31,8 +31,10 @@ struct Sides {
   bool in = false;
   bool out = false;
 
-  void Add(const KOVShape2D& shape, const Polygon& polygon) {
-    const std::vector<KOVShape2D> pieces = KOVClip(shape, polygon);
+  void Add(const KOVShape2D& shape, const Polygon& polygon) { Add(shape, KOVClip(shape, polygon)); }
+
+  /// Knowing the pieces of the shape that lie in the polygon.
+  void Add(const KOVShape2D& shape, const std::vector<KOVShape2D>& pieces) {
     in = in || !pieces.empty();
     out = out || pieces.size() != 1 || pieces.front() != shape;
   }
@@ -94,9 +96,9 @@ bool CanBeCut(const KOVShape2D& shape) {
          std::holds_alternative<KOVPolyline2D>(shape) || std::holds_alternative<KOVArc2D>(shape);
 }
 
-/// The pieces in the polygon. The place where a circle happens to start is no cut.
-std::vector<KOVShape2D> Cut(const KOVShape2D& shape, const Polygon& polygon) {
-  std::vector<KOVShape2D> pieces = KOVClip(shape, polygon);
+/// The pieces of the shape in a polygon, as clipping gave them, but for the place where a circle
+/// happens to start, which is no cut.
+std::vector<KOVShape2D> Cut(const KOVShape2D& shape, std::vector<KOVShape2D> pieces) {
   if (pieces.size() < 2 || !std::holds_alternative<KOVArc2D>(shape)) return pieces;
   const KOVArc2D first = std::get<KOVArc2D>(pieces.front());
   if (auto& last = std::get<KOVArc2D>(pieces.back()); last.end == first.start + kFullTurn) {
@@ -220,10 +222,20 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::GetResultOfClipping(const KOVBaseUnknown
   if (!sketch) return E_INVALIDARG;
 
   const Polygon polygon = PolygonOf(clipping);
-  const Sides sides = SidesOf(self, polygon);
+  const bool isGeometry = Is<KOVI2DWFGeometry>(&self);
+  // Geometry is clipped once, both to learn where it lies and to be cut.
+  const KOVShape2D shape = isGeometry ? KOVShapeOf(self) : KOVShape2D{};
+  std::vector<KOVShape2D> pieces;
+  Sides sides;
+  if (!isGeometry) {
+    sides = SidesOf(self, polygon);
+  } else if (!polygon.empty()) {
+    pieces = KOVClip(shape, polygon);
+    sides.Add(shape, pieces);
+  }
   if (!sides.IsKept()) return KOVFEDelete(&self);
-  if (bool cut = false; sides.out && SUCCEEDED(IsClippingAuthorize(cut)) && cut) {
-    return ReplaceByPieces(self, Cut(KOVShapeOf(self), polygon), *sketch, results);
+  if (bool cut = false; isGeometry && sides.out && SUCCEEDED(IsClippingAuthorize(cut)) && cut) {
+    return ReplaceByPieces(self, Cut(shape, std::move(pieces)), *sketch, results);
   }
   // A copy changes only when it is renewed, and must not pass for the name text of its source.
   if (const KOVIAnnIsolate_var annotation = &self) annotation->Isolate(true);
