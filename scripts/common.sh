@@ -15,7 +15,11 @@ install_missing() {
   done
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null ||
+      { echo "Installing these needs root: run this as root, or with sudo installed." >&2 && return 1; }
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
