@@ -1,5 +1,6 @@
 // A linked copy: what it holds, when it is renewed, and how it becomes content of its view.
 #include <cstdlib>
+#include <numbers>
 
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
@@ -378,6 +379,11 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
     EXPECT_EQ(KOVNew<KOVDrwCopyViewWithLinkOperator>()->Run(), E_UNEXPECTED);
   });
   ExpectLogged({"BOOL IS FALSE", "NULL handler", "BOOL IS FALSE"});
+  std::vector<double> polygon{7};
+  EXPECT_EQ(copy.clipping->GetPolygon(polygon), S_OK);
+  EXPECT_THAT(polygon, ElementsAre(0, 0, 16, 0, 16, 16, 0, 16));
+  EXPECT_EQ(other.clipping->GetPolygon(polygon), S_OK);
+  EXPECT_TRUE(polygon.empty());
   ExpectUndoable(document, [&] { KOVFEDelete(copy.link); });
   EXPECT_FALSE(copy.clipping);
 }
@@ -396,6 +402,21 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
   std::vector<int> suppressed;
   copy.clipping->GetShow3Layers(suppressed);
   EXPECT_THAT(suppressed, ElementsAre(5));
+
+  // By position, from 1 in the order of creation, into a pointer that the caller leaves empty.
+  const auto at = [&](int position, Values* given) {
+    Values* values = given;
+    const HRESULT result = copy.clipping->GetLayerPropertiesAt(position, &values);
+    const std::unique_ptr<Values> owned(values == given ? nullptr : values);
+    return std::pair{result, owned ? owned->layer : std::optional<unsigned>{}};
+  };
+  Values held;
+  EXPECT_EQ(at(1, nullptr), std::pair(S_OK, std::optional(2U)));
+  EXPECT_EQ(at(2, nullptr), std::pair(S_OK, std::optional(5U)));
+  for (const auto& [position, given] :
+       {std::pair<int, Values*>{0, nullptr}, {3, nullptr}, {1, &held}}) {
+    EXPECT_EQ(at(position, given), std::pair(E_FAIL, std::optional<unsigned>{})) << position;
+  }
 
   document->Undo();
   EXPECT_EQ(Layer(2), (Values{.width = 4, .layer = 2}));
@@ -446,6 +467,22 @@ TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {
   EXPECT_THAT(scales, ElementsAre(0.5, 0.5));
   EXPECT_EQ(context->IsLocked(locked), S_OK);
   EXPECT_TRUE(locked);
+
+  // Annotations are placed in the sub-sketch's own frame, which is never flipped.
+  KOVISubSketch_var(copy.link)->SetOrigin({20, 30});
+  KOVISubSketch_var(copy.link)->SetAngle(std::numbers::pi / 2);
+  KOVMathPoint2D origin;
+  double angle = 0;
+  bool flipped = true;
+  int type = -1;
+  EXPECT_EQ(context->GetOrigin(origin), S_OK);
+  EXPECT_EQ(origin, (KOVMathPoint2D{20, 30}));
+  EXPECT_EQ(context->GetAngle(angle), S_OK);
+  EXPECT_DOUBLE_EQ(angle, std::numbers::pi / 2);
+  EXPECT_EQ(context->IsFlipped(flipped), S_OK);
+  EXPECT_FALSE(flipped);
+  EXPECT_EQ(context->GetViewType(type), S_OK);
+  EXPECT_EQ(type, 13);
 }
 
 }  // namespace
