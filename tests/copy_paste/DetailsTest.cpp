@@ -149,6 +149,21 @@ TEST_F(DetailPasteTest, DittosPastedTogetherAreNamedOneAfterAnother) {
   }
 }
 
+TEST_F(DetailPasteTest, AnIndexThatAPastedDittoGivesUpIsFreeForTheNextOne) {
+  KOVIAlias_var(ditto)->SetAlias("Bolt[2]");
+  const Objects copied{AddDitto(view, detail), AddDitto(view, detail)};
+  KOVIAlias_var(copied[1])->SetAlias("Bolt[3].x");
+  KOVIAlias_var(copied[2])->SetAlias("Bolt.y");
+  // The first holds 3 on its own once its suffix is cut, so it moves on to 4 and frees 3.
+  clipboard.Copy(copied);
+  for (const auto& expected : {std::vector<std::string>{"Bolt[4]", "Bolt[3]"},
+                               std::vector<std::string>{"Bolt[5]", "Bolt[6]"}}) {
+    std::vector<std::string> names;
+    for (const KOVBaseUnknown_var& copy : clipboard.Paste(view)) names.push_back(KOVAliasOf(copy));
+    EXPECT_EQ(names, expected);
+  }
+}
+
 TEST_F(DetailPasteTest, NoPastePutsADetailIntoItself) {
   const KOVIDftView_var assembly = AddDetail("Assembly");
   AddDitto(assembly, detail);
