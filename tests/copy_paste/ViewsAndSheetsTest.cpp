@@ -1,4 +1,5 @@
 #include "KOVDftFormats.h"
+#include "KOVDrwCallouts.h"
 #include "KOVDrwConnector.h"
 #include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
@@ -112,6 +113,25 @@ TEST_F(ViewPasteTest, ASectionKeepsItsReferenceViewOnlyInTheSameDrawing) {
   ASSERT_EQ(both.Size(), 2);
   EXPECT_EQ(KOVIView_var(both[1])->GetCalloutList().Size(), 1);
   EXPECT_EQ(KOVISection_var(KOVIGenerSpec_var(both[2])->GetSection())->GetView(), both[1]);
+}
+
+TEST_F(ViewPasteTest, AnAnnotationCalloutComesWithItsViewAndIsNotMadeTwice) {
+  setenv("DRW_CREATE_ANN_CALLOUTS", "", 1);
+  const KOVScopeGuard unset([] { unsetenv("DRW_CREATE_ANN_CALLOUTS"); });
+  const KOVDocument_var part = NewBoxPart(30, 20, 10);
+  const KOVIView_var front = AddGeneratedView(part);
+  const KOVIGenerSpec_var section = AddView("Section");
+  section->DefineSection(front, {10, -5}, {10, 25}, KOVDrwSectionKind::View);
+  Update();
+  ASSERT_TRUE(KOVIAnnCallout_var(front->GetCalloutList()[1]));
+
+  clipboard.Copy({front, section});
+  const Objects both = clipboard.Paste(other.sheet);
+  ASSERT_EQ(both.Size(), 2);
+  const KOVListValKOVISpecObject_var callouts = KOVIView_var(both[1])->GetCalloutList();
+  ASSERT_EQ(callouts.Size(), 1);
+  EXPECT_EQ(KOVIAnnCallout_var(callouts[1])->GetGenerativeElement(),
+            KOVIGenerSpec_var(both[2])->GetSection());
 }
 
 TEST_F(ViewPasteTest, AViewPastedAloneFollowsNoOther) {
