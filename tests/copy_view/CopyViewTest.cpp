@@ -377,8 +377,9 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
     EXPECT_EQ(copy.clipping->RemoveLayerProperties(9), S_FALSE);
     EXPECT_EQ(copy.clipping->SetLayerProperties(&withoutLayer), E_UNEXPECTED);
     EXPECT_EQ(KOVNew<KOVDrwCopyViewWithLinkOperator>()->Run(), E_UNEXPECTED);
+    EXPECT_EQ(KOVIDrwSubSketchWithLinkPriv_var(copy.link)->SetRenderedRep(nullptr), E_UNEXPECTED);
   });
-  ExpectLogged({"BOOL IS FALSE", "NULL handler", "BOOL IS FALSE"});
+  ExpectLogged({"BOOL IS FALSE", "NULL handler", "BOOL IS FALSE", "ON POINTER"});
   std::vector<double> polygon{7};
   EXPECT_EQ(copy.clipping->GetPolygon(polygon), S_OK);
   EXPECT_THAT(polygon, ElementsAre(0, 0, 16, 0, 16, 16, 0, 16));
