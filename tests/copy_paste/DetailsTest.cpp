@@ -1,3 +1,4 @@
+#include "KOVDftModelToolbox.h"
 #include "PasteTest.h"
 
 namespace {
@@ -108,6 +109,27 @@ TEST_F(DetailPasteTest, ADetailSheetBringsItsOwnDetailsUnderNewNames) {
   const KOVListValKOVISpecObject_var views = copy->GetViewList();
   EXPECT_EQ(KOVAliasOf(views[4]), "Assembly[2]");
   EXPECT_EQ(ListOf<KOVI2DDitto>(ElementsOf(views[4]))[1]->Detail(), views[3]);
+}
+
+TEST_F(DetailPasteTest, APastedDetailFollowsNoOther) {
+  const KOVIDftView_var follower = AddDetail("Washer");
+  ASSERT_EQ(follower->AlignWith(detail), S_OK);
+  const auto linkOf = [](const KOVBaseUnknown_var& placed) {
+    KOVIDftViewMakeUp_var reference;
+    KOVBaseUnknown_var link;
+    const KOVIDftViewMakeUp_var makeUp = KOVDftModelToolbox::FindMakeup(placed);
+    makeUp->GetViewLink(reference.Out(), link.Out());
+    return std::pair{KOVBaseUnknown_var(reference), link};
+  };
+  const auto [reference, link] = linkOf(follower);
+  ASSERT_TRUE(link);
+  other.AddDetail();
+  for (const KOVIDftSheet_var& target : {detailSheet, other.detailSheet}) {
+    const auto [pastedReference, pastedLink] = linkOf(CopyPaste({follower}, target));
+    EXPECT_FALSE(pastedReference);
+    EXPECT_FALSE(pastedLink);
+  }
+  EXPECT_EQ(linkOf(follower), std::pair(reference, link));
 }
 
 TEST_F(DetailPasteTest, CuttingADetailTakesItsDittosAway) {
