@@ -179,7 +179,10 @@ TEST_F(ViewPasteTest, ACutSheetCanBePastedBack) {
   const KOVIDftSheet_var second = AddSheet(L"Second");
   DrawLine(AddView("Top", {}, KOVDrwViewType::Top, second));
   const std::string content = Dump(second);
-  ExpectUndoable(document, [&] { EXPECT_EQ(clipboard.Cut({second}), S_OK); });
+  // A selected sheet lies in no view, so no view's lock holds it back.
+  const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+  editor->GetCSO().AddElement(KOVPathElement::Through(second));
+  ExpectUndoable(document, [&] { EXPECT_EQ(clipboard.Cut(editor->GetCSO().Elements()), S_OK); });
   EXPECT_FALSE(second);
   EXPECT_EQ(Dump(PasteOne(drawing)), content);
 }
