@@ -78,6 +78,18 @@ TEST_F(ElementPasteTest, ASiteTravelsWithOtherElementsButNotInTheNativeFormat) {
   EXPECT_EQ(site->GetData(), "1;2;3");
   EXPECT_THAT(KOVIView_var(view)->GetOleSiteList(), ElementsAre(site));
   EXPECT_EQ(clipboard.Copy({site}, Format(format_name::kDrawing)), E_FAIL);
+  // One that reaches its update in that format anyway, or in none, is taken away again.
+  for (const KOVFormat* format :
+       std::initializer_list<const KOVFormat*>{Format(format_name::kDrawing), nullptr}) {
+    const KOVIOleSite_var stray = Embed(view);
+    KOVBaseUnknown_Associations associations;
+    associations.AddAssociation(site, stray);
+    EXPECT_EQ(KOVICutAndPastable_var(stray)->Update(associations, format, nullptr), 1);
+    EXPECT_FALSE(stray);
+    EXPECT_TRUE(associations.Contains(site));
+    EXPECT_FALSE(associations.IsAssociatedTo(site));
+  }
+  EXPECT_THAT(KOVIView_var(view)->GetOleSiteList(), ElementsAre(site));
 
   ASSERT_EQ(clipboard.Cut({site, DrawLine(view)}), S_OK);
   EXPECT_EQ(clipboard.Paste(other.AddView()).Size(), 2);
