@@ -36,6 +36,17 @@ TEST_F(DrawingRoot, OffersTheFormatsOfItsFormatExtensionWhateverTheName) {
   EXPECT_TRUE(root->GetFormatListByName("A4").IsEmpty());
 }
 
+/// The sides and the orientation of a format, each read by itself.
+template <class Format>
+std::pair<KOVPaperSize, KOVSheetOrientation> Read(const Format& format) {
+  KOVPaperSize size;
+  auto orientation = static_cast<KOVSheetOrientation>(7);
+  EXPECT_EQ(format->GetWidth(size.width), S_OK);
+  EXPECT_EQ(format->GetHeight(size.height), S_OK);
+  EXPECT_EQ(format->GetOrientation(orientation), S_OK);
+  return {size, orientation};
+}
+
 TEST_F(DrawingRoot, AFormatTellsItsSidesAndWhichWayItIsTurned) {
   const KOVIDibFormatsManager_var manager = drawing;
   for (const auto& [name, size, orientation] :
@@ -44,24 +55,9 @@ TEST_F(DrawingRoot, AFormatTellsItsSidesAndWhichWayItIsTurned) {
         std::tuple("Square", KOVPaperSize{500, 500}, Landscape)}) {
     KOVIDibCustomFormat_var created;
     ASSERT_EQ(manager->CreateCustomFormat(name, created.Out(), size), S_OK);
-    const KOVIDftFormat_var format = created;
-    double width = 0;
-    double height = 0;
-    auto turned = static_cast<KOVSheetOrientation>(7);
-    EXPECT_EQ(format->GetWidth(width), S_OK);
-    EXPECT_EQ(format->GetHeight(height), S_OK);
-    EXPECT_EQ(format->GetOrientation(turned), S_OK);
-    EXPECT_EQ((KOVPaperSize{width, height}), size) << name;
-    EXPECT_EQ(turned, orientation) << name;
-
-    const KOVIDibFormat_var same = created;
-    width = height = 0;
-    turned = static_cast<KOVSheetOrientation>(7);
-    EXPECT_EQ(same->GetWidth(width), S_OK);
-    EXPECT_EQ(same->GetHeight(height), S_OK);
-    EXPECT_EQ(same->GetOrientation(turned), S_OK);
-    EXPECT_EQ((KOVPaperSize{width, height}), size) << name;
-    EXPECT_EQ(turned, orientation) << name;
+    const auto expected = std::pair(size, orientation);
+    EXPECT_EQ(Read(KOVIDftFormat_var(created)), expected) << name;
+    EXPECT_EQ(Read(KOVIDibFormat_var(created)), expected) << name;
   }
 }
 
