@@ -90,8 +90,12 @@ TEST_F(Containers, ImportsGetOneContainerPerStandardAlsoAcrossARedo) {
   EXPECT_EQ(access->GetY1ImportContainer(&laterIso, other.Out()), S_OK);
   EXPECT_NE(other, first);
   EXPECT_TRUE(model.IsDuplicating());
+  const KOVIDrwAccessContainer_var mirror =
+      KOVDbiMirrorContToolbox::GetMirrorCont(drafting, nullptr);
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(access->GetY1ImportContainer(&iso, other.Out()), S_OK);
+    EXPECT_EQ(other, first);
+    EXPECT_EQ(mirror->GetY1ImportContainer(&iso, other.Out()), S_OK);
     EXPECT_EQ(other, first);
     EXPECT_EQ(access->GetY1ImportContainer(&nameless, other.Out()), E_FAIL);
     EXPECT_EQ(access->GetY1ImportContainer(nullptr, other.Out()), E_INVALIDARG);
@@ -130,6 +134,11 @@ TEST_F(Containers, LocalReferencesAreMadeOnce) {
 
   EXPECT_EQ(services->GetLocalReferencesCont(found.Out(), nullptr), E_INVALIDARG);
   ExpectLogged({"POTENTIAL REGRESSION"});
+  for (const char* type : {"KOVDrawing", "KOVPart", "KOVProduct", "KOVProcess"}) {
+    EXPECT_EQ(KOVILocalReferenceServices_var(KOVDocument::New(type))->GetMirrorContType(),
+              "KOVDrwMirrorCont")
+        << type;
+  }
 }
 
 TEST_F(Containers, EachSourceHasOneMirrorWhichIsTheSameLogicalPlace) {
@@ -167,6 +176,43 @@ TEST_F(Containers, AMirrorBorrowsItsStructureUntilItIsInitialised) {
 
   ExpectUnchanged(document, [&] { init->Init(true); });
   ExpectLogged({"unexpected KOVDrwMirrorCont internal structure"});
+}
+
+TEST_F(Containers, AMirrorWakesItsMembersInInitStepsOfTheirOwn) {
+  const KOVIContainer_var mirror = KOVDbiMirrorContToolbox::GetMirrorCont(drafting, nullptr);
+  const Association own(mirror);
+  const KOVFeature_var brep = own.brep;
+  const KOVInit_var init = mirror;
+  auto woken = [&] {
+    brep->Unset("Geometry");
+    init->Init(false);
+    return brep->HasValue("Geometry");
+  };
+  const KOVSessionUndoScope sessionUndo;
+  EXPECT_TRUE(woken());
+
+  ASSERT_EQ(KOVOmbSessionRecorder::StartModelerInitStep(own.geometry), S_OK);
+  EXPECT_FALSE(woken()) << "the geometry is already in a step";
+  EXPECT_EQ(KOVOmbSessionRecorder::EndModelerInitStep(own.geometry), S_FALSE) << "closed anyway";
+  EXPECT_EQ(KOVOmbSessionRecorder::EndModelerInitStep(own.brep), S_FALSE);
+  {
+    const Staged noRelatives = Hide<KOVITriContRelatives>(mirror);
+    EXPECT_TRUE(woken());
+  }
+  {
+    const Staged noInit = Hide<KOVInit>(brep);
+    EXPECT_FALSE(woken());
+  }
+  {
+    const Staged noAccess = Hide<KOVITriContAccess>(mirror);
+    EXPECT_FALSE(woken());
+    EXPECT_FALSE(Companion(mirror, &Access::GetHVBContainer));
+  }
+  EXPECT_FALSE(init->GetRootContainer(KOVIContainer::ClassName()));
+  ExpectLogged({"cant retrieve KOVITriContRelatives", "PRECOND FAILED",
+                "Init: cant retrieve KOVITriContAccess",
+                "GetHVBContainer: cant retrieve KOVITriContAccess",
+                "GetRootContainer: method not implemented yet!"});
 }
 
 TEST_F(Containers, AMirrorWithHalfAStructureGivesNothing) {

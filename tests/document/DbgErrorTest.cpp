@@ -18,6 +18,12 @@ TEST(DbgError, WordsItsCauseWithWhatIsKnownOfItsSource) {
     EXPECT_THROW(static_cast<const KOVError&>(error).raise(), KOVDbgError);
   }
   EXPECT_EQ(KOVDbgError(5).GetDebugInfos(), "");
+
+  KOVDbgError placed(5);
+  EXPECT_EQ(placed.Setup("c.cpp", 3), &placed);
+  placed.SetFileLineIfNone("d.cpp", 4);
+  EXPECT_EQ(placed.GetSourceFileName(), "c.cpp");
+  EXPECT_EQ(placed.GetSourceLineNumber(), 3);
 }
 
 TEST(DbgError, NeverBreaksAndActsOnlyInADevelopmentStage) {

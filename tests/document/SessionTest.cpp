@@ -53,6 +53,14 @@ TEST_F(Session, ChoosesAmongContainers) {
   Current().Init(sheet);
   EXPECT_FALSE(Current().GetDrwContainer());
   ExpectLogged({"Unknown type for KOVDrwSession::Init", "NULL handler"});
+
+  Current().Init(document);
+  {
+    const Staged noFeature = Hide<KOVISpecObject>(drawing);
+    Current().Init(drawing);
+  }
+  EXPECT_FALSE(Current().GetDrwContainer()) << "the former binding is gone too";
+  ExpectLogged({"2DLayout/FTA mismatch", "not a KOVISpecObject", "NULL handler"});
 }
 
 TEST_F(Session, GivesEachGeometryItsFactory) {
@@ -113,7 +121,14 @@ TEST_F(Roots, ATemplateHoldsTheParametersWhereNoSingleDrawingDoes) {
 
 TEST_F(Roots, ADocumentShowsItsCurrentSheet) {
   const KOVIDftSheet_var second = AddSheet();
-  EXPECT_THAT(KOVIDocRoots_var(document)->ListRoots(), testing::ElementsAre(second));
+  const KOVIDocRoots_var roots = document;
+  EXPECT_THAT(roots->ListRoots(), testing::ElementsAre(second));
+  ExpectUnchanged(document, [&] { roots->AddRoot(sheet); });
+  EXPECT_THAT(roots->ListRoots(), testing::ElementsAre(second));
+
+  for (const KOVISheet_var each : {sheet, second}) KOVIDrawing_var(drawing)->RemoveSheet(each);
+  ASSERT_FALSE(KOVIDrawing_var(drawing)->GetCurrentSheet());
+  EXPECT_TRUE(roots->ListRoots().IsEmpty());
   EXPECT_TRUE(KOVIDocRoots_var(KOVDocument::New("KOVDrawing"))->ListRoots().IsEmpty());
 }
 
@@ -125,6 +140,7 @@ TEST_F(Roots, ParametersHangFromTheOnlyDrawing) {
   EXPECT_EQ(literals->GetRootPublisher(), second);
   second->Erase();
   EXPECT_FALSE(literals->GetRootPublisher());
+  EXPECT_EQ(literals->GetContextName(), "DrawingContext");
 }
 
 }  // namespace

@@ -114,8 +114,18 @@ TEST_F(Services, ALayoutHasAConverterAndAStandardOfItsOwn) {
 TEST_F(Services, OnlyAContainerWithoutDrawingImportsAStandard) {
   const KOVUnicodeString other = KOVDftStandardToolbox::GetAvailableStandards()[2];
   ASSERT_NE(other, "ISO");
-  ExpectUnchanged(document, [&] { ofContainer->SetStandard(other); });
+  ExpectUnchanged(document, [&] {
+    ofContainer->SetStandard(other);
+    ofRoot->SetStandard(other);
+  });
   EXPECT_EQ(ofContainer->GetStandardName(), "ISO");
+  KOVDbiStandardSwitchToolbox::ImportDftStandard(container, other);
+  EXPECT_EQ(ofRoot->GetStandardName(), other);
+  {
+    const Staged noFeature = Hide<KOVISpecObject>(drawing);
+    EXPECT_EQ(ofRoot->GetStandardName(), "ISO");
+    ExpectLogged({"No ISpecObject interface found"});
+  }
 
   const KOVDocument_var empty = KOVDocument::New("KOVDrawing");
   const KOVIDrawingServices_var bare = empty->GetRootContainer();

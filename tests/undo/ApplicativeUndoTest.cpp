@@ -5,6 +5,7 @@
 #include "KOVDrwUndo.h"
 #include "KOVEnvironment.h"
 #include "KOVEvents.h"
+#include "KOVQntRelation.h"
 #include "KOVSessionUndo.h"
 #include "KOVTrace.h"
 #include "ties/KOVIDetailElemVisuAppUndo.h"
@@ -32,6 +33,7 @@ const KOVStartup kSubscriber{"UndoSubscriber", "", "UndoListener"};
 const KOVStartup kDimensionPart{"UndoDimensionPart", "", "UndoListener"};
 const KOVStartup kEverything{"UndoEverything", "", "UndoSubscriber"};
 const KOVStartup kConnector{"UndoConnector", "", "UndoSubscriber"};
+const KOVStartup kSketchConstraint{"UndoSketchConstraint", "", "ConstraintDYS"};
 
 class ListenerExt : public KOVBaseUnknown {
   KOV_CLASS(ListenerExt, KOVBaseUnknown, DataExtension, "UndoListener");
@@ -69,6 +71,13 @@ class SubscriberExt : public KOVBaseUnknown {
   }
 
   bool connected_ = true;
+};
+
+/// Notes that it brought the parameters of its object back.
+struct NotingRestore : KOVIParmRestore {
+  explicit NotingRestore(std::string name) : name(std::move(name)) {}
+  void Restore() override { calls.push_back("restore " + name); }
+  std::string name;
 };
 
 /// Notes the end of its visit.
@@ -113,8 +122,12 @@ class ReadingParticipant : public NotingParticipant {
       const KOVISpecMemento_var memento = object;
       auto kind = static_cast<KOVChangeKind>(9);
       const HRESULT status = memento->GetKind(kind);
+      int transaction = 0;
+      int position = -1;
+      EXPECT_EQ(memento->GetChange(&transaction, &position), S_OK);
       calls.push_back(std::to_string(static_cast<int>(kind)) + (FAILED(status) ? " failed" : "") +
-                      (memento->IsToProcess() == 0 ? " skipped" : ""));
+                      (memento->IsToProcess() == 0 ? " skipped" : "") +
+                      KOVFormatText(" in %d at %d", {transaction, position}));
       return S_OK;
     }
     HRESULT EndVisit() override { return S_OK; }
@@ -242,6 +255,22 @@ TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
   }
 }
 
+TEST_F(ApplicativeUndo, RestoresTheParametersOfSketchConstraintsAlone) {
+  const KOVFeature_var constraint = Create(kSketchConstraint, "constraint");
+  const KOVFeature_var other = Create(kListener, "other");
+  const Staged restoring =
+      Replace<KOVIParmRestore>(constraint, KOVNew<NotingRestore>("constraint"));
+  const Staged notRestoring = Replace<KOVIParmRestore>(other, KOVNew<NotingRestore>("other"));
+  Transact([&] {
+    constraint->SetDouble("Value", 1);
+    other->SetInteger("Value", 1);
+  });
+  for (const auto replay : {&KOVDocument::Undo, &KOVDocument::Redo}) {
+    EXPECT_EQ((*document.*replay)(), S_OK);
+    EXPECT_THAT(TakeCalls(), ElementsAre("restore constraint", "wake other"));
+  }
+}
+
 TEST_F(ApplicativeUndo, SeesAChangeThatJoinedATransactionAfterItsFirstReplay) {
   const KOVFeature_var late = Create(kListener, "late");
   Transact([&] { Create(kListener, "first"); });
@@ -330,8 +359,9 @@ TEST_F(ApplicativeUndo, AMementoTellsTheKindByTheFirstFlagAndPassesOverOnlyTheNa
   ASSERT_EQ(KOVIApplicativeUndo_var(container)->GetVisitorForAbort(visitor.Out(), 9), S_OK);
   {
     const KOVSessionUndoScope session;
+    int position = 0;
     for (const std::uint8_t status : {0xC0, 0xA0, 0x60, 0x20, 0x00}) {
-      KOVSessionUndoRecord record(target, status, 9, 0);
+      KOVSessionUndoRecord record(target, status, 9, position++);
       visitor->Visit(&record);
     }
   }
@@ -340,7 +370,9 @@ TEST_F(ApplicativeUndo, AMementoTellsTheKindByTheFirstFlagAndPassesOverOnlyTheNa
   KOVSpecChangeNameTableEntry entry(7);
   EXPECT_EQ(visitor->Visit(&names), S_OK);
   EXPECT_EQ(visitor->Visit(&entry), S_OK);
-  EXPECT_THAT(TakeCalls(), ElementsAre("0", "2", "0", "1", "9 failed", "1 skipped", "9"));
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("0 in 9 at 0", "2 in 9 at 1", "0 in 9 at 2", "1 in 9 at 3",
+                          "9 failed in 9 at 4", "1 skipped in 9 at -1", "9 in 9 at -1"));
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "DrawingTest.h"
+#include "KOVDftFormats.h"
+#include "KOVDrawingAdapter.h"
+#include "KOVDrwGenerative.h"
+#include "KOVEvents.h"
+#include "KOVModelEvents.h"
+#include "KOVRep.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using enum KOVSheetOrientation;
+
+using DrawingRoot = DrawingTest;
+
+TEST_F(DrawingRoot, OffersTheFormatsOfItsFormatExtensionWhateverTheName) {
+  const KOVIDftFormatsManager_var manager = drawing;
+  KOVIDftCustomFormat_var banner;
+  ASSERT_EQ(manager->CreateCustomFormat("Banner", banner.Out(), {1000, 300}), S_OK);
+  KOVListValKOVISpecObject_var available;
+  ASSERT_EQ(KOVIDftDrawingFormats_var(drawing)->GetAvailableFormats(available), S_OK);
+  ASSERT_EQ(available.Size(), 6);
+
+  const KOVIDrawing_var root = drawing;
+  EXPECT_THAT(root->GetFormatList(), testing::ElementsAreArray(available));
+  for (const char* name : {"", "A4", "Banner", "Unknown"}) {
+    EXPECT_THAT(root->GetFormatListByName(name), testing::ElementsAreArray(available)) << name;
+  }
+  KOVListValKOVBaseUnknown_var custom;
+  EXPECT_EQ(manager->GetCustomFormats(custom), S_OK);
+  EXPECT_THAT(custom, ElementsAre(banner));
+
+  const Staged noFormats = Hide<KOVIDftDrawingFormats>(drawing);
+  EXPECT_TRUE(root->GetFormatList().IsEmpty());
+  EXPECT_TRUE(root->GetFormatListByName("A4").IsEmpty());
+}
+
+/// The sides and the orientation of a format, each read by itself.
+template <class Format>
+std::pair<KOVPaperSize, KOVSheetOrientation> Read(const Format& format) {
+  KOVPaperSize size;
+  auto orientation = static_cast<KOVSheetOrientation>(7);
+  EXPECT_EQ(format->GetWidth(size.width), S_OK);
+  EXPECT_EQ(format->GetHeight(size.height), S_OK);
+  EXPECT_EQ(format->GetOrientation(orientation), S_OK);
+  return {size, orientation};
+}
+
+TEST_F(DrawingRoot, AFormatTellsItsSidesAndWhichWayItIsTurned) {
+  const KOVIDibFormatsManager_var manager = drawing;
+  for (const auto& [name, size, orientation] :
+       {std::tuple("Wide", KOVPaperSize{1000, 300}, Landscape),
+        std::tuple("Tall", KOVPaperSize{300, 1000}, Portrait),
+        std::tuple("Square", KOVPaperSize{500, 500}, Landscape)}) {
+    KOVIDibCustomFormat_var created;
+    ASSERT_EQ(manager->CreateCustomFormat(name, created.Out(), size), S_OK);
+    const auto expected = std::pair(size, orientation);
+    EXPECT_EQ(Read(KOVIDftFormat_var(created)), expected) << name;
+    EXPECT_EQ(Read(KOVIDibFormat_var(created)), expected) << name;
+  }
+}
+
+TEST_F(DrawingRoot, ADisplayedSheetIsUndrawnBeforeItLeavesAndThePageManagerHearsLast) {
+  const KOVIDrawing_var root = drawing;
+  std::vector<std::string> heard;
+  auto sheets = [&] { return std::to_string(root->GetSheetList().Size()); };
+  const auto listener = KOVNew<KOVEventSubscriber>();
+  AddCallback(listener.Get(), drawing, KOVISheetPageManager::kPageRemoved,
+              [&](const KOVEvent&) { heard.push_back("page removed with " + sheets()); });
+
+  for (const bool displayed : {false, true}) {
+    const KOVISheet_var removed = AddSheet(L"Second");
+    const auto viewpoint = KOVNew<KOV2DViewpoint>();
+    if (displayed) {
+      ASSERT_EQ(KOVVisManager::GetVisManager()->AttachTo(KOVPathElement(removed), viewpoint,
+                                                         {KOVI2DGeoVisu::ClassId()}),
+                S_OK);
+    }
+    AddCallback(listener.Get(), removed, kModelEvent,
+                [&, sheet = removed.Impl()](const KOVEvent& event) {
+                  const auto* deleted = dynamic_cast<const KOVDelete*>(event.notification);
+                  if (deleted != nullptr && deleted->object == sheet)
+                    heard.push_back("undrawn with " + sheets());
+                });
+    heard.push_back(displayed ? "displayed" : "never displayed");
+    root->RemoveSheet(removed);
+    EXPECT_FALSE(removed);
+    KOVVisManager::GetVisManager()->DetachFrom(viewpoint);
+  }
+  EXPECT_THAT(heard, ElementsAre("never displayed", "page removed with 1", "displayed",
+                                 "undrawn with 2", "page removed with 1"));
+}
+
+TEST_F(DrawingRoot, SearchesItsTreeAroundHiddenLineViews) {
+  const KOVIDftView_var view = AddView();
+  const KOVFeature_var hidden = KOVFeature::Create("HlrViewFeat", container);
+  KOVFeature_var(view)->SetSpecObject("HlrViewattr", hidden);
+  ASSERT_TRUE(Is<KOVIHlrView>(hidden));
+
+  const KOVIDescendants_var root = drawing;
+  KOVListValKOVISpecObject_var listed;
+  root->GetAllChildren("KOVIHlrView", listed);
+  EXPECT_TRUE(listed.IsEmpty());
+  root->GetAllChildren("KOVIView", listed);
+  EXPECT_THAT(listed, Contains(view));
+}
+
+TEST_F(DrawingRoot, ItsAliasIsItsOwnName) {
+  const KOVIAlias_var alias = drawing;
+  ExpectUndoable(document, [&] { alias->SetAlias("Plan"); });
+  EXPECT_EQ(alias->GetAlias(), "Plan");
+  EXPECT_EQ(KOVISpecObject_var(drawing)->GetName(), "Plan");
+}
+
+}  // namespace
