@@ -1,5 +1,8 @@
 #include "KOVDrwConnector.h"
+#include "KOVEnvironment.h"
 #include "KOVOsmExternalServices.h"
+#include "KOVScopeGuard.h"
+#include "KOVTrace.h"
 #include "LinkTest.h"
 
 namespace {
@@ -99,6 +102,25 @@ TEST_F(StoredLinkTest, WhatHasNoPlaceInAStructureIsStoredAsItIs) {
     ASSERT_EQ(Read(read, KOVFlavorParam::Load), S_OK);
     EXPECT_EQ(read->IsTheSameAs(written), S_OK);
   }
+}
+
+TEST_F(StoredLinkTest, ALinkWhosePathMissesItsRepresentationIsStoredAsItsElement) {
+  const Link misplaced = Build(element, root, Path{arm1}, repInstance);
+  KOVTrace* trace = KOVTrace::Find("DRW_PLO_DEBUG");
+  trace->SetActive(true);
+  const KOVScopeGuard restore([trace, stage = KOVDevelopmentStage()] {
+    trace->SetActive(false);
+    KOVSetDevelopmentStage(stage);
+  });
+  KOVSetDevelopmentStage(true);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(Write(misplaced), S_OK);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("...PLO could not be computed !!! \n"
+                                 "A product occurence : Arm.1|\n"
+                                 "A rep instance : Shape.1\n"
+                                 "Link target : Edge.1\n"));
+  EXPECT_EQ(KOVFeature_var(access)->Values(key)[0].Object(), edge.Impl());
 }
 
 TEST_F(StoredLinkTest, AWriteIsUndoableAndARefusedOneFails) {
