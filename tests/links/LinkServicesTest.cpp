@@ -83,6 +83,8 @@ TEST_F(LinkServicesTest, BRepModeLinksNameAContainerAndAFeature) {
   KOVIDftBRepModeLink_var fifth;
   EXPECT_EQ(Links::GetLinkableFromContainerAndId(container, 0, fifth.Out()), E_INVALIDARG);
   ASSERT_EQ(Links::GetLinkableFromContainerAndId(container, 5, fifth.Out()), S_OK);
+  EXPECT_EQ(fifth->GetIdFeature(&id), S_OK);
+  EXPECT_EQ(id, 5);
   EXPECT_FALSE(fifth->IsEqual(whole.Get()));
   whole->SetIdFeature(5);
   EXPECT_TRUE(fifth->IsEqual(whole.Get()));

@@ -306,10 +306,23 @@ TEST_F(NewDrawingTest, AScriptGetsTheRootOfADrawingAndLoadsNothingElse) {
   EXPECT_EQ(access->GetAutomationObject(part, root.Out()), E_NOTIMPL);
   EXPECT_FALSE(part->IsLoaded());
 
-  const Staged hidden = Hide<KOVIPsiRepresentationLoadMode>(drawing);
+  {
+    const Staged noContent = Hide<KOVIPsiRepRefApplicativeDataAccess>(drawing);
+    EXPECT_EQ(access->GetAutomationObject(drawing, root.Out()), E_NOTIMPL);
+    EXPECT_FALSE(root);
+  }
+  ASSERT_EQ(drawing->Unload(), S_OK);
+  {
+    const Staged hidden = Hide<KOVIPsiRepresentationLoadMode>(drawing);
+    EXPECT_EQ(access->GetAutomationObject(drawing, root.Out()), S_OK);
+    EXPECT_TRUE(drawing->IsLoaded());
+    EXPECT_EQ(root, services->GetDrawing(drawing));
+  }
+  // A script edits what it is given.
+  KOVIPsiRepresentationLoadMode_var(drawing)->ChangeLoadingMode(KOVRepLoadMode::Visualization);
+  ASSERT_EQ(drawing->Unload(), S_OK);
   EXPECT_EQ(access->GetAutomationObject(drawing, root.Out()), S_OK);
-  EXPECT_TRUE(drawing->IsLoaded());
-  EXPECT_EQ(root, services->GetDrawing(drawing));
+  EXPECT_EQ(KOVIOmbRepRefLoadingModeAccess_var(drawing)->GetLoadingModeName(), "Edit_Mode");
 }
 
 }  // namespace
