@@ -223,6 +223,14 @@ TEST_F(NewDrawingTest, ContentIsFilledOnceAndARefusedFillMayBeRepeated) {
   EXPECT_EQ(SheetOf(drawing)->GetPaperSize(), (KOVPaperSize{431.8, 279.4}));
   Factory::InstantiateDrawingRepFromType({}, {}, nullptr, copy, drawing);
   EXPECT_EQ(SheetOf(drawing)->GetPaperSize(), (KOVPaperSize{279.4, 431.8}));
+
+  // Only a drawing of the product data is filled.
+  const KOVDocument_var loose = KOVDocument::New("KOVDrawing");
+  ASSERT_TRUE(KOVDftModelToolbox::CreateDrawing(loose->GetRootContainer()));
+  ExpectUnchanged(loose, [&] {
+    EXPECT_EQ(content.InitializeDFTData(loose->GetRootContainer()), E_UNEXPECTED);
+  });
+  ExpectLogged({kCheck});
 }
 
 TEST_F(NewDrawingTest, AStandardWithoutSheetStylesGivesItsDefaultFormat) {
