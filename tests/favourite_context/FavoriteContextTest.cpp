@@ -161,6 +161,15 @@ TEST_F(FavoriteContextTest, NoticesEachDeletedInstance) {
   EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot | kBadPath));
 }
 
+TEST_F(FavoriteContextTest, APathWhoseRootIsDeletedHasNoRoot) {
+  editor->SetProductPath(deep, false);
+  Delete(machine);
+  EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot | kBadPath));
+  EXPECT_EQ(context->GetRootProduct(root), kNotValid);
+  EXPECT_FALSE(root);
+  EXPECT_EQ(opener->OpenInEditor(), kNotValid);
+}
+
 TEST_F(FavoriteContextTest, ABrokenPathKeepsItsFiltersAndGoesBackToItsRoot) {
   editor->SetProductPath(deep, false);
   ASSERT_EQ(editor->AddFilter(filter, false), S_OK);
@@ -205,6 +214,17 @@ TEST_F(FavoriteContextTest, AFilterMustBeMarkedAndOfTheRoot) {
     EXPECT_EQ(editor->RemoveFilter(wrong), S_OK);
     EXPECT_THAT(Status(), Pair(S_OK, 0));
   }
+
+  // A filter that cannot be linked is refused after those listed before it.
+  const KOVIPLMComponent_var unlinkable = Structure::CreateFilter(machine, "Back_3dm", {});
+  {
+    const Staged hidden = Hide<KOVILinkableObject>(unlinkable);
+    EXPECT_EQ(editor->AddFilter(unlinkable, true), E_UNEXPECTED);
+  }
+  ExpectLogged({"ON POINTER"});
+  EXPECT_EQ(context->GetFilters(filters), S_OK);
+  EXPECT_THAT(Names(filters), ElementsAre("Front_3dm"));
+
   Delete(filter);
   EXPECT_THAT(Status(), Pair(S_OK, 0));
 }
