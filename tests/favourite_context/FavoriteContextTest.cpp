@@ -296,6 +296,13 @@ TEST_F(FavoriteContextTest, AnEditorShowsTheWayDownToThePart) {
   EXPECT_TRUE(IsLoaded(bracket2));
 }
 
+TEST_F(FavoriteContextTest, AnEditorWithoutThePartIsAFailure) {
+  editor->SetProductPath(deep, false);
+  const Staged hidden = Hide<KOVIPLMNavRepReference>(shape);
+  EXPECT_EQ(opener->OpenInEditor(), E_UNEXPECTED);
+  ExpectLogged({"ON POINTER", "ON POINTER", "BOOL IS FALSE"});
+}
+
 class FailingOpen : public KOVIPLMOpen {
  public:
   HRESULT Open(const KOVListValKOVIPLMComponent_var& /*components*/,
