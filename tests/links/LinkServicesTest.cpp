@@ -131,24 +131,23 @@ TEST_F(LinkServicesTest, APLOReadsAsTheTextOfWhatItDesignates) {
     const char* what;
     KOVIPrdLinkableObjectMediator_var plo;
     const char* text;
-    HRESULT status;
   } cases[] = {
       {"feature", staged(deep, {}, {}, repInstance, connector),
-       "x|Arm.1|Bracket.2||Shape.1|Connector.1", S_OK},
-      {"instance", staged(std::nullopt, bracket1, machine, {}, {}), "x|Bracket.1", S_OK},
-      {"root", staged(std::nullopt, {}, machine, {}, {}), "x|Machine", S_OK},
+       "x|Arm.1|Bracket.2||Shape.1|Connector.1"},
+      {"instance", staged(std::nullopt, bracket1, machine, {}, {}), "x|Bracket.1"},
+      {"root", staged(std::nullopt, {}, machine, {}, {}), "x|Machine"},
       {"cell", staged(Path(), {}, {}, {}, KOVNew<CellAccess>(connector, false)),
-       "x||Connector.1|Cell# 42", S_OK},
+       "x||Connector.1|Cell# 42"},
       {"feature-less cell", staged(Path(), {}, {}, {}, KOVNew<CellAccess>(nullptr, false)),
-       "x||Cell# 42", S_OK},
+       "x||Cell# 42"},
       {"broken cell", staged(std::nullopt, {}, machine, {}, KOVNew<CellAccess>(connector, true)),
-       "x|Machine", S_OK},
-      {"other", staged(std::nullopt, {}, {}, {}, KOVNew<Cell>()), "x|Cell", S_OK},
+       "x|Machine"},
+      {"other", staged(std::nullopt, {}, {}, {}, KOVNew<Cell>()), "x|Cell"},
   };
-  for (const auto& [what, plo, text, status] : cases) {
+  for (const auto& [what, plo, text] : cases) {
     SCOPED_TRACE(what);
     KOVUnicodeString decoded = "x";
-    EXPECT_EQ(Debug::DecodePLOForDebug(plo, decoded), status);
+    EXPECT_EQ(Debug::DecodePLOForDebug(plo, decoded), S_OK);
     EXPECT_EQ(decoded, text);
   }
   KOVUnicodeString decoded;
