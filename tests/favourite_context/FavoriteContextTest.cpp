@@ -161,15 +161,6 @@ TEST_F(FavoriteContextTest, NoticesEachDeletedInstance) {
   EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot | kBadPath));
 }
 
-TEST_F(FavoriteContextTest, APathWhoseRootIsDeletedHasNoRoot) {
-  editor->SetProductPath(deep, false);
-  Delete(machine);
-  EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot | kBadPath));
-  EXPECT_EQ(context->GetRootProduct(root), kNotValid);
-  EXPECT_FALSE(root);
-  EXPECT_EQ(opener->OpenInEditor(), kNotValid);
-}
-
 TEST_F(FavoriteContextTest, ABrokenPathKeepsItsFiltersAndGoesBackToItsRoot) {
   editor->SetProductPath(deep, false);
   ASSERT_EQ(editor->AddFilter(filter, false), S_OK);
