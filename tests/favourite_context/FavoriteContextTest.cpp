@@ -205,6 +205,17 @@ TEST_F(FavoriteContextTest, AFilterMustBeMarkedAndOfTheRoot) {
     EXPECT_EQ(editor->RemoveFilter(wrong), S_OK);
     EXPECT_THAT(Status(), Pair(S_OK, 0));
   }
+
+  // A filter that cannot be linked is refused after those listed before it.
+  const KOVIPLMComponent_var unlinkable = Structure::CreateFilter(machine, "Back_3dm", {});
+  {
+    const Staged hidden = Hide<KOVILinkableObject>(unlinkable);
+    EXPECT_EQ(editor->AddFilter(unlinkable, true), E_UNEXPECTED);
+  }
+  ExpectLogged({"ON POINTER"});
+  EXPECT_EQ(context->GetFilters(filters), S_OK);
+  EXPECT_THAT(Names(filters), ElementsAre("Front_3dm"));
+
   Delete(filter);
   EXPECT_THAT(Status(), Pair(S_OK, 0));
 }
@@ -274,6 +285,13 @@ TEST_F(FavoriteContextTest, AnEditorShowsTheWayDownToThePart) {
   ASSERT_EQ(opener->OpenInEditor(), S_OK);
   EXPECT_THAT(ActivePath(arm), ElementsAre("Arm", "Bracket.2", "Shape.1", "Part"));
   EXPECT_TRUE(IsLoaded(bracket2));
+}
+
+TEST_F(FavoriteContextTest, AnEditorWithoutThePartIsAFailure) {
+  editor->SetProductPath(deep, false);
+  const Staged hidden = Hide<KOVIPLMNavRepReference>(shape);
+  EXPECT_EQ(opener->OpenInEditor(), E_UNEXPECTED);
+  ExpectLogged({"ON POINTER", "ON POINTER", "BOOL IS FALSE"});
 }
 
 class FailingOpen : public KOVIPLMOpen {

@@ -95,6 +95,13 @@ TEST_F(LinkBuildersTest, AllBuildersAgreeOnOneOccurrenceAndTellItFromTheOther) {
       EXPECT_EQ(Placed(link, edge->GetEnd()), endOfEdge);
       EXPECT_EQ(Build(link->GetPLO(nullptr))->IsTheSameAs(link), S_OK);
       EXPECT_EQ(Placed(link, edge->GetEnd()), endOfEdge);
+
+      KOVOmbObjectInContext_var inContext;
+      ASSERT_EQ(link->GetOmbObjInCtx(inContext.Out()), S_OK);
+      EXPECT_EQ(Build(inContext)->IsTheSameAs(link), S_OK);
+      KOVPLMOccurrenceWrapper wrapper;
+      ASSERT_EQ(link->GetOccurrenceWrapper(wrapper), S_OK);
+      EXPECT_EQ(Build(&wrapper, element)->IsTheSameAs(link), S_OK);
     }
   }
 }
@@ -102,6 +109,7 @@ TEST_F(LinkBuildersTest, AllBuildersAgreeOnOneOccurrenceAndTellItFromTheOther) {
 TEST_F(LinkBuildersTest, LinksToProductsAndRepresentations) {
   const KOVILinkableObject_var none;
   const KOVIPrdRepInstance_var noInstance;
+  const KOVIPLMNavRepOccurrence_var noOccurrence;
 
   const Link toInstance = Build(none, root, deep, noInstance);
   EXPECT_EQ(toInstance->GetType(), KOVPLOType::Instance);
@@ -120,6 +128,23 @@ TEST_F(LinkBuildersTest, LinksToProductsAndRepresentations) {
   EXPECT_EQ(toRoot->IsTheSameAs(BuildOcc(Top())), S_OK);
   EXPECT_EQ(Placed(toRoot, {1, 2, 3}), (KOVMathPoint{1, 2, 3}));
   EXPECT_EQ(toRoot->GetLinkContext(), machine);
+  // The root, or its occurrence, given as the product.
+  EXPECT_EQ(toRoot->IsTheSameAs(Build(none, KOVIProduct_var(machine), noInstance)), S_OK);
+  EXPECT_EQ(toRoot->IsTheSameAs(BuildOcc(none, KOVIProduct_var(Top()), noOccurrence)), S_OK);
+
+  // An occurrence given as the element is the instance it stands for, not a leaf under it.
+  EXPECT_EQ(toInstance->IsTheSameAs(BuildOcc(KOVILinkableObject_var(OccurrenceAt(deep)),
+                                             KOVIProduct_var(), noOccurrence)),
+            S_OK);
+  // Under an occurrence, without a representation, the element is the leaf of the instance.
+  const Link underBracket = BuildOcc(element, OccurrenceAt(shallow), noOccurrence);
+  EXPECT_EQ(underBracket->GetType(), KOVPLOType::Object);
+  EXPECT_EQ(underBracket->IsTheSameAs(Build(Describe({bracket1}, nullptr, edge), root)), S_OK);
+  // An element alone.
+  const Link alone = BuildOcc(element, KOVIProduct_var(), noOccurrence);
+  EXPECT_EQ(alone->GetType(), KOVPLOType::Object);
+  EXPECT_EQ(alone->GetPointedElement(false), edge);
+  EXPECT_FALSE(alone->GetRoot());
 
   Link toShape;
   ASSERT_EQ(EdgeLink(deep)->GetDftRepOccurrence(toShape.Out()), S_OK);
@@ -163,6 +188,33 @@ TEST_F(LinkBuildersTest, LinksWithoutADescriptorCompareTheirElements) {
   EXPECT_EQ(bare(edge)->IsTheSameAs(bare(KOVPartOf(part))), E_FAIL);
   EXPECT_EQ(bare(edge)->IsTheSameAs(EdgeLink(deep)), E_FAIL);
   EXPECT_EQ(bare(edge)->IsTheSameAs(nullptr), E_INVALIDARG);
+
+  KOVOmbObjectInContext_var inContext;
+  EXPECT_EQ(bare(edge)->GetOmbObjInCtx(inContext.Out()), E_FAIL);
+  EXPECT_EQ(bare(edge)->GetOmbObjInCtx(nullptr), E_INVALIDARG);
+  KOVPLMOccurrenceWrapper wrapper;
+  EXPECT_EQ(bare(edge)->GetOccurrenceWrapper(wrapper), E_FAIL);
+}
+
+TEST_F(LinkBuildersTest, AnUnplacedLinkStillGivesItsPLOAndItsFallbacks) {
+  const Staged hidden = Hide<KOVIDftGenRootOccurrenceMgt>(machine);
+  const Link link =
+      Build(KOVILinkableObject_var(), KOVIProduct_var(bracket1), KOVIPrdRepInstance_var());
+  const KOVIPrdLinkableObjectMediator_var plo = link->GetPLO(nullptr);
+  ASSERT_TRUE(plo);
+  EXPECT_EQ(plo->GetType(), KOVPLOType::Instance);
+  EXPECT_EQ(plo->GetProductInstance(), bracket1);
+  EXPECT_EQ(plo->GetRootReference(), machine);
+  // Only a fallback takes the product for the element, and keeps it.
+  EXPECT_FALSE(link->GetPointedElement(false));
+  EXPECT_EQ(link->GetPointedElement(true), bracket1);
+  EXPECT_EQ(link->GetPointedElement(false), bracket1);
+
+  // Failing that, the representation instance.
+  const Staged unplaced = Hide<KOVIDftGenRootOccurrenceMgt>(bracket);
+  const Link toShape = Build(Describe({}, shape1), KOVIPrdObject_var());
+  EXPECT_FALSE(toShape->GetPointedElement(false));
+  EXPECT_EQ(toShape->GetPointedElement(true), shape1);
 }
 
 TEST_F(LinkBuildersTest, ArgumentsThatNameNoTargetGiveNoLink) {

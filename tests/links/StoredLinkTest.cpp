@@ -1,5 +1,9 @@
 #include "KOVDrwConnector.h"
+#include "KOVEnvironment.h"
+#include "KOVError.h"
 #include "KOVOsmExternalServices.h"
+#include "KOVScopeGuard.h"
+#include "KOVTrace.h"
 #include "LinkTest.h"
 
 namespace {
@@ -99,6 +103,49 @@ TEST_F(StoredLinkTest, WhatHasNoPlaceInAStructureIsStoredAsItIs) {
     ASSERT_EQ(Read(read, KOVFlavorParam::Load), S_OK);
     EXPECT_EQ(read->IsTheSameAs(written), S_OK);
   }
+}
+
+TEST_F(StoredLinkTest, ALinkWhosePathMissesItsRepresentationIsStoredAsItsElement) {
+  const Link misplaced = Build(element, root, Path{arm1}, repInstance);
+  KOVTrace* trace = KOVTrace::Find("DRW_PLO_DEBUG");
+  trace->SetActive(true);
+  const KOVScopeGuard restore([trace, stage = KOVDevelopmentStage()] {
+    trace->SetActive(false);
+    KOVSetDevelopmentStage(stage);
+  });
+  KOVSetDevelopmentStage(true);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(Write(misplaced), S_OK);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("...PLO could not be computed !!! \n"
+                                 "A product occurence : Arm.1|\n"
+                                 "A rep instance : Shape.1\n"
+                                 "Link target : Edge.1\n"));
+  EXPECT_EQ(KOVFeature_var(access)->Values(key)[0].Object(), edge.Impl());
+}
+
+/// A stored link whose resolution raises a host error, or another error.
+class RaisingLink : public KOVIResolvableLink {
+ public:
+  explicit RaisingLink(bool hostError) : hostError_(hostError) {}
+  HRESULT Resolve(bool /*load*/, KOVBaseUnknown_var& /*target*/) override {
+    if (hostError_) throw KOVError("Unresolvable", "");
+    throw std::runtime_error("unresolvable");
+  }
+
+ private:
+  bool hostError_;
+};
+
+TEST_F(StoredLinkTest, AHostErrorInAReadIsNoLinkAndAnyOtherReachesTheCaller) {
+  ASSERT_EQ(access->SetExternalObject(key, KOVNew<RaisingLink>(true), 0), S_OK);
+  KOVIPrdLinkableObjectMediator_var plo;
+  status = Status::Resolved;
+  EXPECT_EQ(Read(plo, KOVFlavorParam::Load, true), E_FAIL);
+  EXPECT_FALSE(plo);
+  EXPECT_EQ(status, Status::Unknown);
+  ASSERT_EQ(access->SetExternalObject(key, KOVNew<RaisingLink>(false), 1), S_OK);
+  EXPECT_THROW(Read(plo, KOVFlavorParam::Load), std::runtime_error);
 }
 
 TEST_F(StoredLinkTest, AWriteIsUndoableAndARefusedOneFails) {

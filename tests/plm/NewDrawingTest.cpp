@@ -223,6 +223,14 @@ TEST_F(NewDrawingTest, ContentIsFilledOnceAndARefusedFillMayBeRepeated) {
   EXPECT_EQ(SheetOf(drawing)->GetPaperSize(), (KOVPaperSize{431.8, 279.4}));
   Factory::InstantiateDrawingRepFromType({}, {}, nullptr, copy, drawing);
   EXPECT_EQ(SheetOf(drawing)->GetPaperSize(), (KOVPaperSize{279.4, 431.8}));
+
+  // Only a drawing of the product data is filled.
+  const KOVDocument_var loose = KOVDocument::New("KOVDrawing");
+  ASSERT_TRUE(KOVDftModelToolbox::CreateDrawing(loose->GetRootContainer()));
+  ExpectUnchanged(loose, [&] {
+    EXPECT_EQ(content.InitializeDFTData(loose->GetRootContainer()), E_UNEXPECTED);
+  });
+  ExpectLogged({kCheck});
 }
 
 TEST_F(NewDrawingTest, AStandardWithoutSheetStylesGivesItsDefaultFormat) {
@@ -306,10 +314,23 @@ TEST_F(NewDrawingTest, AScriptGetsTheRootOfADrawingAndLoadsNothingElse) {
   EXPECT_EQ(access->GetAutomationObject(part, root.Out()), E_NOTIMPL);
   EXPECT_FALSE(part->IsLoaded());
 
-  const Staged hidden = Hide<KOVIPsiRepresentationLoadMode>(drawing);
+  {
+    const Staged noContent = Hide<KOVIPsiRepRefApplicativeDataAccess>(drawing);
+    EXPECT_EQ(access->GetAutomationObject(drawing, root.Out()), E_NOTIMPL);
+    EXPECT_FALSE(root);
+  }
+  ASSERT_EQ(drawing->Unload(), S_OK);
+  {
+    const Staged hidden = Hide<KOVIPsiRepresentationLoadMode>(drawing);
+    EXPECT_EQ(access->GetAutomationObject(drawing, root.Out()), S_OK);
+    EXPECT_TRUE(drawing->IsLoaded());
+    EXPECT_EQ(root, services->GetDrawing(drawing));
+  }
+  // A script edits what it is given.
+  KOVIPsiRepresentationLoadMode_var(drawing)->ChangeLoadingMode(KOVRepLoadMode::Visualization);
+  ASSERT_EQ(drawing->Unload(), S_OK);
   EXPECT_EQ(access->GetAutomationObject(drawing, root.Out()), S_OK);
-  EXPECT_TRUE(drawing->IsLoaded());
-  EXPECT_EQ(root, services->GetDrawing(drawing));
+  EXPECT_EQ(KOVIOmbRepRefLoadingModeAccess_var(drawing)->GetLoadingModeName(), "Edit_Mode");
 }
 
 }  // namespace
