@@ -6,6 +6,7 @@
 #include "KOVDrwContainers.h"
 #include "KOVDrwUpdate.h"
 #include "KOVPageFormats.h"
+#include "KOVQntParameters.h"
 
 namespace {
 
@@ -255,6 +256,54 @@ TEST_F(Dittos, HaveTheirOwnCopyOfAModifiableText) {
   EXPECT_THAT(OwnTextsOf(after), ElementsAre());
 }
 
+class Collector : public KOVVisitorAdapter {
+ public:
+  HRESULT Visit(KOVBaseUnknown* object) override {
+    seen.Append(object);
+    return S_OK;
+  }
+  KOVListValKOVBaseUnknown_var seen;
+};
+
+TEST_F(Dittos, ThePublishedServicesPassEveryArgumentOn) {
+  double matrix[6] = {};
+  ASSERT_EQ(KOVDfsDittoServices::Get2DMatrix(matrix, 3, 4, 0, 1, 2, 5, true, false), S_OK);
+  // A quarter turn about (3, 4); the first axis is doubled and mirrored, the second five times.
+  EXPECT_THAT(matrix, testing::Pointwise(testing::DoubleNear(1e-12), {0, -2, -5, 0, 3, 4}));
+
+  const KOVIDftDitto_var ditto = PlaceDitto(view, bolt);
+  ASSERT_EQ(KOVDfsDittoServices::SetPosition(ditto, 0, 1, -1, 0, 5, 6, true), S_OK);
+  ExpectShows(ditto, {5, 6, 5, 16});
+
+  const KOVIDrwText_var size = Write(bolt, "M6");
+  ASSERT_EQ(KOVDfsDittoServices::BecomeModifiable(size, 1), S_OK);
+  const auto own = KOVNew<KOVIUnknownListImpl>();
+  ASSERT_EQ(KOVDfsDittoServices::GetTrueDittoChildrenList(ditto, own), S_OK);
+  ASSERT_EQ(own->Items().Size(), 1);
+  const auto all = KOVNew<Collector>();
+  const auto trueOnes = KOVNew<Collector>();
+  const auto asked = KOVNew<Collector>();
+  EXPECT_EQ(KOVDfsDittoServices::VisitDittoChildren(ditto, all.Get()), S_OK);
+  EXPECT_EQ(KOVDfsDittoServices::VisitTrueDittoChildren(ditto, trueOnes.Get()), S_OK);
+  EXPECT_EQ(KOVIDftDittoServices_var(ditto)->VisitDittoChildren(asked.Get()), S_OK);
+  EXPECT_THAT(all->seen, testing::UnorderedElementsAre(line, own->Items()[1]));
+  EXPECT_THAT(trueOnes->seen, ElementsAre(own->Items()[1]));
+  EXPECT_EQ(asked->seen, all->seen);
+  EXPECT_EQ(KOVIDftDittoServices_var(bolt)->VisitDittoChildren(asked.Get()), E_FAIL);
+  EXPECT_EQ(KOVIDftDittoServices_var(bolt)->VisitTrueDittoChildren(asked.Get()), E_FAIL);
+  EXPECT_EQ(asked->seen.Size(), 2);
+  ASSERT_EQ(KOVDfsDittoServices::BecomeModifiable(size, 0), S_OK);
+  EXPECT_THAT(OwnTextsOf(ditto), ElementsAre());
+
+  EXPECT_EQ(KOVIDftDetailServices_var(bolt)->RefreshDittosVisu(), S_OK);
+  EXPECT_EQ(KOVIDftDetailServices_var(ditto)->RefreshDittosVisu(), E_FAIL);
+  EXPECT_EQ(KOVDfsDittoServices::ExplodeContext(), S_FALSE);
+  bool compatible = false;
+  EXPECT_EQ(KOVDfsDittoServices::IsGeomCompatibleModel(bolt, view, compatible), S_OK);
+  EXPECT_TRUE(compatible);
+  EXPECT_EQ(KOVDfsDittoServices::IsGeomCompatibleModel(bolt, nullptr, compatible), E_INVALIDARG);
+}
+
 /// The bolt's drawing serves as a library to another.
 class ExternalDetails : public DetailTest {
  protected:
@@ -324,6 +373,17 @@ TEST_F(ExternalDetails, HaveTheirMirrorRepairedBeforeTheyGo) {
   KOVDftModelToolbox::DeleteSpec(ditto);
   EXPECT_EQ(KOVDbiMirrorContToolbox::CheckInternalStructure(mirror), S_OK);
   EXPECT_FALSE(mirror->FindMember("KOVI2DDetail"));
+}
+
+TEST_F(ExternalDetails, AMirrorThatCannotBeRepairedIsReportedAndTheDittoStillGoes) {
+  const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
+  const KOVIContainer_var mirror = KOVISpecObject_var(DetailOf(ditto))->GetFeatContainer();
+  for (const KOVBaseUnknown_var& member : mirror->ListMembers("KOVIContainer")) KOVFEDelete(member);
+  const Staged noRelatives = Hide<KOVITriContRelatives>(mirror);
+  KOVDftModelToolbox::DeleteSpec(ditto);
+  ExpectLogged({"no KOVITriContRelatives on mirror", "no KOVITriContRelatives on mirror"});
+  EXPECT_FALSE(ditto);
+  EXPECT_EQ(KOVDbiMirrorContToolbox::CheckInternalStructure(mirror), S_FALSE);
 }
 
 }  // namespace
