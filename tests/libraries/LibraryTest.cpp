@@ -353,6 +353,78 @@ TEST_F(LibraryTest, AnEmptyTemplateGetsItsDetailWhenOpenedAndCannotBeMoved) {
   EXPECT_EQ(scale, 1);
   EXPECT_EQ(KOVIDftViewMakeUp_var(blank)->SetPosition(1, 2), E_FAIL);
   ExpectLogged({"NOT_AUTORIZED..."});
+  KOVBaseUnknown_var sheet;
+  EXPECT_EQ(blank->GetCurrentSheet(sheet), E_FAIL);
+}
+
+TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
+  const KOVIDifPLMTemplateFactory_var factory = KOVDifTemplateFactories::DifDetailTemplateFactory();
+  factory->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+  const KOVBaseUnknown_var blank = factory->CreateTemplate(nullptr);
+  const KOVIDftViewMakeUp_var dft = blank;
+  const KOVIDibViewMakeUp_var dib = blank;
+  constexpr HRESULT kNeutral = 0x00040201;
+  using Read = std::function<HRESULT(double&, double&)>;
+  const auto flag = [](auto read) {
+    return [read](double& value, double&) {
+      bool visible = false;
+      const HRESULT status = read(&visible);
+      value = visible ? 1 : 0;
+      return status;
+    };
+  };
+  const std::pair<const char*, Read> reads[] = {
+      {"scale", [&](double& v, double&) { return dft->GetScale(&v); }},
+      {"dib scale", [&](double& v, double&) { return dib->GetScale(&v); }},
+      {"relative scale", [&](double& v, double&) { return dft->GetScaleRelativeToSheet(&v); }},
+      {"frame", flag([&](bool* v) { return dft->IsFrameVisible(v); })},
+      {"dib frame", flag([&](bool* v) { return dib->IsFrameVisible(v); })},
+      {"option", [&](double& v, double&) {
+         unsigned char option = 0;
+         const HRESULT status = dft->GetMakeUpOption(&option);
+         v = option;
+         return status;
+       }}};
+  for (const auto& [name, read] : reads) {
+    double value = -7;
+    double unused = -7;
+    EXPECT_EQ(read(value, unused), kNeutral) << name;
+    EXPECT_EQ(value, 1) << name;
+  }
+  const std::pair<const char*, Read> zeros[] = {
+      {"angle", [&](double& v, double&) { return dft->GetAngle(&v); }},
+      {"dib angle", [&](double& v, double&) { return dib->GetAngle(&v); }},
+      {"position", [&](double& x, double& y) { return dft->GetPosition(&x, &y); }},
+      {"dib position", [&](double& x, double& y) { return dib->GetPosition(&x, &y); }},
+      {"axis", [&](double& x, double& y) { return dft->GetAxisData(&x, &y); }}};
+  for (const auto& [name, read] : zeros) {
+    double x = -7;
+    double y = 0;
+    EXPECT_EQ(read(x, y), kNeutral) << name;
+    EXPECT_EQ(x, 0) << name;
+    EXPECT_EQ(y, 0) << name;
+  }
+  EXPECT_EQ(dft->GetPosition(nullptr, nullptr), E_INVALIDARG);
+
+  KOVIDftSheet_var sheet;
+  EXPECT_EQ(dft->GetSheetOfView(sheet.Out()), E_FAIL);
+  ExpectUnchanged(PCCMemRPXRepReference_var(blank)->Document(), [&] {
+    KOVIDftViewMakeUp_var link;
+    IUnknown* info = nullptr;
+    KOVIDftView_var dftView;
+    KOVIView_var view;
+    for (const HRESULT refused :
+         {dft->SetScale(2), dft->SetAngle(1), dft->SetPosition(1, 2), dft->SetAxisData(1, 2),
+          dft->SetFrameVisibility(false), dft->SetMakeUpOption(0), dft->LinkWith(dft, nullptr),
+          dft->RemoveViewLink(), dft->GetViewLink(link.Out(), &info), dft->GetView(dftView.Out()),
+          dft->GetView(view.Out()), dib->SetScale(2), dib->SetAngle(1), dib->SetPosition(1, 2),
+          dib->SetFrameVisibility(false)}) {
+      EXPECT_EQ(refused, E_FAIL);
+    }
+  });
+  const std::vector<std::string> log = TakeLog();
+  EXPECT_EQ(log.size(), 15);
+  EXPECT_THAT(log, testing::Each(HasSubstr("NOT_AUTORIZED...")));
 }
 
 }  // namespace
