@@ -91,6 +91,27 @@ TEST_F(CatalogTest, AFailingKeywordEndsTheExportAndTheBatch) {
   EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::New);
 }
 
+TEST_F(CatalogTest, AnItemThatCannotBeDescribedEndsTheExport) {
+  AddDetail("Washer");
+  const Staged unlinkable = Hide<KOVILinkableObject>(AddDetail("Bolt"));
+  Save();
+  EXPECT_EQ(Export(), E_UNEXPECTED);
+  ExpectLogged({"NULL handler", "BOOL IS FALSE"});
+  EXPECT_EQ(diagnostic, NothingWrong);
+  ASSERT_EQ(catalog->ListSubChapters().Size(), 1);
+  EXPECT_EQ(catalog->ListSubChapters()[1]->ListDescriptions().Size(), 1);
+  EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::New);
+}
+
+TEST_F(CatalogTest, ADrawingOutsideARepresentationCannotBeChecked) {
+  TestDrawing loose;
+  loose.AddDetail();
+  EXPECT_EQ(KOVDbiCatalogToolbox::CheckRepresentationForExportingCatalog(loose.drawing, diagnostic),
+            E_UNEXPECTED);
+  ExpectLogged({"NULL handler"});
+  EXPECT_EQ(diagnostic, NothingWrong);
+}
+
 TEST_F(CatalogTest, TheFormatCatalogExportsIntoTheChapterThatTheDestinationNames) {
   AddDetail();
   Save();
