@@ -256,6 +256,36 @@ TEST_F(LibraryTest, AnInstanceShowsTheDetailAndFollowsARenewedLibrary) {
   }
 }
 
+TEST_F(LibraryTest, ATemplateThatIsNotLoadedIsACandidateWhileItIsStored) {
+  const TestDrawing user;
+  KOVProductStructure::CreateRepresentation(user.document, "User");
+  const KOVI2DDitto_var ditto = Instantiate(Import({flange})[1], user.AddView());
+  DrawLine(flange, {0, 0}, {0, 50});
+  Objects renewed;
+  {
+    KOVOmbLifeCycleRootsBag opened;
+    ASSERT_EQ(Toolbox::CreatePLMTemplateFromFeatures({flange}, opened, renewed, kOwnStandard),
+              S_OK);
+  }
+  const KOVPLMComponent_var stored = renewed[1];
+  ASSERT_EQ(stored->Unload(), S_OK);
+  Objects details;
+  Objects candidates;
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, renewed, details, candidates), S_OK);
+  ASSERT_EQ(details.Size(), 3);
+  EXPECT_EQ(details[1], ditto->Detail());
+  EXPECT_THAT(Names(candidates), ElementsAre("Flange", "Joint", "Bolt"));
+  EXPECT_EQ(candidates[1], stored);
+
+  stored->Delete();
+  const Objects nested{details[2], details[3]};
+  details.RemoveAll();
+  candidates.RemoveAll();
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, renewed, details, candidates), S_OK);
+  EXPECT_EQ(details, nested);
+  EXPECT_THAT(Names(candidates), ElementsAre("Joint", "Bolt"));
+}
+
 TEST_F(LibraryTest, ATemplateHoldsCopiesOfOtherTemplatesAndNoneOfTheDrawingsDetails) {
   const Objects templates = Import({flange});
   Objects mirrors;
