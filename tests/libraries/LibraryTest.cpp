@@ -335,6 +335,21 @@ TEST_F(LibraryTest, AnExternalDetailIsImportedAsItsExplodedElements) {
   EXPECT_THAT(Bounds(main), ElementsAre(0, 0, 14, 30));
 }
 
+TEST_F(LibraryTest, AnIsolatedExternalDetailIsImportedAsATemplateOfItsOwn) {
+  TestDrawing user;
+  const KOVIDftView_var holder = user.AddDetail("Holder");
+  const KOVI2DDitto_var ditto = PlaceDitto(holder, bolt);
+  ASSERT_EQ(KOVDfsDittoServices::IsolateFromExternalReference(ditto), S_OK);
+  const Objects templates = Import({holder});
+  EXPECT_THAT(Names(templates), ElementsAre("Holder", "Bolt"));
+  // The isolated copy stands for no template, so the holder's ditto keeps a copy of its own.
+  const KOVList<KOVI2DDitto_var> shown = DittosIn(MainOf(templates[1]));
+  ASSERT_EQ(shown.Size(), 1);
+  EXPECT_FALSE(TemplateBehind(shown[1]));
+  EXPECT_THAT(Bounds(shown[1]), ElementsAre(0, 0, 4, 2));
+  EXPECT_THAT(Bounds(MainOf(templates[2])), ElementsAre(0, 0, 4, 2));
+}
+
 TEST_F(LibraryTest, EachKindOfFeatureMigratesToItsKindOfTemplate) {
   for (const auto& [type, root] : {std::pair{"DrwDetail", "DIFDetailTemplate"},
                                    {"DrwText", "DIFTextTemplate"},
