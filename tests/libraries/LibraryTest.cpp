@@ -361,6 +361,14 @@ TEST_F(LibraryTest, EachKindOfFeatureMigratesToItsKindOfTemplate) {
     EXPECT_STREQ(KOVFeature_var(MainOf(KOVPLMStore::Find(id)))->Father()->IsA(), root);
     KOVFEDelete(feature);
   }
+
+  const Staged noStandard = Hide<KOVIDftElementWithStandard>(bolt);
+  KOVUnicodeString id = "unchanged";
+  EXPECT_EQ(PLMIFeatureMigrate_var(bolt)->Migrate(id), E_UNEXPECTED);
+  EXPECT_EQ(id, "unchanged");
+  const std::vector<std::string> log = TakeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_THAT(log.back(), HasSubstr("KOVE2DTemplateForPLMIFeatureMigrate"));
 }
 
 TEST_F(LibraryTest, AStandardRepNamesTheStandardOfAnElement) {
