@@ -5,6 +5,7 @@
 #include "KOVDftAggregation.h"
 #include "KOVDrwContainers.h"
 #include "KOVDrwUpdate.h"
+#include "KOVModelEvents.h"
 #include "KOVPageFormats.h"
 #include "KOVQntParameters.h"
 
@@ -254,6 +255,30 @@ TEST_F(Dittos, HaveTheirOwnCopyOfAModifiableText) {
   ExpectUndoable(document, [&] { KOVDftModelToolbox::DeleteSpec(size); });
   EXPECT_THAT(OwnTextsOf(before), ElementsAre());
   EXPECT_THAT(OwnTextsOf(after), ElementsAre());
+}
+
+TEST_F(Dittos, TellTheViewersOfTheirDetailWhenAnElementGoes) {
+  const KOVBaseUnknown_var hidden = DrawLine(bolt, {0, 5}, {5, 5});
+  std::vector<const KOVBaseUnknown*> deleted;
+  const auto viewer = KOVNew<KOVEventSubscriber>();
+  AddCallback(viewer.Get(), bolt, kModelEvent, [&](const KOVEvent& event) {
+    if (event.notification->IsA() == std::string_view("KOVDelete")) {
+      deleted.push_back(static_cast<KOVModelNotification*>(event.notification)->object.Get());
+    }
+  });
+  const KOVBaseUnknown* const hiddenAt = hidden.Impl();
+  KOVDftModelToolbox::DeleteSpec(hidden);
+  EXPECT_THAT(deleted, ElementsAre()) << "Nobody shows the detail.";
+
+  const auto viewpoint = KOVNew<KOV2DViewpoint>();
+  ASSERT_EQ(KOVVisManager::GetVisManager()->AttachTo(KOVPathElement(bolt), viewpoint,
+                                                     {KOVI2DGeoVisu::ClassId()}),
+            S_OK);
+  const KOVBaseUnknown* const lineAt = line.Impl();
+  KOVDftModelToolbox::DeleteSpec(line);
+  KOVVisManager::GetVisManager()->DetachFrom(viewpoint);
+  EXPECT_THAT(deleted, ElementsAre(lineAt));
+  EXPECT_NE(lineAt, hiddenAt);
 }
 
 class Collector : public KOVVisitorAdapter {
