@@ -368,6 +368,14 @@ TEST_F(ExternalDetails, AreCopiedOnceAndGoWithTheirLastDitto) {
   EXPECT_FALSE(copy);
 }
 
+TEST_F(ExternalDetails, StayWhenTheirLastDittoGoesWithAClosingContainer) {
+  const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
+  const KOVIStandard_var copy = DetailOf(ditto);
+  KOVISpecObject_var(userView)->Remove(ditto, 1);
+  EXPECT_FALSE(ditto);
+  EXPECT_TRUE(copy);
+}
+
 TEST_F(ExternalDetails, CannotCarryADetailBackIntoItself) {
   const KOVIDftView_var holder = user.AddDetail("Holder");
   PlaceDitto(holder, bolt);
