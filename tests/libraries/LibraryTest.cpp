@@ -286,6 +286,25 @@ TEST_F(LibraryTest, ATemplateThatIsNotLoadedIsACandidateWhileItIsStored) {
   EXPECT_THAT(Names(candidates), ElementsAre("Joint", "Bolt"));
 }
 
+struct DetailWatcher : KOVIDifTemplateObservable {
+  HRESULT NotifyDetailChange(const KOVBaseUnknown_var& detail, bool added, bool removed) override {
+    heard.emplace_back(detail.Impl(), added, removed);
+    return S_OK;
+  }
+  std::vector<std::tuple<const KOVBaseUnknown*, bool, bool>> heard;
+};
+
+TEST_F(LibraryTest, ATemplateIsToldWhenADetailOfItsOwnGoes) {
+  const Objects templates = Import({joint});
+  const KOVISketch_var main = MainOf(templates[1]);
+  const auto watcher = KOVNew<DetailWatcher>();
+  const Staged watched = Replace<KOVIDifTemplateObservable>(templates[1], watcher);
+  const KOVI2DDitto_var ditto = DittosIn(main)[1];
+  const KOVBaseUnknown* const copy = KOVBaseUnknown_var(ditto->Detail()).Impl();
+  KOVDftModelToolbox::DeleteSpec(ditto);
+  EXPECT_THAT(watcher->heard, ElementsAre(std::tuple{copy, false, true}));
+}
+
 TEST_F(LibraryTest, ATemplateHoldsCopiesOfOtherTemplatesAndNoneOfTheDrawingsDetails) {
   const Objects templates = Import({flange});
   Objects mirrors;
