@@ -1,6 +1,7 @@
 // What details and dittos answer to the host's other tools.
 #include "DetailTest.h"
 #include "KOV2DDetailPreCond.h"
+#include "KOVDftStandard.h"
 #include "KOVDftViewName.h"
 #include "KOVDftViewPlane.h"
 #include "KOVDrwElementProtocols.h"
@@ -204,6 +205,20 @@ TEST_F(DetailExtensions, ColoursAreSubstitutedOnTheDittoAsAWhole) {
   EXPECT_EQ(imposed(elements->Items()[1]), (KOVColor{255, 0, 0}));
 }
 
+/// A standard that is none of the drafting standards.
+struct BareStandard : KOVIDftStandard {
+  HRESULT GetName(KOVUnicodeString& name) const override {
+    name = "Bare";
+    return S_OK;
+  }
+};
+
+struct WithStandard : KOVIDftElementWithStandard {
+  explicit WithStandard(KOVIDftStandard_var standard) : standard(std::move(standard)) {}
+  KOVIDftStandard_var GetStandard() override { return standard; }
+  KOVIDftStandard_var standard;
+};
+
 TEST_F(DetailExtensions, WhiteStaysWhenTheLayoutsPaperIsLight) {
   const KOVIContainer_var layout =
       KOVIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("KOV2DLCont");
@@ -211,10 +226,20 @@ TEST_F(DetailExtensions, WhiteStaysWhenTheLayoutsPaperIsLight) {
   EXPECT_EQ(colours->SubstituteColor(255, 255, 255, 255, 0, 0, 0, 255), E_UNEXPECTED);
   ExpectLogged({"NULL handler"});
 
-  ASSERT_TRUE(KOVDftModelToolbox::CreateDrawing(layout));
+  const KOVBaseUnknown_var root = KOVDftModelToolbox::CreateDrawing(layout);
+  ASSERT_TRUE(root);
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(colours->SubstituteColor(255, 255, 255, 255, 0, 0, 0, 255), S_OK);
   });
+
+  // A paper whose colour cannot be read is taken for dark.
+  const Staged unreadable =
+      Replace<KOVIDftElementWithStandard>(root, KOVNew<WithStandard>(KOVNew<BareStandard>()));
+  EXPECT_EQ(colours->SubstituteColor(255, 255, 255, 255, 0, 0, 0, 255), S_OK);
+  KOVVisPropertiesValues values;
+  KOVIVisProperties_var(ditto)->GetVisProperties(values);
+  EXPECT_EQ(values.color, KOVColor{});
+  EXPECT_EQ(values.inheritance, true);
 }
 
 TEST_F(DetailExtensions, DetailsAndDittosAreToldApart) {
