@@ -61,6 +61,15 @@ TEST_F(DetailExtensions, ADetailIsAViewOfItsSheet) {
   EXPECT_TRUE(angles.IsEmpty() && radii.IsEmpty() && diameters.IsEmpty());
   detail->RemoveDimension(length);
   EXPECT_FALSE(length);
+
+  const KOVISpecObject_var loose[] = {KOVFeature::Create("DrwText", container),
+                                      KOVFeature::Create("DrwDimension", container)};
+  detail->AddText(loose[0]);
+  detail->AddDimension(loose[1]);
+  EXPECT_THAT(detail->GetTextList(), ElementsAre(loose[0]));
+  all.RemoveAll();
+  detail->ListDimensions(all);
+  EXPECT_THAT(all, ElementsAre(loose[1]));
 }
 
 TEST_F(DetailExtensions, ListenersHearOfANewName) {

@@ -305,6 +305,9 @@ TEST_F(Dittos, ThePublishedServicesPassEveryArgumentOn) {
   const auto own = KOVNew<KOVIUnknownListImpl>();
   ASSERT_EQ(KOVDfsDittoServices::GetTrueDittoChildrenList(ditto, own), S_OK);
   ASSERT_EQ(own->Items().Size(), 1);
+  const auto shown = KOVNew<KOVIUnknownListImpl>();
+  ASSERT_EQ(KOVDfsDittoServices::GetDittoChildrenList(ditto, shown), S_OK);
+  EXPECT_THAT(shown->Items(), testing::UnorderedElementsAre(line, own->Items()[1]));
   const auto all = KOVNew<Collector>();
   const auto trueOnes = KOVNew<Collector>();
   const auto asked = KOVNew<Collector>();
