@@ -1,6 +1,7 @@
 // What details and dittos answer to the host's other tools.
 #include "DetailTest.h"
 #include "KOV2DDetailPreCond.h"
+#include "KOVDftStandard.h"
 #include "KOVDftViewName.h"
 #include "KOVDftViewPlane.h"
 #include "KOVDrwElementProtocols.h"
@@ -45,6 +46,30 @@ TEST_F(DetailExtensions, ADetailIsAViewOfItsSheet) {
   EXPECT_THAT(detail->GetTextList(), ElementsAre(text));
   detail->RemoveText(text);
   EXPECT_FALSE(text);
+  KOVListValKOVBaseUnknown_var annotations{line};
+  EXPECT_EQ(KOVIAnnSet_var(bolt)->ListAnnotations(annotations), E_FAIL);
+  ExpectLogged({"Not implemented (yet)"});
+  EXPECT_THAT(annotations, ElementsAre(line));
+
+  const KOVISpecObject_var length =
+      KOVIDrwAnnotationFactory_var(bolt)->CreateLengthDimension({0, 0}, {10, 0}, 5);
+  KOVListValKOVISpecObject_var all, lengths, angles, radii, diameters;
+  detail->ListDimensions(all);
+  detail->ListDimensions(lengths, angles, radii, diameters);
+  EXPECT_THAT(all, ElementsAre(length));
+  EXPECT_THAT(lengths, ElementsAre(length));
+  EXPECT_TRUE(angles.IsEmpty() && radii.IsEmpty() && diameters.IsEmpty());
+  detail->RemoveDimension(length);
+  EXPECT_FALSE(length);
+
+  const KOVISpecObject_var loose[] = {KOVFeature::Create("DrwText", container),
+                                      KOVFeature::Create("DrwDimension", container)};
+  detail->AddText(loose[0]);
+  detail->AddDimension(loose[1]);
+  EXPECT_THAT(detail->GetTextList(), ElementsAre(loose[0]));
+  all.RemoveAll();
+  detail->ListDimensions(all);
+  EXPECT_THAT(all, ElementsAre(loose[1]));
 }
 
 TEST_F(DetailExtensions, ListenersHearOfANewName) {
@@ -56,6 +81,12 @@ TEST_F(DetailExtensions, ListenersHearOfANewName) {
 
   ASSERT_EQ(observable->AddViewNameListener(listener), S_OK);
   KOVIAlias_var(bolt)->SetAlias("Screw");
+  {
+    const Staged noSender = Hide<KOVISpecObject>(bolt);
+    KOVIAlias_var(bolt)->SetAlias("Nut");
+    ExpectLogged({"No sender available"});
+  }
+  EXPECT_EQ(KOVIAlias_var(bolt)->GetAlias(), "Nut");
   EXPECT_EQ(observable->RemoveViewNameListener(listener), S_OK);
   KOVIAlias_var(bolt)->SetAlias("Stud");
   EXPECT_THAT(listener->heard, ElementsAre("Screw"));
@@ -183,6 +214,20 @@ TEST_F(DetailExtensions, ColoursAreSubstitutedOnTheDittoAsAWhole) {
   EXPECT_EQ(imposed(elements->Items()[1]), (KOVColor{255, 0, 0}));
 }
 
+/// A standard that is none of the drafting standards.
+struct BareStandard : KOVIDftStandard {
+  HRESULT GetName(KOVUnicodeString& name) const override {
+    name = "Bare";
+    return S_OK;
+  }
+};
+
+struct WithStandard : KOVIDftElementWithStandard {
+  explicit WithStandard(KOVIDftStandard_var standard) : standard(std::move(standard)) {}
+  KOVIDftStandard_var GetStandard() override { return standard; }
+  KOVIDftStandard_var standard;
+};
+
 TEST_F(DetailExtensions, WhiteStaysWhenTheLayoutsPaperIsLight) {
   const KOVIContainer_var layout =
       KOVIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("KOV2DLCont");
@@ -190,10 +235,20 @@ TEST_F(DetailExtensions, WhiteStaysWhenTheLayoutsPaperIsLight) {
   EXPECT_EQ(colours->SubstituteColor(255, 255, 255, 255, 0, 0, 0, 255), E_UNEXPECTED);
   ExpectLogged({"NULL handler"});
 
-  ASSERT_TRUE(KOVDftModelToolbox::CreateDrawing(layout));
+  const KOVBaseUnknown_var root = KOVDftModelToolbox::CreateDrawing(layout);
+  ASSERT_TRUE(root);
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(colours->SubstituteColor(255, 255, 255, 255, 0, 0, 0, 255), S_OK);
   });
+
+  // A paper whose colour cannot be read is taken for dark.
+  const Staged unreadable =
+      Replace<KOVIDftElementWithStandard>(root, KOVNew<WithStandard>(KOVNew<BareStandard>()));
+  EXPECT_EQ(colours->SubstituteColor(255, 255, 255, 255, 0, 0, 0, 255), S_OK);
+  KOVVisPropertiesValues values;
+  KOVIVisProperties_var(ditto)->GetVisProperties(values);
+  EXPECT_EQ(values.color, KOVColor{});
+  EXPECT_EQ(values.inheritance, true);
 }
 
 TEST_F(DetailExtensions, DetailsAndDittosAreToldApart) {
@@ -216,12 +271,34 @@ TEST_F(DetailExtensions, DetailsAndDittosAreToldApart) {
   EXPECT_EQ(NORVADrawingView_var(object)->GetName(), "Bolt");
 }
 
+TEST_F(DetailExtensions, AFeatureThatIsNeitherDetailNorDittoIsRefused) {
+  const Staged notADetail = Hide<KOVI2DDetail>(bolt);
+  const Staged noView = Hide<NORVADrawingView>(bolt);
+  bool valid = true;
+  EXPECT_EQ(KOVIUseEntity_var(bolt)->IsValidContext(nullptr, detailSheet, valid), S_OK);
+  EXPECT_FALSE(valid);
+  EXPECT_FALSE(KOVIInstance_var(bolt)->GetValue("IsDetailCurrent"));
+  KOVBaseUnknown_var object = line;
+  EXPECT_EQ(KOVIBaseAccess_var(bolt)->GetAutomationObject(object.Out()), E_FAIL);
+  EXPECT_FALSE(object);
+  ExpectLogged({"Internal error", "pas detail ni ditto", "neither detail nor ditto"});
+}
+
 TEST_F(DetailExtensions, ADetailListsItsPicturesAndKnowsItsPlane) {
   const KOVBaseUnknown_var picture = DrawLine(bolt);
   const Staged staged = Replace<KOVIDibPicture>(picture, KOVNew<KOVIDibPicture>());
   KOVListValKOVBaseUnknown_var pictures;
   EXPECT_EQ(KOVIDibPictureSet_var(bolt)->ListPictures(pictures), S_OK);
   EXPECT_THAT(pictures, ElementsAre(picture));
+  const KOVIDrwText_var logo = Write(view, "logo");
+  EXPECT_EQ(KOVIDibPictureSet_var(ditto)->AddPicture(logo), E_UNEXPECTED);
+  EXPECT_EQ(KOVIDibPictureSet_var(bolt)->AddPicture(logo), S_OK);
+  EXPECT_THAT(KOVIView_var(bolt)->GetTextList(), ElementsAre(logo));
+  {
+    const Staged noProperties = Hide<KOVISpecAttrAccess>(bolt);
+    EXPECT_EQ(KOVIDibPictureSet_var(bolt)->ListPictures(pictures), E_UNEXPECTED);
+  }
+  ExpectLogged({"NULL handler", "BOOL IS FALSE"});
 
   const double axes[] = {1, 2, 3, 0, 1, 0, 0, 0, 1};
   KOVISketch_var(bolt)->SetAxisData(axes, axes + 3, axes + 6);

@@ -5,7 +5,9 @@
 #include "KOVDftAggregation.h"
 #include "KOVDrwContainers.h"
 #include "KOVDrwUpdate.h"
+#include "KOVModelEvents.h"
 #include "KOVPageFormats.h"
+#include "KOVQntParameters.h"
 
 namespace {
 
@@ -255,6 +257,81 @@ TEST_F(Dittos, HaveTheirOwnCopyOfAModifiableText) {
   EXPECT_THAT(OwnTextsOf(after), ElementsAre());
 }
 
+TEST_F(Dittos, TellTheViewersOfTheirDetailWhenAnElementGoes) {
+  const KOVBaseUnknown_var hidden = DrawLine(bolt, {0, 5}, {5, 5});
+  std::vector<const KOVBaseUnknown*> deleted;
+  const auto viewer = KOVNew<KOVEventSubscriber>();
+  AddCallback(viewer.Get(), bolt, kModelEvent, [&](const KOVEvent& event) {
+    if (event.notification->IsA() == std::string_view("KOVDelete")) {
+      deleted.push_back(static_cast<KOVModelNotification*>(event.notification)->object.Get());
+    }
+  });
+  const KOVBaseUnknown* const hiddenAt = hidden.Impl();
+  KOVDftModelToolbox::DeleteSpec(hidden);
+  EXPECT_THAT(deleted, ElementsAre()) << "Nobody shows the detail.";
+
+  const auto viewpoint = KOVNew<KOV2DViewpoint>();
+  ASSERT_EQ(KOVVisManager::GetVisManager()->AttachTo(KOVPathElement(bolt), viewpoint,
+                                                     {KOVI2DGeoVisu::ClassId()}),
+            S_OK);
+  const KOVBaseUnknown* const lineAt = line.Impl();
+  KOVDftModelToolbox::DeleteSpec(line);
+  KOVVisManager::GetVisManager()->DetachFrom(viewpoint);
+  EXPECT_THAT(deleted, ElementsAre(lineAt));
+  EXPECT_NE(lineAt, hiddenAt);
+}
+
+class Collector : public KOVVisitorAdapter {
+ public:
+  HRESULT Visit(KOVBaseUnknown* object) override {
+    seen.Append(object);
+    return S_OK;
+  }
+  KOVListValKOVBaseUnknown_var seen;
+};
+
+TEST_F(Dittos, ThePublishedServicesPassEveryArgumentOn) {
+  double matrix[6] = {};
+  ASSERT_EQ(KOVDfsDittoServices::Get2DMatrix(matrix, 3, 4, 0, 1, 2, 5, true, false), S_OK);
+  // A quarter turn about (3, 4); the first axis is doubled and mirrored, the second five times.
+  EXPECT_THAT(matrix, testing::Pointwise(testing::DoubleNear(1e-12), {0, -2, -5, 0, 3, 4}));
+
+  const KOVIDftDitto_var ditto = PlaceDitto(view, bolt);
+  ASSERT_EQ(KOVDfsDittoServices::SetPosition(ditto, 0, 1, -1, 0, 5, 6, true), S_OK);
+  ExpectShows(ditto, {5, 6, 5, 16});
+
+  const KOVIDrwText_var size = Write(bolt, "M6");
+  ASSERT_EQ(KOVDfsDittoServices::BecomeModifiable(size, 1), S_OK);
+  const auto own = KOVNew<KOVIUnknownListImpl>();
+  ASSERT_EQ(KOVDfsDittoServices::GetTrueDittoChildrenList(ditto, own), S_OK);
+  ASSERT_EQ(own->Items().Size(), 1);
+  const auto shown = KOVNew<KOVIUnknownListImpl>();
+  ASSERT_EQ(KOVDfsDittoServices::GetDittoChildrenList(ditto, shown), S_OK);
+  EXPECT_THAT(shown->Items(), testing::UnorderedElementsAre(line, own->Items()[1]));
+  const auto all = KOVNew<Collector>();
+  const auto trueOnes = KOVNew<Collector>();
+  const auto asked = KOVNew<Collector>();
+  EXPECT_EQ(KOVDfsDittoServices::VisitDittoChildren(ditto, all.Get()), S_OK);
+  EXPECT_EQ(KOVDfsDittoServices::VisitTrueDittoChildren(ditto, trueOnes.Get()), S_OK);
+  EXPECT_EQ(KOVIDftDittoServices_var(ditto)->VisitDittoChildren(asked.Get()), S_OK);
+  EXPECT_THAT(all->seen, testing::UnorderedElementsAre(line, own->Items()[1]));
+  EXPECT_THAT(trueOnes->seen, ElementsAre(own->Items()[1]));
+  EXPECT_EQ(asked->seen, all->seen);
+  EXPECT_EQ(KOVIDftDittoServices_var(bolt)->VisitDittoChildren(asked.Get()), E_FAIL);
+  EXPECT_EQ(KOVIDftDittoServices_var(bolt)->VisitTrueDittoChildren(asked.Get()), E_FAIL);
+  EXPECT_EQ(asked->seen.Size(), 2);
+  ASSERT_EQ(KOVDfsDittoServices::BecomeModifiable(size, 0), S_OK);
+  EXPECT_THAT(OwnTextsOf(ditto), ElementsAre());
+
+  EXPECT_EQ(KOVIDftDetailServices_var(bolt)->RefreshDittosVisu(), S_OK);
+  EXPECT_EQ(KOVIDftDetailServices_var(ditto)->RefreshDittosVisu(), E_FAIL);
+  EXPECT_EQ(KOVDfsDittoServices::ExplodeContext(), S_FALSE);
+  bool compatible = false;
+  EXPECT_EQ(KOVDfsDittoServices::IsGeomCompatibleModel(bolt, view, compatible), S_OK);
+  EXPECT_TRUE(compatible);
+  EXPECT_EQ(KOVDfsDittoServices::IsGeomCompatibleModel(bolt, nullptr, compatible), E_INVALIDARG);
+}
+
 /// The bolt's drawing serves as a library to another.
 class ExternalDetails : public DetailTest {
  protected:
@@ -294,6 +371,14 @@ TEST_F(ExternalDetails, AreCopiedOnceAndGoWithTheirLastDitto) {
   EXPECT_FALSE(copy);
 }
 
+TEST_F(ExternalDetails, StayWhenTheirLastDittoGoesWithAClosingContainer) {
+  const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
+  const KOVIStandard_var copy = DetailOf(ditto);
+  KOVISpecObject_var(userView)->Remove(ditto, 1);
+  EXPECT_FALSE(ditto);
+  EXPECT_TRUE(copy);
+}
+
 TEST_F(ExternalDetails, CannotCarryADetailBackIntoItself) {
   const KOVIDftView_var holder = user.AddDetail("Holder");
   PlaceDitto(holder, bolt);
@@ -324,6 +409,17 @@ TEST_F(ExternalDetails, HaveTheirMirrorRepairedBeforeTheyGo) {
   KOVDftModelToolbox::DeleteSpec(ditto);
   EXPECT_EQ(KOVDbiMirrorContToolbox::CheckInternalStructure(mirror), S_OK);
   EXPECT_FALSE(mirror->FindMember("KOVI2DDetail"));
+}
+
+TEST_F(ExternalDetails, AMirrorThatCannotBeRepairedIsReportedAndTheDittoStillGoes) {
+  const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
+  const KOVIContainer_var mirror = KOVISpecObject_var(DetailOf(ditto))->GetFeatContainer();
+  for (const KOVBaseUnknown_var& member : mirror->ListMembers("KOVIContainer")) KOVFEDelete(member);
+  const Staged noRelatives = Hide<KOVITriContRelatives>(mirror);
+  KOVDftModelToolbox::DeleteSpec(ditto);
+  ExpectLogged({"no KOVITriContRelatives on mirror", "no KOVITriContRelatives on mirror"});
+  EXPECT_FALSE(ditto);
+  EXPECT_EQ(KOVDbiMirrorContToolbox::CheckInternalStructure(mirror), S_FALSE);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "KOVDbiCatalogToolbox.h"
 #include "KOVIDftCatalogIntegration.h"
+#include "KOVPLMLibraries.h"
 #include "KOVProductStructure.h"
 #include "KOVSaveAs.h"
 
@@ -90,6 +91,27 @@ TEST_F(CatalogTest, AFailingKeywordEndsTheExportAndTheBatch) {
   EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::New);
 }
 
+TEST_F(CatalogTest, AnItemThatCannotBeDescribedEndsTheExport) {
+  AddDetail("Washer");
+  const Staged unlinkable = Hide<KOVILinkableObject>(AddDetail("Bolt"));
+  Save();
+  EXPECT_EQ(Export(), E_UNEXPECTED);
+  ExpectLogged({"NULL handler", "BOOL IS FALSE"});
+  EXPECT_EQ(diagnostic, NothingWrong);
+  ASSERT_EQ(catalog->ListSubChapters().Size(), 1);
+  EXPECT_EQ(catalog->ListSubChapters()[1]->ListDescriptions().Size(), 1);
+  EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::New);
+}
+
+TEST_F(CatalogTest, ADrawingOutsideARepresentationCannotBeChecked) {
+  TestDrawing loose;
+  loose.AddDetail();
+  EXPECT_EQ(KOVDbiCatalogToolbox::CheckRepresentationForExportingCatalog(loose.drawing, diagnostic),
+            E_UNEXPECTED);
+  ExpectLogged({"NULL handler"});
+  EXPECT_EQ(diagnostic, NothingWrong);
+}
+
 TEST_F(CatalogTest, TheFormatCatalogExportsIntoTheChapterThatTheDestinationNames) {
   AddDetail();
   Save();
@@ -115,6 +137,18 @@ TEST_F(CatalogTest, KeywordsAreValues) {
   EXPECT_EQ(copy.Locate(size), 4);
   EXPECT_EQ(copy.Locate(size, 5), 5);
   EXPECT_FALSE(list == copy);
+  EXPECT_EQ(list.Locate(Keyword("Size", "Bolt.Size", 2.0)), 0);
+  EXPECT_EQ(copy.Locate(size, 6), 0);
+
+  const auto byValue = [](const Keyword& first, const Keyword& second) {
+    return first == second ? 0 : 1;
+  };
+  KOVListValKOVDftCLGKeyword shorter;
+  shorter.Append(size);
+  EXPECT_LT(KOVListValKOVDftCLGKeyword::Compare(shorter, list, byValue), 0);
+  EXPECT_GT(KOVListValKOVDftCLGKeyword::Compare(list, shorter, byValue), 0);
+  EXPECT_EQ(KOVListValKOVDftCLGKeyword::Compare(copy, copy, byValue), 0);
+  EXPECT_EQ(KOVListValKOVDftCLGKeyword::Compare(list, copy, byValue), 1);
 
   EXPECT_EQ(KOVIDftCatalogIntegration_var(AddDetail())->GetKeywords(list), E_UNEXPECTED);
   ExpectLogged({"BOOL IS FALSE"});
@@ -129,6 +163,20 @@ TEST_F(CatalogTest, AKeywordIsDeclaredOnceAndValuesAComponent) {
   EXPECT_EQ(finish.ApplyKeyword(component->GetAdpID()), S_OK);
   EXPECT_EQ(component->GetAttribute("name"), "zinc");
   EXPECT_EQ(component->GetAttribute("qualifiedName"), "zinc");
+
+  const Keyword length("Length", "Bolt.Length", 40.0);
+  EXPECT_EQ(length.ApplyKeyword(component->GetAdpID()), S_OK);
+  // The component keeps its attributes as texts.
+  EXPECT_EQ(component->GetAttribute("name"), "40");
+  EXPECT_EQ(component->GetAttribute("qualifiedName"), "40");
+
+  PLMIClass_var parts;
+  ASSERT_EQ(PLMLibraryInterfacesServices::CreateLibrary("Parts")->CreateClass({"name"}, {"Bolts"},
+                                                                              parts, ""),
+            S_OK);
+  EXPECT_EQ(length.ApplyKeyword(parts), E_NOTIMPL);
+  EXPECT_EQ(length.ApplyKeyword(PLMIClass_var()), E_UNEXPECTED);
+  ExpectLogged({"NULL handler"});
 }
 
 }  // namespace

@@ -256,6 +256,55 @@ TEST_F(LibraryTest, AnInstanceShowsTheDetailAndFollowsARenewedLibrary) {
   }
 }
 
+TEST_F(LibraryTest, ATemplateThatIsNotLoadedIsACandidateWhileItIsStored) {
+  const TestDrawing user;
+  KOVProductStructure::CreateRepresentation(user.document, "User");
+  const KOVI2DDitto_var ditto = Instantiate(Import({flange})[1], user.AddView());
+  DrawLine(flange, {0, 0}, {0, 50});
+  Objects renewed;
+  {
+    KOVOmbLifeCycleRootsBag opened;
+    ASSERT_EQ(Toolbox::CreatePLMTemplateFromFeatures({flange}, opened, renewed, kOwnStandard),
+              S_OK);
+  }
+  const KOVPLMComponent_var stored = renewed[1];
+  ASSERT_EQ(stored->Unload(), S_OK);
+  Objects details;
+  Objects candidates;
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, renewed, details, candidates), S_OK);
+  ASSERT_EQ(details.Size(), 3);
+  EXPECT_EQ(details[1], ditto->Detail());
+  EXPECT_THAT(Names(candidates), ElementsAre("Flange", "Joint", "Bolt"));
+  EXPECT_EQ(candidates[1], stored);
+
+  stored->Delete();
+  const Objects nested{details[2], details[3]};
+  details.RemoveAll();
+  candidates.RemoveAll();
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, renewed, details, candidates), S_OK);
+  EXPECT_EQ(details, nested);
+  EXPECT_THAT(Names(candidates), ElementsAre("Joint", "Bolt"));
+}
+
+struct DetailWatcher : KOVIDifTemplateObservable {
+  HRESULT NotifyDetailChange(const KOVBaseUnknown_var& detail, bool added, bool removed) override {
+    heard.emplace_back(detail.Impl(), added, removed);
+    return S_OK;
+  }
+  std::vector<std::tuple<const KOVBaseUnknown*, bool, bool>> heard;
+};
+
+TEST_F(LibraryTest, ATemplateIsToldWhenADetailOfItsOwnGoes) {
+  const Objects templates = Import({joint});
+  const KOVISketch_var main = MainOf(templates[1]);
+  const auto watcher = KOVNew<DetailWatcher>();
+  const Staged watched = Replace<KOVIDifTemplateObservable>(templates[1], watcher);
+  const KOVI2DDitto_var ditto = DittosIn(main)[1];
+  const KOVBaseUnknown* const copy = KOVBaseUnknown_var(ditto->Detail()).Impl();
+  KOVDftModelToolbox::DeleteSpec(ditto);
+  EXPECT_THAT(watcher->heard, ElementsAre(std::tuple{copy, false, true}));
+}
+
 TEST_F(LibraryTest, ATemplateHoldsCopiesOfOtherTemplatesAndNoneOfTheDrawingsDetails) {
   const Objects templates = Import({flange});
   Objects mirrors;
@@ -305,6 +354,21 @@ TEST_F(LibraryTest, AnExternalDetailIsImportedAsItsExplodedElements) {
   EXPECT_THAT(Bounds(main), ElementsAre(0, 0, 14, 30));
 }
 
+TEST_F(LibraryTest, AnIsolatedExternalDetailIsImportedAsATemplateOfItsOwn) {
+  TestDrawing user;
+  const KOVIDftView_var holder = user.AddDetail("Holder");
+  const KOVI2DDitto_var ditto = PlaceDitto(holder, bolt);
+  ASSERT_EQ(KOVDfsDittoServices::IsolateFromExternalReference(ditto), S_OK);
+  const Objects templates = Import({holder});
+  EXPECT_THAT(Names(templates), ElementsAre("Holder", "Bolt"));
+  // The isolated copy stands for no template, so the holder's ditto keeps a copy of its own.
+  const KOVList<KOVI2DDitto_var> shown = DittosIn(MainOf(templates[1]));
+  ASSERT_EQ(shown.Size(), 1);
+  EXPECT_FALSE(TemplateBehind(shown[1]));
+  EXPECT_THAT(Bounds(shown[1]), ElementsAre(0, 0, 4, 2));
+  EXPECT_THAT(Bounds(MainOf(templates[2])), ElementsAre(0, 0, 4, 2));
+}
+
 TEST_F(LibraryTest, EachKindOfFeatureMigratesToItsKindOfTemplate) {
   for (const auto& [type, root] : {std::pair{"DrwDetail", "DIFDetailTemplate"},
                                    {"DrwText", "DIFTextTemplate"},
@@ -316,6 +380,14 @@ TEST_F(LibraryTest, EachKindOfFeatureMigratesToItsKindOfTemplate) {
     EXPECT_STREQ(KOVFeature_var(MainOf(KOVPLMStore::Find(id)))->Father()->IsA(), root);
     KOVFEDelete(feature);
   }
+
+  const Staged noStandard = Hide<KOVIDftElementWithStandard>(bolt);
+  KOVUnicodeString id = "unchanged";
+  EXPECT_EQ(PLMIFeatureMigrate_var(bolt)->Migrate(id), E_UNEXPECTED);
+  EXPECT_EQ(id, "unchanged");
+  const std::vector<std::string> log = TakeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_THAT(log.back(), HasSubstr("KOVE2DTemplateForPLMIFeatureMigrate"));
 }
 
 TEST_F(LibraryTest, AStandardRepNamesTheStandardOfAnElement) {
@@ -353,6 +425,78 @@ TEST_F(LibraryTest, AnEmptyTemplateGetsItsDetailWhenOpenedAndCannotBeMoved) {
   EXPECT_EQ(scale, 1);
   EXPECT_EQ(KOVIDftViewMakeUp_var(blank)->SetPosition(1, 2), E_FAIL);
   ExpectLogged({"NOT_AUTORIZED..."});
+  KOVBaseUnknown_var sheet;
+  EXPECT_EQ(blank->GetCurrentSheet(sheet), E_FAIL);
+}
+
+TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
+  const KOVIDifPLMTemplateFactory_var factory = KOVDifTemplateFactories::DifDetailTemplateFactory();
+  factory->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+  const KOVBaseUnknown_var blank = factory->CreateTemplate(nullptr);
+  const KOVIDftViewMakeUp_var dft = blank;
+  const KOVIDibViewMakeUp_var dib = blank;
+  constexpr HRESULT kNeutral = 0x00040201;
+  using Read = std::function<HRESULT(double&, double&)>;
+  const auto flag = [](auto read) {
+    return [read](double& value, double&) {
+      bool visible = false;
+      const HRESULT status = read(&visible);
+      value = visible ? 1 : 0;
+      return status;
+    };
+  };
+  const std::pair<const char*, Read> reads[] = {
+      {"scale", [&](double& v, double&) { return dft->GetScale(&v); }},
+      {"dib scale", [&](double& v, double&) { return dib->GetScale(&v); }},
+      {"relative scale", [&](double& v, double&) { return dft->GetScaleRelativeToSheet(&v); }},
+      {"frame", flag([&](bool* v) { return dft->IsFrameVisible(v); })},
+      {"dib frame", flag([&](bool* v) { return dib->IsFrameVisible(v); })},
+      {"option", [&](double& v, double&) {
+         unsigned char option = 0;
+         const HRESULT status = dft->GetMakeUpOption(&option);
+         v = option;
+         return status;
+       }}};
+  for (const auto& [name, read] : reads) {
+    double value = -7;
+    double unused = -7;
+    EXPECT_EQ(read(value, unused), kNeutral) << name;
+    EXPECT_EQ(value, 1) << name;
+  }
+  const std::pair<const char*, Read> zeros[] = {
+      {"angle", [&](double& v, double&) { return dft->GetAngle(&v); }},
+      {"dib angle", [&](double& v, double&) { return dib->GetAngle(&v); }},
+      {"position", [&](double& x, double& y) { return dft->GetPosition(&x, &y); }},
+      {"dib position", [&](double& x, double& y) { return dib->GetPosition(&x, &y); }},
+      {"axis", [&](double& x, double& y) { return dft->GetAxisData(&x, &y); }}};
+  for (const auto& [name, read] : zeros) {
+    double x = -7;
+    double y = 0;
+    EXPECT_EQ(read(x, y), kNeutral) << name;
+    EXPECT_EQ(x, 0) << name;
+    EXPECT_EQ(y, 0) << name;
+  }
+  EXPECT_EQ(dft->GetPosition(nullptr, nullptr), E_INVALIDARG);
+
+  KOVIDftSheet_var sheet;
+  EXPECT_EQ(dft->GetSheetOfView(sheet.Out()), E_FAIL);
+  ExpectUnchanged(PCCMemRPXRepReference_var(blank)->Document(), [&] {
+    KOVIDftViewMakeUp_var link;
+    IUnknown* info = nullptr;
+    KOVIDftView_var dftView;
+    KOVIView_var view;
+    for (const HRESULT refused :
+         {dft->SetScale(2), dft->SetAngle(1), dft->SetPosition(1, 2), dft->SetAxisData(1, 2),
+          dft->SetFrameVisibility(false), dft->SetMakeUpOption(0), dft->LinkWith(dft, nullptr),
+          dft->RemoveViewLink(), dft->GetViewLink(link.Out(), &info), dft->GetView(dftView.Out()),
+          dft->GetView(view.Out()), dib->SetScale(2), dib->SetAngle(1), dib->SetPosition(1, 2),
+          dib->SetFrameVisibility(false)}) {
+      EXPECT_EQ(refused, E_FAIL);
+    }
+  });
+  const std::vector<std::string> log = TakeLog();
+  EXPECT_EQ(log.size(), 15);
+  EXPECT_THAT(log, testing::Each(HasSubstr("NOT_AUTORIZED...")));
 }
 
 }  // namespace
