@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KOVModelEvents.h"
 #include "KOVSpecObject.h"
 
 /// A new feature without a father, in the container of `neighbour`. Reports a failure and gives
@@ -14,6 +15,17 @@ inline KOVBaseUnknown_var NewSubSketchFeature(std::string_view startup,
   const KOVOsmSUHandler handler(startup, "", "DraftSubSketchCatalog.feat");
   if (!Succeeded(handler.Instanciate(feature, container), "", where)) return nullptr;
   return Present(feature, "NULL handler", where) ? feature.Impl() : nullptr;
+}
+
+/// Tells the viewers of `view` of a sub-sketch just made in it. Reports a missing one.
+inline HRESULT AnnounceSubSketch(const KOVISpecObject_var& view,
+                                 const KOVBaseUnknown_var& subSketch,
+                                 const KOVHere& where = KOVHere::current()) {
+  if (!Present(view, "NULL handler", where) || !Present(subSketch, "NULL handler", where)) {
+    return E_UNEXPECTED;
+  }
+  KOVDibVisuEventsToolbox::DispatchCreate(subSketch, view);
+  return S_OK;
 }
 
 /// The attributes of a feature that has the key. Reports a failure and gives null.

@@ -7,9 +7,3 @@ class KOVDrwSubSketchWithLinkPrintDevice : public KOVPrintDevice {
  public:
   bool IsReady() override { return Present(GetGenerator(), ""); }
 };
-
-class KOVDrwSubSketchWithLinkPrintDeviceServices {
- public:
-  /// Null unless the target is a view or a sub-sketch with link.
-  static KOVPrintDevice_var CreateDevice(const KOVBaseUnknown_var& target);
-};

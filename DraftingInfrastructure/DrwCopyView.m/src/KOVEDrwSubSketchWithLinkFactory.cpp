@@ -1,5 +1,4 @@
 #include "KOVDrwSubSketchCatalog.h"
-#include "KOVModelEvents.h"
 #include "ties/KOVIDrwSubSketchWithLinkFactory.h"
 
 /// Creates a sub-sketch with link, as yet without a source, in a view.
@@ -13,10 +12,7 @@ class KOVEDrwSubSketchWithLinkFactory : public KOVSubSketchFactoryAdapter {
   }
 
   HRESULT AnnounceCreation(const KOVBaseUnknown_var& subSketch) override {
-    const KOVISpecObject_var view = GetImpl();
-    if (!Present(view) || !Present(subSketch)) return E_UNEXPECTED;
-    KOVDibVisuEventsToolbox::DispatchCreate(subSketch, view);
-    return S_OK;
+    return AnnounceSubSketch(GetImpl(), subSketch);
   }
 };
 

@@ -2,7 +2,7 @@
 #include "KOVDbiCCPToolbox.h"
 #include "KOVDibView.h"
 #include "KOVDrwSubSketchCatalog.h"
-#include "KOVDrwSubSketchWithLinkPrintDevice.h"
+#include "KOVDrwSubSketchWithLinkPrintDeviceServices.h"
 #include "KOVEDrwSubSketchWithLink.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
 #include "KOVScopeGuard.h"

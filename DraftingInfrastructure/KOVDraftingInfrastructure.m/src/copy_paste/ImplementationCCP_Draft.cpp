@@ -1,5 +1,4 @@
 #include "ImplementationCCP_Adapter.h"
-#include "KOVDrwCCP.h"
 #include "ties/KOVICutAndPastable.h"
 
 using namespace format_name;

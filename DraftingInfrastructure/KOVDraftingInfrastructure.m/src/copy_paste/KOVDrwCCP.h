@@ -58,6 +58,10 @@ inline bool IsLocked(const KOVIDrwLock_var& view) {
   return view && SUCCEEDED(view->GetLockStatus(locked)) && locked;
 }
 
+/// Gives a pasted detail or ditto the smallest index from 2 that none of its namesakes has: the
+/// instances of a ditto's detail, or the details of the target's drawing.
+void AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& target);
+
 /// While one lives, pasted dittos that are named one after another read the names of their
 /// detail's instances once between them, not once each. Whatever else is settled meanwhile may add,
 /// remove or rename instances: forget them before and after it.

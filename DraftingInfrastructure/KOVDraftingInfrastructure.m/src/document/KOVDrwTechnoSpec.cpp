@@ -24,10 +24,7 @@ class KOVDrwTechnoSpec : public KOVIDrwTechnoSpec {
  public:
   HRESULT AddTechnoFeature(const KOVBaseUnknown_var& feature) override {
     if (!Is<KOVISpecObject>(feature)) return E_INVALIDARG;
-    KOVISpecAttribute_var list = Holder()->GetAttribute(kTechnoFeatures);
-    if (!list) {
-      list = Holder()->AddAttribute(kTechnoFeatures, KOVAttrKind::List, KOVAttrKind::Component);
-    }
+    const KOVISpecAttribute_var list = List();
     if (!list || PositionOf(feature, *list) != 0) return E_FAIL;
     return list->SetSpecObject(feature);
   }
@@ -64,11 +61,20 @@ class KOVDrwTechnoSpec : public KOVIDrwTechnoSpec {
     if (!Is<KOVISpecObject>(feature)) return E_INVALIDARG;
     // Beside its holder, so that the original may lie in another document.
     const KOVISpecObject_var copy = InstanciateForCopy(feature, {}, Holder()->GetFeatContainer());
-    return copy ? AddTechnoFeature(copy) : E_FAIL;
+    if (!copy) return E_FAIL;
+    // A new copy is in no list, so copying many features need not search the list for each.
+    const KOVISpecAttribute_var list = List();
+    return list ? list->SetSpecObject(copy) : E_FAIL;
   }
 
  private:
   KOVISpecObject_var Holder() const { return GetImpl(); }
+
+  /// Made on first need; null when it cannot be.
+  KOVISpecAttribute_var List() const {
+    if (KOVISpecAttribute_var list = Holder()->GetAttribute(kTechnoFeatures)) return list;
+    return Holder()->AddAttribute(kTechnoFeatures, KOVAttrKind::List, KOVAttrKind::Component);
+  }
 
   HRESULT ListOwn(const IID& interface, KOVListValKOVBaseUnknown_var& features) const {
     const KOVISpecAttribute_var list = Holder()->GetAttribute(kTechnoFeatures);

@@ -1,0 +1,203 @@
+// How a pasted detail or ditto comes to a name that none of its namesakes has.
+#include <charconv>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+#include "KOVDetails.h"
+#include "KOVDifTemplate.h"
+#include "KOVDrawingModel.h"
+#include "KOVDrwCCP.h"
+
+using namespace ccp;
+
+namespace {
+
+/// A name of the form "base[index]". Any other name is all base.
+struct IndexedName {
+  static constexpr int kNone = -1;
+  static constexpr int kFirstCopy = 2;
+
+  explicit IndexedName(KOVUnicodeString name) : base(std::move(name)) {
+    const std::size_t open = base.rfind('[');
+    if (open == KOVUnicodeString::npos || !base.ends_with(']')) return;
+    int number = 0;
+    const auto [end, error] = std::from_chars(&base[open + 1], &base.back(), number);
+    if (error != std::errc() || end != &base.back()) return;
+    index = number;
+    base.resize(open);
+  }
+
+  KOVUnicodeString base;
+  int index = kNone;
+};
+
+/// The indexes from 2 that the names of one base hold, each as often as it is held.
+class UsedIndexes {
+ public:
+  void Add(int index) {
+    if (index < IndexedName::kFirstCopy || ++held_[index] > 1) return;
+    if (index < lowestFree_) {
+      freedBelow_.erase(index);
+    } else if (index == lowestFree_) {
+      while (held_.contains(lowestFree_)) ++lowestFree_;
+    }
+  }
+
+  void Remove(int index) {
+    const auto found = held_.find(index);
+    if (found == held_.end() || --found->second > 0) return;
+    held_.erase(found);
+    if (index < lowestFree_) freedBelow_.insert(index);
+  }
+
+  int SmallestFree() const { return freedBelow_.empty() ? lowestFree_ : *freedBelow_.begin(); }
+
+ private:
+  std::unordered_map<int, int> held_;
+  // The free indexes are those of `freedBelow_`, `lowestFree_`, and some above it. It only rises,
+  // so that finding the smallest one is linear in all that is added.
+  std::set<int> freedBelow_;
+  int lowestFree_ = IndexedName::kFirstCopy;
+};
+
+/// The names that the features from whose names the element's must differ bear, by base. It
+/// follows the renaming of those among them that it is told of.
+class Namesakes {
+ public:
+  explicit Namesakes(const KOVListValKOVISpecObject_var& features) : isEmpty_(features.IsEmpty()) {
+    for (const KOVIAlias_var& feature : ListOf<KOVIAlias>(features)) {
+      members_.Insert(feature);
+      Enter(feature);
+    }
+  }
+
+  /// Whether there is no feature at all, in which case the element keeps its name.
+  bool IsEmpty() const { return isEmpty_; }
+
+  /// Renames one of the features, or any other one.
+  void Rename(const KOVIAlias_var& feature, const KOVUnicodeString& name) {
+    const bool isMember = members_.Contains(feature);
+    if (isMember) Leave(feature);
+    feature->SetAlias(name);
+    if (isMember) Enter(feature);
+  }
+
+  int SmallestFreeIndex(const KOVUnicodeString& base) { return byBase_[base].SmallestFree(); }
+
+ private:
+  void Enter(const KOVIAlias_var& feature) {
+    const IndexedName name(feature->GetAlias());
+    byBase_[name.base].Add(name.index);
+  }
+
+  void Leave(const KOVIAlias_var& feature) {
+    const IndexedName name(feature->GetAlias());
+    if (const auto found = byBase_.find(name.base); found != byBase_.end()) {
+      found->second.Remove(name.index);
+    }
+  }
+
+  bool isEmpty_;
+  KOVObjectSet members_;
+  std::unordered_map<KOVUnicodeString, UsedIndexes> byBase_;
+};
+
+/// The namesakes of the dittos of each detail, kept while pasted dittos are named one after
+/// another.
+struct DittoNamesakes {
+  int openings = 0;
+  std::unordered_map<const KOVBaseUnknown*, std::pair<KOVBaseUnknown_var, Namesakes>> byDetail;
+};
+
+DittoNamesakes& KeptDittoNamesakes() {
+  static DittoNamesakes kept;
+  return kept;
+}
+
+void Rename(const KOVIAlias_var& element, const KOVUnicodeString& name, Namesakes* namesakes) {
+  if (namesakes != nullptr) return namesakes->Rename(element, name);
+  element->SetAlias(name);
+}
+
+/// A ditto loses whatever follows its last dot, a detail only a number.
+void CutDotSuffix(const KOVIAlias_var& element, Namesakes* namesakes) {
+  const KOVUnicodeString name = element->GetAlias();
+  const std::size_t dot = name.rfind('.');
+  if (dot == KOVUnicodeString::npos) return;
+  const bool isNumber = dot + 1 < name.size() &&
+                        name.find_first_not_of("0123456789", dot + 1) == KOVUnicodeString::npos;
+  if (isNumber || Is<KOVI2DDitto>(element)) Rename(element, name.substr(0, dot), namesakes);
+}
+
+KOVListValKOVISpecObject_var AllDetails(const KOVIDrawing_var& drawing) {
+  KOVListValKOVISpecObject_var details;
+  if (!drawing) return details;
+  for (const KOVISheet_var& sheet : ListOf<KOVISheet>(drawing->GetSheetList())) {
+    bool isDetailSheet = false;
+    if (FAILED(sheet->IsDetail(&isDetailSheet)) || !isDetailSheet) continue;
+    const KOVListValKOVISpecObject_var views = sheet->GetViewList();
+    for (int position = kFixedViewCount + 1; position <= views.Size(); ++position) {
+      if (views[position]) details.Append(views[position]);
+    }
+  }
+  return details;
+}
+
+/// The instances of the ditto's detail, read once while pasted dittos are named one after another.
+Namesakes* NamesakesOfDitto(const KOVI2DDitto_var& ditto, std::optional<Namesakes>& own) {
+  const KOVISpecObject_var detail = ditto->Detail();
+  if (!Present(detail)) return nullptr;
+  DittoNamesakes& kept = KeptDittoNamesakes();
+  if (kept.openings == 0) return &own.emplace(KOVSpecObjServices::ListInstances(detail));
+  auto found = kept.byDetail.find(detail.Impl());
+  if (found == kept.byDetail.end()) {
+    found = kept.byDetail
+                .try_emplace(detail.Impl(), detail,
+                             Namesakes(KOVSpecObjServices::ListInstances(detail)))
+                .first;
+  }
+  return &found->second.second;
+}
+
+/// Those from whose names the element's must differ; none when it is to keep its name.
+Namesakes* NamesakesOf(const KOVBaseUnknown_var& element, const KOVISpecObject_var& target,
+                       std::optional<Namesakes>& own) {
+  if (const KOVI2DDitto_var ditto = element) return NamesakesOfDitto(ditto, own);
+  if (Is<KOVIDrawing>(target)) return &own.emplace(AllDetails(target));
+  if (const KOVISheet_var sheet = target) return &own.emplace(AllDetails(sheet->GetDrawing()));
+  if (!Is<KOVIDifTemplateLibraryAccess>(target)) {
+    KOVErrorLog::Write(
+        ">> FATAL ERROR in KOVDrwDetailCCP::__AdjustName, Cannot paste a detail without a valid "
+        "target.\n");
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ccp::AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& target) {
+  if (!element) return;
+  std::optional<Namesakes> own;
+  Namesakes* const namesakes = NamesakesOf(element, target, own);
+  CutDotSuffix(element, namesakes);
+  if (namesakes == nullptr || namesakes->IsEmpty()) return;
+  const IndexedName name(element->GetAlias());
+  const int index = namesakes->SmallestFreeIndex(name.base);
+  namesakes->Rename(element, name.base + '[' + std::to_string(index) + ']');
+}
+
+ccp::DittoNaming::DittoNaming() {
+  Forget();
+  ++KeptDittoNamesakes().openings;
+}
+
+ccp::DittoNaming::~DittoNaming() {
+  --KeptDittoNamesakes().openings;
+  Forget();
+}
+
+void ccp::DittoNaming::Forget() {
+  // Every settled component calls it, so it keeps no buckets to wipe.
+  if (auto& byDetail = KeptDittoNamesakes().byDetail; !byDetail.empty()) byDetail = {};
+}
