@@ -1,5 +1,6 @@
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
+#include "KOVDbiApplicativeRemove.h"
 #include "KOVDeepCopy.h"
 #include "KOVDetails.h"
 #include "KOVDftAggregation.h"
@@ -226,6 +227,34 @@ TEST_F(ClientViewTest, TheGenerativeSpecificationIsTheViewsOwn) {
   KOVIGenerSpec_var none;
   EXPECT_EQ(AddDetail()->GetGenerSpec(none.Out()), E_NOINTERFACE);
   EXPECT_FALSE(none);
+}
+
+TEST_F(ClientViewTest, WithoutGenerationDataTheViewKeepsAndDropsTheLinkItself) {
+  const Staged noData = HideOnType<KOVIDftGenView>("HlrViewFeat");
+  const KOVDocument_var part = NewBoxPart(1, 2, 3);
+  ExpectUndoable(document, [&] { view->SetLinkedDocument(part); });
+  EXPECT_EQ(view->GetLinkedDocument(), part);
+  ExpectUnchanged(document, [&] { view->SetLinkedDocument(part); });
+  ExpectUndoable(document, [&] { view->SetLinkedDocument(nullptr); });
+  EXPECT_FALSE(view->GetLinkedDocument());
+}
+
+TEST_F(ClientViewTest, AnElementHasItsSayBeforeTheViewRemovesIt) {
+  class Hook : public KOVIDbiApplicativeRemove {
+   public:
+    HRESULT BeforeRemove(bool withItsView) override {
+      calls.push_back(withItsView);
+      return E_FAIL;
+    }
+    std::vector<bool> calls;
+  };
+  const KOVISpecObject_var line = DrawLine(view);
+  const auto hook = KOVNew<Hook>();
+  const Staged hooked = Replace<KOVIDbiApplicativeRemove>(line, hook);
+  children->RemoveChild(line);
+  EXPECT_FALSE(line);
+  EXPECT_THAT(hook->calls, ElementsAre(false));
+  ExpectLogged({"Applicative remove FAILED"});
 }
 
 TEST_F(ClientViewTest, ChildrenKeepTheirOrder) {
