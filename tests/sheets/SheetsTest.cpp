@@ -363,6 +363,11 @@ TEST_F(SheetsTest, EveryStartupThatTheSketcherIsToldOfExists) {
       EXPECT_EQ(KOVOsmSUHandler(name, "", catalog).RetrieveSU(startup), S_OK) << type;
     }
   }
+  KOVUnicodeString name;
+  KOVUnicodeString catalog;
+  ASSERT_EQ(startups->GetDatumStartUp(name, catalog), S_OK);
+  KOVISpecObject_var datum;
+  EXPECT_EQ(KOVOsmSUHandler(name, "", catalog).RetrieveSU(datum), S_OK);
 }
 
 [[noreturn]] void NameADetailSheetWhileRecording(KOVRecord::Mode mode, KOVRecord::Levels levels) {

@@ -128,6 +128,19 @@ TEST_F(ViewUpdateTest, AStoredLinkGivesAViewItsHiddenLineViewUnlessItIsNotGenera
   EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 150, 40));
 }
 
+TEST_F(ViewUpdateTest, WithoutAFactoryAViewGetsNoHiddenLineViewAndFailsUntilOneIsBack) {
+  const KOVIView_var linked = AddView();
+  KOVFeature_var(linked)->SetExternalObject("Doc", part);
+  {
+    const Staged noFactory = Hide<KOVIDrwFactory>(KOVISpecObject_var(linked)->GetFeatContainer());
+    EXPECT_EQ(linked->Update(), kUpdateFailed);
+    ExpectLogged({"NULL handler"});
+    EXPECT_FALSE(HiddenLineViewOf(linked));
+  }
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 100, 40));
+}
+
 TEST_F(ViewUpdateTest, TheEnvironmentCanForceAGeneration) {
   const KOVFeature_var generated = HiddenLineViewOf(view);
   const KOVFeature::Stamp age = generated->Age();

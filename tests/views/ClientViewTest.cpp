@@ -297,6 +297,18 @@ TEST_F(ClientViewTest, AllChildrenIncludeTheDressUpButNotWhatIsGenerated) {
   EXPECT_THAT(listed, ElementsAre(view, line, text));
 }
 
+TEST_F(ClientViewTest, AllChildrenReachIntoSubSketches) {
+  const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+  children->Append(subSketch);
+  const KOVBaseUnknown_var inner = DrawLine(subSketch);
+  const KOVBaseUnknown_var outer = DrawLine(view);
+
+  KOVListValKOVISpecObject_var listed;
+  children->GetAllChildren("KOVI2DCurve", listed);
+  children->GetAllChildren("KOVISubSketch", listed);
+  EXPECT_THAT(listed, ElementsAre(inner, outer, subSketch));
+}
+
 TEST_F(ClientViewTest, OnlyAViewOfALayoutSearchesThroughItsHiddenLineView) {
   const KOVFeature_var layoutView = KOVFeature::Create("View2DL", container);
   std::vector<KOVFeature_var> hidden;
