@@ -236,9 +236,14 @@ TEST_F(PlacementTest, AClientOfTheViewReadsAndWritesItsMakeUp) {
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(access->SetScale(-1), E_UNEXPECTED);
     EXPECT_EQ(KOVIDibPosition2D_var(view)->SetScale(5), S_FALSE);
+    EXPECT_EQ(KOVIDibPosition2D_var(view)->SetAngle(1), S_FALSE);
+    EXPECT_EQ(view->RemoveViewLink(), E_NOTIMPL);
     EXPECT_EQ(view->SetMakeUpOption(3), S_OK);
   });
   ExpectLogged({"Invalid argument: scale must be strictly", "BOOL IS FALSE"});
+  EXPECT_EQ(view->SetFrameVisibility(true), S_OK);
+  EXPECT_EQ(view->IsFrameVisible(&visible), S_OK);
+  EXPECT_TRUE(visible);
   unsigned char option = 7;
   EXPECT_EQ(view->GetMakeUpOption(&option), S_OK);
   EXPECT_EQ(option, 7);
