@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "DrawingTest.h"
+#include "KOVDftModelToolbox.h"
 #include "KOVDftViewPositioning.h"
 #include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
@@ -129,6 +130,30 @@ TEST_F(AlignmentTest, AnUnalignedViewIsFreeUntilItIsAlignedAgain) {
   ExpectAxis(side, 0, 200);
   ExpectUndoable(document, [&] { EXPECT_EQ(link->RemoveViewLink(), S_OK); });
   EXPECT_FALSE(RelationOf(side));
+}
+
+TEST_F(AlignmentTest, AViewAndItsMakeUpTellTheReferenceAndAMakeUpAlignsAsItsViewDoes) {
+  KOVIDftView_var reference;
+  EXPECT_EQ(corner->GetViewLink(reference.Out(), nullptr, nullptr), S_OK);
+  EXPECT_EQ(reference, side);
+  EXPECT_EQ(front->GetViewLink(reference.Out(), nullptr, nullptr), E_FAIL);
+
+  const KOVIDftViewMakeUp_var frontMakeUp = KOVDftModelToolbox::FindMakeup(front);
+  KOVIDftViewMakeUp_var referenceMakeUp;
+  KOVBaseUnknown_var info;
+  const KOVIDftViewMakeUp_var sideMakeUp = KOVDftModelToolbox::FindMakeup(side);
+  EXPECT_EQ(sideMakeUp->GetViewLink(referenceMakeUp.Out(), info.Out()), S_OK);
+  EXPECT_EQ(referenceMakeUp, frontMakeUp);
+  EXPECT_EQ(info, RelationOf(side));
+
+  const KOVIDftView_var other = AddView("Other", {150, 80});
+  const KOVIDftViewMakeUp_var otherMakeUp = KOVDftModelToolbox::FindMakeup(other);
+  ExpectUndoable(document, [&] { EXPECT_EQ(otherMakeUp->LinkWith(frontMakeUp, nullptr), S_OK); });
+  ExpectAxis(other, 150, 50);
+  front->SetAxisData(100, 20);
+  ExpectAxis(other, 150, 20);
+  EXPECT_EQ(otherMakeUp->LinkWith(nullptr, nullptr), E_UNEXPECTED);
+  ExpectLogged({"ON POINTER "});
 }
 
 TEST_F(AlignmentTest, CirclesAreRefused) {

@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "KOVDfsBoundsToolbox.h"
 #include "KOVDftDisplay.h"
+#include "KOVQntParameters.h"
 
 using testing::ElementsAre;
 using testing::FloatEq;
@@ -89,6 +90,33 @@ TEST_F(FramingTest, AViewThatCannotBeMeasuredFailsTheCallButNotTheOthers) {
   EXPECT_EQ(FindCorner({blind, view}), E_FAIL);
   ExpectLogged({"Failed to get KOVI2DGeoVisu", "Failed to get the framing definition"});
   EXPECT_THAT(corner, ElementsAre(FloatEq(100), FloatEq(50)));
+}
+
+TEST_F(FramingTest, AnUnreadableAxisLeavesTheViewOutAndUnreadablePointsFailTheCall) {
+  struct Unreadable : KOVIDftFramingDefinition {
+    HRESULT SetFramePoints(const double* /*points*/, int /*count*/) override { return E_FAIL; }
+    HRESULT GetFramePoints(int /*count*/, double* /*points*/) override { return E_FAIL; }
+    HRESULT GetFramingState(bool* available, int* count, bool* status) override {
+      *available = *status = true;
+      *count = 4;
+      return S_OK;
+    }
+    HRESULT SetFramingAvailability(bool /*available*/) override { return E_FAIL; }
+    HRESULT SetFramingStatus(bool /*status*/) override { return E_FAIL; }
+  };
+  DrawLine(view, {-20, -5}, {20, 5});
+  const KOVIDftView_var empty = AddView("Empty", {30, 20});
+  const KOVISpecAttrAccess_var stored = KOVDftModelToolbox::FindMakeup(empty);
+  stored->SetSpecObject("Y", KOVIQntParmFactory_var(container)->CreateString("Y", "up"));
+  EXPECT_EQ(FindCorner({view, empty}), S_OK);
+  ExpectLogged({"Couldn't get VMU data"});
+  EXPECT_THAT(corner, ElementsAre(FloatEq(80), FloatEq(45)));
+
+  const Staged unreadable = Replace<KOVIDftFramingDefinition>(view, KOVNew<Unreadable>());
+  corner = {-1, -1};
+  EXPECT_EQ(FindCorner({view}), E_FAIL);
+  ExpectLogged({"Failed to get frame points"});
+  EXPECT_THAT(corner, ElementsAre(FloatEq(80), FloatEq(45)));
 }
 
 TEST_F(FramingTest, TheVisualBoundsAreThoseOfWhatTheSheetShows) {

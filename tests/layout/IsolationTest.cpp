@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
 #include "KOVDrwDressUp.h"
+#include "KOVDrwElement.h"
 
 using testing::ElementsAre;
 
@@ -79,6 +80,37 @@ TEST_F(IsolationTest, WhatCannotLetGoIsDeleted) {
   EXPECT_EQ(isolation->Isolate(), S_OK);
   EXPECT_THAT(view->GetTextList(), ElementsAre(plain, freed));
   EXPECT_FALSE(constraint);
+}
+
+TEST_F(IsolationTest, AConstraintThatCannotLetGoIsDeletedOnlyWhenItPointsAtSomething) {
+  class Pointing : public KOVIDrwElement {
+   public:
+    explicit Pointing(KOVBaseUnknown_var pointed) : pointed_(std::move(pointed)) {}
+    void AdjustForPaste(const KOVISpecObject_var& /*target*/) override {}
+    HRESULT GetPointedElements(KOVListValKOVBaseUnknown_var& inDrawing,
+                               KOVListValKOVBaseUnknown_var& /*outside*/) override {
+      if (pointed_) inDrawing.Append(pointed_);
+      return S_OK;
+    }
+
+   private:
+    KOVBaseUnknown_var pointed_;
+  };
+  const KOVI2DConstraintFactory_var constraints = view;
+  const KOVBaseUnknown_var source = DrawLine(AddView());
+  const KOVBaseUnknown_var plain = constraints->CreateHybConstraint(source);
+  const KOVBaseUnknown_var alone = constraints->CreateHybConstraint(source);
+  const KOVBaseUnknown_var pointing = constraints->CreateHybConstraint(source);
+  const Staged plainCannot = Hide<KOVIIsolate>(plain);
+  const Staged aloneCannot = Hide<KOVIIsolate>(alone);
+  const Staged pointingCannot = Hide<KOVIIsolate>(pointing);
+  const Staged noPointed = Replace<KOVIDrwElement>(alone, KOVNew<Pointing>(nullptr));
+  const Staged pointed = Replace<KOVIDrwElement>(pointing, KOVNew<Pointing>(source));
+
+  EXPECT_EQ(isolation->Isolate(), S_OK);
+  EXPECT_TRUE(plain);
+  EXPECT_TRUE(alone);
+  EXPECT_FALSE(pointing);
 }
 
 TEST_F(IsolationTest, AHiddenLineViewThatFailsIsRemovedAllTheSame) {

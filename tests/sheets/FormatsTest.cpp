@@ -70,6 +70,19 @@ TEST_F(FormatsTest, EachIsoFormatIsTheOneBeforeItFoldedInTwo) {
   }
 }
 
+TEST_F(FormatsTest, TheSheetTakesAFormatOnlyWhenItHasAPaper) {
+  const KOVISheet_var model = sheet;
+  const KOVISpecObject_var format = AddCustom("Banner");
+  ExpectUndoable(document, [&] { model->SetFormat(format); });
+  EXPECT_EQ(paper->GetPaperSize(), (KOVPaperSize{1000, 300}));
+
+  const KOVISpecObject_var other = AddCustom("Strip", {600, 100});
+  const Staged hidden = Hide<KOVIDftSheetFormat>(sheet);
+  ExpectUnchanged(document, [&] { model->SetFormat(other); });
+  ExpectLogged({"DraftingInfrastructure KOVSheetAdapter::SetFormat unexpected error"});
+  EXPECT_FALSE(model->GetFormat());
+}
+
 TEST_F(FormatsTest, ACustomFormatWithAPredefinedNameIsInNoList) {
   KOVISpecObject_var(AddCustom("Banner"))->SetName("B");
   EXPECT_EQ(Offered(), "A0 A1 A2 A3 A4 ");

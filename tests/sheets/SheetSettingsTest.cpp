@@ -4,6 +4,7 @@
 #include "KOVDftSheetSettings.h"
 #include "KOVDftStandard.h"
 #include "KOVQntParameters.h"
+#include "KOVSheetAdapter.h"
 
 namespace {
 
@@ -69,6 +70,28 @@ TEST_F(SheetSettingsTest, OnlyTheTwoPositioningModesAreReadOrWritten) {
   feature->Unset("GenViewPosMode");
   ExpectUnchanged(document, [&] { EXPECT_EQ(generative->SetGenViewsPosMode(0), E_FAIL); });
   ExpectLogged({"Unknown pos mode.", "KOVEDftSheetAdapter::SetGenViewsPosMode\n"});
+}
+
+TEST_F(SheetSettingsTest, ClientsSetThePositioningModeAndTheDimensionFlag) {
+  int mode = -1;
+  EXPECT_EQ(sheet->SetGenViewsPosMode(KOVGenViewsFixedCenter), S_FALSE);
+  ExpectUndoable(document, [&] {
+    EXPECT_EQ(sheet->SetGenViewsPosMode(KOVGenViewsFixedAxis), S_OK);
+    EXPECT_EQ(sheet->SetGenDimFlag(true), S_OK);
+  });
+  EXPECT_EQ(sheet->GetGenViewsPosMode(&mode), S_OK);
+  EXPECT_EQ(mode, KOVGenViewsFixedAxis);
+  EXPECT_TRUE(feature->GetBoolean("GenDimFlag"));
+  EXPECT_EQ(sheet->GetGenViewsPosMode(nullptr), E_INVALIDARG);
+
+  const Staged noModes = Hide<KOVIGenerativeSheet>(sheet);
+  const Staged noFlag = Hide<KOVIGenDimSheet>(sheet);
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(sheet->SetGenViewsPosMode(KOVGenViewsFixedCenter), E_UNEXPECTED);
+    EXPECT_EQ(sheet->GetGenViewsPosMode(&mode), E_UNEXPECTED);
+    EXPECT_EQ(sheet->SetGenDimFlag(false), E_UNEXPECTED);
+  });
+  ExpectLogged({"NULL handler", "NULL handler", "NULL handler"});
 }
 
 TEST_F(SheetSettingsTest, AStyleSetsThePaperAndThePositioningMode) {

@@ -161,6 +161,26 @@ TEST_F(SheetsTest, SheetsAndViewsAreReorderedButTheFirstTwoViewsStay) {
   });
 }
 
+TEST_F(SheetsTest, TheSheetListsItsViewsAndChecksAnOrderOfThem) {
+  const KOVIView_var a = AddView("A"), b = AddView("B");
+  const KOVIDftSheetViews_var listing = sheet;
+  KOVListValKOVISpecObject_var views;
+  EXPECT_EQ(listing->GetSheetViews(views), S_OK);
+  EXPECT_THAT(views, ElementsAre(main, background, a, b));
+  KOVListValKOVISpecObject_var all;
+  EXPECT_EQ(listing->GetAllSheetViews(all), S_OK);
+  EXPECT_EQ(all, views);
+
+  EXPECT_EQ(model->ValidateViewOrder({main, background, b, a}), S_OK);
+  EXPECT_EQ(model->ValidateViewOrder({background, main, b, a}), E_FAIL);
+
+  const Staged hidden = Hide<KOVISheet>(sheet);
+  views.RemoveAll();
+  EXPECT_EQ(listing->GetSheetViews(views), E_UNEXPECTED);
+  EXPECT_TRUE(views.IsEmpty());
+  ExpectLogged({"BOOL IS FALSE"});
+}
+
 TEST_F(SheetsTest, LongListsAreReorderedAndEmptiedWhole) {
   constexpr int kViews = 1000;
   constexpr int kSheets = 30;
@@ -343,6 +363,11 @@ TEST_F(SheetsTest, EveryStartupThatTheSketcherIsToldOfExists) {
       EXPECT_EQ(KOVOsmSUHandler(name, "", catalog).RetrieveSU(startup), S_OK) << type;
     }
   }
+  KOVUnicodeString name;
+  KOVUnicodeString catalog;
+  ASSERT_EQ(startups->GetDatumStartUp(name, catalog), S_OK);
+  KOVISpecObject_var datum;
+  EXPECT_EQ(KOVOsmSUHandler(name, "", catalog).RetrieveSU(datum), S_OK);
 }
 
 [[noreturn]] void NameADetailSheetWhileRecording(KOVRecord::Mode mode, KOVRecord::Levels levels) {

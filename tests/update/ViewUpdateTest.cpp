@@ -3,6 +3,7 @@
 #include "KOVDrwDressUp.h"
 #include "KOVDrwUpdate.h"
 #include "KOVError.h"
+#include "KOVModelEvents.h"
 #include "KOVQntTypes.h"
 #include "KOVScopeGuard.h"
 
@@ -126,6 +127,39 @@ TEST_F(ViewUpdateTest, AStoredLinkGivesAViewItsHiddenLineViewUnlessItIsNotGenera
   StretchPart();
   EXPECT_EQ(Update(), kUpdateSucceeded);
   EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 150, 40));
+}
+
+TEST_F(ViewUpdateTest, WithoutAFactoryAViewGetsNoHiddenLineViewAndFailsUntilOneIsBack) {
+  const KOVIView_var linked = AddView();
+  KOVFeature_var(linked)->SetExternalObject("Doc", part);
+  {
+    const Staged noFactory = Hide<KOVIDrwFactory>(KOVISpecObject_var(linked)->GetFeatContainer());
+    EXPECT_EQ(linked->Update(), kUpdateFailed);
+    ExpectLogged({"NULL handler"});
+    EXPECT_FALSE(HiddenLineViewOf(linked));
+  }
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 100, 40));
+}
+
+TEST_F(ViewUpdateTest, OnlyAShownViewTellsItsDisplayThatItWasRebuilt) {
+  int modified = 0;
+  const KOVEventSubscriber subscriber;
+  AddCallback(&subscriber, view, kModelEvent, [&](const KOVEvent& event) {
+    const auto* change = dynamic_cast<const KOVModify*>(event.notification);
+    modified += change != nullptr && change->object == view;
+  });
+  view->SetComment("Hidden");
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_EQ(modified, 0);
+
+  const auto viewpoint = KOVNew<KOV2DViewpoint>();
+  KOVVisManager* manager = KOVVisManager::GetVisManager();
+  ASSERT_EQ(manager->AttachTo(KOVPathElement(sheet), viewpoint, {KOVI2DGeoVisu::ClassId()}), S_OK);
+  const KOVScopeGuard detach([&] { manager->DetachFrom(viewpoint); });
+  view->SetComment("Shown");
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_EQ(modified, 1);
 }
 
 TEST_F(ViewUpdateTest, TheEnvironmentCanForceAGeneration) {

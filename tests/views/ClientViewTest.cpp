@@ -1,17 +1,21 @@
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
+#include "KOVDbiApplicativeRemove.h"
 #include "KOVDeepCopy.h"
 #include "KOVDetails.h"
 #include "KOVDftAggregation.h"
 #include "KOVDftViewName.h"
 #include "KOVDftViewPlane.h"
 #include "KOVDrwDressUp.h"
+#include "KOVDrwPicture.h"
 #include "KOVDrwUpdate.h"
 #include "KOVFrmEditor.h"
 #include "KOVModelEvents.h"
+#include "KOVOleSite.h"
 #include "KOVQntParameters.h"
 #include "KOVScopeGuard.h"
 #include "KOVSettings.h"
+#include "KOVSketchElements.h"
 
 using testing::ElementsAre;
 
@@ -161,6 +165,98 @@ TEST_F(ClientViewTest, AnnotationsAreListedAndShown) {
   EXPECT_FALSE(dimension);
 }
 
+TEST_F(ClientViewTest, TheDressUpTakesTextsAndDimensionsAndTextsAreDependencies) {
+  const KOVISpecObject_var text = KOVFeature::Create("DrwText", container);
+  const KOVISpecObject_var dimension = KOVFeature::Create("DrwDimension", container);
+  ExpectUndoable(document, [&] {
+    view->AddText(text);
+    view->AddDimension(dimension);
+    view->SetComment("Check against the casting");
+  });
+  EXPECT_THAT(view->GetTextList(), ElementsAre(text));
+  EXPECT_THAT(KOVIDrwUpdateObservable_var(view)->GetListDependencies(), ElementsAre(text));
+  KOVListValKOVISpecObject_var dimensions;
+  view->ListDimensions(dimensions);
+  EXPECT_THAT(dimensions, ElementsAre(dimension));
+  EXPECT_EQ(view->GetComment(), "Check against the casting");
+}
+
+TEST_F(ClientViewTest, HybridConstraintsComeFromTheSketchThenFromTheDressUp) {
+  struct Follows : KOVI2DHybConstraint {
+    HRESULT Synchronize() override { return S_OK; }
+  };
+  const KOVBaseUnknown_var inSketch =
+      KOVI2DConstraintFactory_var(view)->CreateHybConstraint(DrawLine(AddView()));
+  const KOVBaseUnknown_var text = annotations->CreateText("Follows", {});
+  annotations->CreateText("Plain", {});
+  const Staged following = Replace<KOVI2DHybConstraint>(text, KOVNew<Follows>());
+  const KOVISketchElementsAccess_var elements = view;
+
+  KOVListValKOVBaseUnknown_var found;
+  EXPECT_EQ(elements->RetrieveHybConstraints(found), S_OK);
+  EXPECT_THAT(found, ElementsAre(inSketch, text));
+
+  const Staged hidden = Hide<KOVIDrwDressUp>(view->GetDressUp());
+  found.RemoveAll();
+  EXPECT_EQ(elements->RetrieveHybConstraints(found), S_FALSE);
+  EXPECT_THAT(found, ElementsAre(inSketch));
+}
+
+TEST_F(ClientViewTest, ListsItsOleSitesAndPutsItsPicturesFirst) {
+  const KOVStartup logo{"TestLogo", "Test.feat", kFeatureType};
+  const KOVFeature_var feature = view;
+  const KOVIOleSite_var site = KOVCreateOleSite(container, "Spreadsheet", "1;2");
+  feature->SetSpecObject("OLESiteList", site);
+  KOVIUnknownList_var sites;
+  ASSERT_EQ(client->GetOleSites(sites.Out()), S_OK);
+  EXPECT_THAT(sites->Items(), ElementsAre(site));
+
+  const KOVBaseUnknown_var first = feature->CreateComponent("PictureList", logo);
+  const KOVBaseUnknown_var second = feature->CreateComponent("PictureList", logo);
+  DrawLine(view);
+  EXPECT_THAT(Components(KOVIDrwPicture::ClassId()), ElementsAre(first, second));
+  feature->RemoveKey("PictureList");
+  EXPECT_THAT(Components(KOVIDrwPicture::ClassId()), ElementsAre());
+}
+
+TEST_F(ClientViewTest, TheGenerativeSpecificationIsTheViewsOwn) {
+  KOVIGenerSpec_var specification;
+  EXPECT_EQ(client->GetGenerSpec(specification.Out()), S_OK);
+  EXPECT_EQ(specification, view->GetViewGenerSpec());
+  EXPECT_TRUE(specification);
+  KOVIGenerSpec_var none;
+  EXPECT_EQ(AddDetail()->GetGenerSpec(none.Out()), E_NOINTERFACE);
+  EXPECT_FALSE(none);
+}
+
+TEST_F(ClientViewTest, WithoutGenerationDataTheViewKeepsAndDropsTheLinkItself) {
+  const Staged noData = HideOnType<KOVIDftGenView>("HlrViewFeat");
+  const KOVDocument_var part = NewBoxPart(1, 2, 3);
+  ExpectUndoable(document, [&] { view->SetLinkedDocument(part); });
+  EXPECT_EQ(view->GetLinkedDocument(), part);
+  ExpectUnchanged(document, [&] { view->SetLinkedDocument(part); });
+  ExpectUndoable(document, [&] { view->SetLinkedDocument(nullptr); });
+  EXPECT_FALSE(view->GetLinkedDocument());
+}
+
+TEST_F(ClientViewTest, AnElementHasItsSayBeforeTheViewRemovesIt) {
+  class Hook : public KOVIDbiApplicativeRemove {
+   public:
+    HRESULT BeforeRemove(bool withItsView) override {
+      calls.push_back(withItsView);
+      return E_FAIL;
+    }
+    std::vector<bool> calls;
+  };
+  const KOVISpecObject_var line = DrawLine(view);
+  const auto hook = KOVNew<Hook>();
+  const Staged hooked = Replace<KOVIDbiApplicativeRemove>(line, hook);
+  children->RemoveChild(line);
+  EXPECT_FALSE(line);
+  EXPECT_THAT(hook->calls, ElementsAre(false));
+  ExpectLogged({"Applicative remove FAILED"});
+}
+
 TEST_F(ClientViewTest, ChildrenKeepTheirOrder) {
   const KOVISpecObject_var first = DrawLine(view);
   const KOVISpecObject_var front = InstanciateForCopy(first, "", nullptr);
@@ -199,6 +295,18 @@ TEST_F(ClientViewTest, AllChildrenIncludeTheDressUpButNotWhatIsGenerated) {
     children->GetAllChildren(type, listed);
   }
   EXPECT_THAT(listed, ElementsAre(view, line, text));
+}
+
+TEST_F(ClientViewTest, AllChildrenReachIntoSubSketches) {
+  const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+  children->Append(subSketch);
+  const KOVBaseUnknown_var inner = DrawLine(subSketch);
+  const KOVBaseUnknown_var outer = DrawLine(view);
+
+  KOVListValKOVISpecObject_var listed;
+  children->GetAllChildren("KOVI2DCurve", listed);
+  children->GetAllChildren("KOVISubSketch", listed);
+  EXPECT_THAT(listed, ElementsAre(inner, outer, subSketch));
 }
 
 TEST_F(ClientViewTest, OnlyAViewOfALayoutSearchesThroughItsHiddenLineView) {
@@ -326,6 +434,15 @@ TEST_F(ClientViewTest, TheHiddenLineViewIsCreatedOnceAndNeverReplaced) {
     EXPECT_EQ(found, created);
     KOVISheet_var wrong;
     EXPECT_EQ(client->GetOrCreateHLRView(wrong.Id(), wrong.Out()), E_NOINTERFACE);
+  });
+}
+
+TEST_F(ClientViewTest, WithoutAFactoryNoHiddenLineViewIsCreated) {
+  const Staged hidden = Hide<KOVIDrwFactory>(KOVISpecObject_var(view)->GetFeatContainer());
+  ExpectUnchanged(document, [&] {
+    KOVIHlrView_var created;
+    EXPECT_EQ(client->GetOrCreateHLRView(created.Id(), created.Out()), E_UNEXPECTED);
+    EXPECT_FALSE(created);
   });
 }
 

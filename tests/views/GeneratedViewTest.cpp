@@ -139,6 +139,13 @@ TEST_F(GeneratedViewTest, AnnotationCalloutsGoIntoTheDressUp) {
   EXPECT_EQ(callout->GetFather(), front->GetDressUp());
   front->RemoveViewCallout(derived);
   EXPECT_FALSE(callout);
+
+  const KOVIProjection_var projection =
+      KOVIView_var(AddView())->GetViewGenerSpec()->DefineProjection(front, {1, 0});
+  front->FindOrCreateCallout(projection, 1);
+  ASSERT_EQ(front->GetCalloutList().Size(), 1);
+  EXPECT_EQ(KOVIAnnCallout_var(front->GetCalloutList()[1])->GetGenerativeElement(),
+            KOVISpecObject_var(projection));
 }
 
 TEST_F(GeneratedViewTest, ClearedLettersAndGeometryComeBackWithTheNextUpdate) {

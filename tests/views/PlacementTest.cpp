@@ -11,6 +11,7 @@
 #include "KOVDifTemplateFactories.h"
 #include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
+#include "KOVQntParameters.h"
 
 namespace {
 
@@ -127,10 +128,12 @@ TEST_F(PlacementTest, ObserversHearEveryWriterAndTheUndo) {
   EXPECT_EQ(ofView->sender, view.Impl());
 
   positioning->RemoveViewPosObserver(ofView.Get());
+  EXPECT_EQ(KOVIDftVMUObservable_var(makeUp)->RemoveVMUObserver(ofMakeUp.Get()), S_OK);
   makeUp->SetScale(4);
   positioning->AddViewPosObserver(ofView.Get());
   makeUp->SetAngle(2);
   EXPECT_EQ(ofView->heard, "PPSAAA");
+  EXPECT_EQ(ofMakeUp->heard, "PPSAA");
 }
 
 TEST_F(PlacementTest, AnObserverMayDeleteTheView) {
@@ -213,6 +216,44 @@ TEST_F(PlacementTest, ThePositioningSearchesTheMakeUpOnceAndTheMakeUpAccessUntil
   EXPECT_EQ(unplaced->SetScale(1), E_UNEXPECTED);
   EXPECT_EQ(unplaced->GetScale(), 0);
   ExpectLogged({"ON POINTER", "ON POINTER"});
+}
+
+TEST_F(PlacementTest, AClientOfTheViewReadsAndWritesItsMakeUp) {
+  const KOVIDibViewMakeUp_var access = view;
+  ExpectUndoable(document, [&] {
+    EXPECT_EQ(access->SetScale(2), S_OK);
+    EXPECT_EQ(access->SetAngle(pi / 4), S_OK);
+    EXPECT_EQ(access->SetFrameVisibility(false), S_OK);
+  });
+  double scale = 0;
+  double angle = 0;
+  bool visible = true;
+  EXPECT_EQ(access->GetScale(&scale), S_OK);
+  EXPECT_EQ(access->GetAngle(&angle), S_OK);
+  EXPECT_EQ(access->IsFrameVisible(&visible), S_OK);
+  EXPECT_EQ(std::tuple(scale, angle, visible), std::tuple(2.0, pi / 4, false));
+
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(access->SetScale(-1), E_UNEXPECTED);
+    EXPECT_EQ(KOVIDibPosition2D_var(view)->SetScale(5), S_FALSE);
+    EXPECT_EQ(KOVIDibPosition2D_var(view)->SetAngle(1), S_FALSE);
+    EXPECT_EQ(view->RemoveViewLink(), E_NOTIMPL);
+    EXPECT_EQ(view->SetMakeUpOption(3), S_OK);
+  });
+  ExpectLogged({"Invalid argument: scale must be strictly", "BOOL IS FALSE"});
+  EXPECT_EQ(view->SetFrameVisibility(true), S_OK);
+  EXPECT_EQ(view->IsFrameVisible(&visible), S_OK);
+  EXPECT_TRUE(visible);
+  unsigned char option = 7;
+  EXPECT_EQ(view->GetMakeUpOption(&option), S_OK);
+  EXPECT_EQ(option, 7);
+
+  const KOVISpecAttrAccess_var stored = makeUp;
+  stored->SetSpecObject("Scale", KOVIQntParmFactory_var(container)->CreateString("Scale", "big"));
+  double relative = 0;
+  EXPECT_EQ(view->GetScaleRelativeToSheet(&relative), E_UNEXPECTED);
+  EXPECT_EQ(relative, 1);
+  ExpectLogged({"BOOL IS FALSE"});
 }
 
 using TemplatePlacementTest = HostTest;
