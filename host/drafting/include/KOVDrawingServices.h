@@ -6,10 +6,7 @@
 KOV_HANDLES(KOVIDrawingServices, KOVIDrwTechnoSpec);
 
 /// The computer of hidden lines. This host projects edges but hides none.
-class KOVHLRComputer {
- public:
-  HRESULT RemoveHiddenLines(const KOVIView_var& /*view*/) const { return E_NOTIMPL; }
-};
+class KOVHLRComputer {};
 
 /// Answered by the root of a drawing or 2D layout, and by its container.
 class KOVIDrawingServices : public KOVBaseUnknown {

@@ -30,13 +30,12 @@ class KOVIDrwAccessContainer : public KOVBaseUnknown {
   virtual HRESULT GetY1ImportContainer(NORVAEntity* entity, KOVIContainer** container) = 0;
 };
 
-/// Answered by a drawing document. Both operations answer E_FAIL and null when it has no such part.
+/// Answered by a drawing document. E_FAIL and null when it has no drawing.
 class KOVIDftDocumentServices : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDftDocumentServices, KOVBaseUnknown);
 
  public:
   virtual HRESULT GetDrawing(const IID& identity, void** drawing) = 0;
-  virtual HRESULT GetDrawingContainer(const IID& identity, void** container) = 0;
 };
 
 /// The three containers that work together: those of the features, the geometry and the B-rep.

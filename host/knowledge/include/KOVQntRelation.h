@@ -83,10 +83,6 @@ class KOVIQntRelation : public KOVBaseUnknown {
 /// A feature that groups relations; the startup "RelationSet" of "Knowledge.feat".
 class KOVIQntRelationSet : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIQntRelationSet, KOVBaseUnknown);
-
- public:
-  virtual HRESULT AddRelation(const KOVIQntRelation_var& relation) = 0;
-  virtual KOVList<KOVIQntRelation_var> Relations() const = 0;
 };
 
 class KOVIQntManageUndo : public KOVBaseUnknown {

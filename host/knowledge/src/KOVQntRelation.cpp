@@ -43,14 +43,6 @@ class KOVQntRelationBuild : public KOVIFeatureBuild {
 
 class KOVQntRelationSet : public KOVIQntRelationSet {
   KOV_CLASS(KOVQntRelationSet, KOVIQntRelationSet, CodeExtension, "RelationSet");
-
- public:
-  HRESULT AddRelation(const KOVIQntRelation_var& relation) override {
-    return relation ? KOVFeature::Of(this).SetSpecObject("Relations", relation) : E_INVALIDARG;
-  }
-  KOVList<KOVIQntRelation_var> Relations() const override {
-    return ListOf<KOVIQntRelation>(KOVFeature::Of(this).GetSpecObjects("Relations"));
-  }
 };
 
 }  // namespace

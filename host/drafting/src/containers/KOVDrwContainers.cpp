@@ -74,10 +74,6 @@ class KOVDrawingDocumentExt : public KOVInit {
                        drawing);
   }
 
-  HRESULT GetDrawingContainer(const IID& identity, void** container) {
-    return HandOutPart(DraftingContainer(), identity, container);
-  }
-
  private:
   KOVDocument& Document() const { return *static_cast<KOVDocument*>(GetImpl()); }
 
