@@ -1,7 +1,7 @@
 #include "KOVDftViewMakeUpAdapter.h"
 
 #include "KOVDftModelToolbox.h"
-#include "KOVDftVMUInternalListener.h"
+#include "KOVDftPlacementOperation.h"
 #include "KOVDrwViewLink.h"
 #include "KOVKeySetDraftCatalog.h"
 

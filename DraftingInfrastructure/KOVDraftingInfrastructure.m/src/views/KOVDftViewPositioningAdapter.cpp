@@ -4,7 +4,7 @@
 
 #include "KOVDbiInstCount.h"
 #include "KOVDftModelToolbox.h"
-#include "KOVDftVMUInternalListener.h"
+#include "KOVDftPlacementOperation.h"
 #include "KOVDibPLMComponentsToolbox.h"
 #include "KOVDifTemplate.h"
 
