@@ -1,5 +1,7 @@
 #include "KOVApplicativeReplay.h"
 
+#include <unordered_set>
+
 #include "KOVEvents.h"
 #include "KOVSessionUndo.h"
 
@@ -92,8 +94,10 @@ KOVIUndoVisitor_var KOVApplicativeReplay::AskForVisitor(KOVIApplicativeUndo& app
 
 bool KOVApplicativeReplay::OpenVisits() {
   firstNewVisit_ = visits_.size();
+  std::unordered_set<const KOVBaseUnknown*> visited;
+  for (const Visit& visit : visits_) visited.insert(visit.application.Impl());
   for (const KOVIApplicativeUndo_var& application : ApplicationsOf(document_)) {
-    if (std::ranges::count(visits_, application, &Visit::application) > 0) continue;
+    if (!visited.insert(application.Impl()).second) continue;
     if (KOVIUndoVisitor_var visitor = AskForVisitor(*application)) {
       visits_.push_back({application, std::move(visitor)});
     }
