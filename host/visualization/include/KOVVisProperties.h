@@ -68,8 +68,6 @@ struct KOVVisPropertiesValues {
   std::optional<int> renderingStyle;
   std::optional<KOVUuid> effect;
 
-  /// Takes over the properties that `other` values.
-  KOVVisPropertiesValues& operator+=(const KOVVisPropertiesValues& other);
   bool operator==(const KOVVisPropertiesValues&) const = default;
 };
 

@@ -122,13 +122,6 @@ class KOVVisPropertiesExt : public KOVIVisProperties {
 
 KOV_REGISTER_BOA(KOVIVisProperties, KOVVisPropertiesExt);
 
-Values& Values::operator+=(const Values& other) {
-  ForEachProperty([&](Kind /*kind*/, KOVAttr /*key*/, auto member) {
-    if (other.*member) this->*member = other.*member;
-  });
-  return *this;
-}
-
 double KOVWidthOfThickness(int thickness) {
   return kWidths[std::clamp<int>(thickness, 1, kWidths.size()) - 1];
 }
