@@ -43,6 +43,18 @@ class KOVIDftViewNameListener : public KOVBaseUnknown {
   virtual void ViewNameChanged(const KOVBaseUnknown_var& view) = 0;
 };
 
+/// Tells each view name listener that the name of its sender has changed; E_FAIL for an object
+/// that is no such listener.
+class KOVDftViewNameChange : public KOVDbiInvokeOperation {
+ public:
+  explicit KOVDftViewNameChange(KOVBaseUnknown_var sender) : sender_(std::move(sender)) {}
+
+  HRESULT Invoke(const KOVBaseUnknown_var& listener) override;
+
+ private:
+  KOVBaseUnknown_var sender_;
+};
+
 class KOVIDftViewNameObservable : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDftViewNameObservable, KOVBaseUnknown);
 

@@ -66,22 +66,14 @@ class KOVViewNameExt : public KOVIViewName {
   }
 };
 
-class NameChange : public KOVDbiInvokeOperation {
- public:
-  explicit NameChange(KOVBaseUnknown_var view) : view_(std::move(view)) {}
-
-  HRESULT Invoke(const KOVBaseUnknown_var& listener) override {
-    const KOVIDftViewNameListener_var interested = listener;
-    if (!interested) return E_FAIL;
-    interested->ViewNameChanged(view_);
-    return S_OK;
-  }
-
- private:
-  KOVBaseUnknown_var view_;
-};
-
 }  // namespace
+
+HRESULT KOVDftViewNameChange::Invoke(const KOVBaseUnknown_var& listener) {
+  const KOVIDftViewNameListener_var interested = listener;
+  if (!interested) return E_FAIL;
+  interested->ViewNameChanged(sender_);
+  return S_OK;
+}
 
 KOV_REGISTER_BOA(KOVIViewName, KOVViewNameExt);
 
@@ -166,7 +158,7 @@ HRESULT KOVDbiViewNameOwnerAdapter::RemoveViewNameListener(const KOVBaseUnknown_
 }
 
 void KOVDbiViewNameOwnerAdapter::NotifyViewNameListeners() const {
-  NameChange change(GetImpl());
+  KOVDftViewNameChange change(GetImpl());
   listeners_.InvokeClients(change);
 }
 

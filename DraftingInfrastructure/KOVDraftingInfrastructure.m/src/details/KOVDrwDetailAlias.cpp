@@ -1,24 +1,5 @@
 #include "ties/KOVIDftViewNameObservable.h"
 
-namespace {
-
-class DetailRenamed : public KOVDbiInvokeOperation {
- public:
-  explicit DetailRenamed(KOVBaseUnknown_var sender) : sender_(std::move(sender)) {}
-
-  HRESULT Invoke(const KOVBaseUnknown_var& observer) override {
-    const KOVIDftViewNameListener_var listener = observer;
-    if (!listener) return E_FAIL;
-    listener->ViewNameChanged(sender_);
-    return S_OK;
-  }
-
- private:
-  KOVBaseUnknown_var sender_;
-};
-
-}  // namespace
-
 /// The name of a detail or ditto, which can be observed like that of a view.
 class KOVDrwDetailAlias : public KOVEOsmAlias {
   KOV_CLASS(KOVDrwDetailAlias, KOVEOsmAlias, DataExtension, "DrwDetail");
@@ -33,7 +14,7 @@ class KOVDrwDetailAlias : public KOVEOsmAlias {
       Report("No sender available");
       return;
     }
-    DetailRenamed notification(GetImpl());
+    KOVDftViewNameChange notification(GetImpl());
     Succeeded(observable_->InvokeClients(notification));
   }
 
