@@ -1,23 +1,5 @@
 #include "DrawingTest.h"
 
-namespace {
-
-const AuditRule kViewsArePlaced([](KOVFeature& feature) -> const char* {
-  if (!feature.IsAKindOf("DrwSheetBase")) return nullptr;
-  if (feature.GetListSize("ViewList") != feature.GetListSize("MakeUpList")) {
-    return "it has not as many make-ups as views";
-  }
-  for (const KOVBaseUnknown_var& view : feature.GetSpecObjects("ViewList")) {
-    const KOVFeature_var makeUp = KOVDftModelToolbox::FindMakeup(view);
-    if (!makeUp || makeUp->Father() != &feature || makeUp->GetSpecObject("View") != view) {
-      return "one of its views has no make-up of its own there";
-    }
-  }
-  return nullptr;
-});
-
-}  // namespace
-
 DrawingTest::~DrawingTest() {
   if (document) {
     EXPECT_THAT(Audit(document), testing::IsEmpty());

@@ -1,3 +1,4 @@
+// What must hold of view alignments in every document.
 #include "Audit.h"
 
 namespace {
