@@ -52,6 +52,13 @@ class KOVIAnnCallout : public KOVBaseUnknown {
   virtual KOVISpecObject_var GetGenerativeElement() = 0;
 };
 
+/// The operator that a callout of either kind stands for; null for anything else.
+inline KOVISpecObject_var KOVGetCalloutElement(const KOVBaseUnknown_var& callout) {
+  if (const KOVIDrwCallout_var drafting = callout) return drafting->GetGenerativeElement();
+  if (const KOVIAnnCallout_var annotation = callout) return annotation->GetGenerativeElement();
+  return nullptr;
+}
+
 /// Makes annotation callouts in a dress-up.
 class KOVIAnnCalloutFactory : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIAnnCalloutFactory, KOVBaseUnknown);

@@ -19,16 +19,10 @@ void ReconnectHiddenLineView(const KOVISpecAttrAccess_var& hiddenLineView) {
   if (const KOVIHlrView_var pasted = hiddenLineView) pasted->OnPasted();
 }
 
-/// The operator that a callout of either kind stands for.
-KOVISpecObject_var OperatorOf(const KOVISpecObject_var& callout) {
-  if (const KOVIDrwCallout_var drafting = callout) return drafting->GetGenerativeElement();
-  const KOVIAnnCallout_var annotation = callout;
-  return annotation ? annotation->GetGenerativeElement() : nullptr;
-}
-
+/// Whether `reference` shows a callout of an operator that `defined` holds.
 bool HasCalloutOf(const KOVIView_var& reference, const KOVIView_var& defined) {
   return defined && std::ranges::any_of(reference->GetCalloutList(), [&](const auto& callout) {
-           const KOVISpecObject_var element = OperatorOf(callout);
+           const KOVISpecObject_var element = KOVGetCalloutElement(callout);
            return element && element->GetFather() == defined;
          });
 }

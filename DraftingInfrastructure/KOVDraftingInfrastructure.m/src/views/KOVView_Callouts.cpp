@@ -12,15 +12,9 @@ namespace {
 constexpr KOVAttr kCalloutList = KOVKeySetDraftCatalog::GetKeyViewDrwCalloutList();
 constexpr int kBrokenLineMode = 1;
 
-KOVISpecObject_var ElementOf(const KOVBaseUnknown_var& callout) {
-  if (const KOVIDrwCallout_var drafting = callout) return drafting->GetGenerativeElement();
-  if (const KOVIAnnCallout_var annotation = callout) return annotation->GetGenerativeElement();
-  return nullptr;
-}
-
 bool HasCalloutOf(const KOVIView_var& view, const KOVISpecObject_var& element) {
   return view && std::ranges::any_of(view->GetCalloutList(), [&](const auto& callout) {
-           return ElementOf(callout) == element;
+           return KOVGetCalloutElement(callout) == element;
          });
 }
 
@@ -94,7 +88,7 @@ void KOVView::CreateDraftingCallout(const KOVISpecObject_var& element, int mode)
 void KOVView::RemoveViewCallout(const KOVIView_var& view) {
   if (!view) return;
   for (const KOVISpecObject_var& callout : GetCalloutList()) {
-    const KOVISpecObject_var element = ElementOf(callout);
+    const KOVISpecObject_var element = KOVGetCalloutElement(callout);
     if (element && element->GetFather() == view) return Remove(callout);
   }
 }
