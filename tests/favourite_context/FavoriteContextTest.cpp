@@ -177,6 +177,17 @@ TEST_F(FavoriteContextTest, ABrokenPathKeepsItsFiltersAndGoesBackToItsRoot) {
   EXPECT_THAT(Names(filters), ElementsAre("Front_3dm"));
 }
 
+TEST_F(FavoriteContextTest, ABrokenPathOpensWithoutItOnlyWhileNothingElseIsWrong) {
+  editor->SetProductPath(deep, false);
+  ASSERT_EQ(editor->AddFilter(Structure::CreateFilter(arm, "Arm_3dm", {}), true), S_OK);
+  Delete(bracket2);
+  EXPECT_THAT(Status(), Pair(kNotValid, kBadPath | kBadFilter));
+  KOVOmbLifeCycleRootsBag bag;
+  EXPECT_EQ(opener->Open(bag), kNotValid);
+  EXPECT_TRUE(bag.GetRoots().IsEmpty());
+  EXPECT_EQ(opener->OpenInEditor(), kNotValid);
+}
+
 TEST_F(FavoriteContextTest, WhatWasStoredUncheckedShowsInTheStatus) {
   ASSERT_EQ(editor->SetRootProduct(stranger, true), S_OK);
   EXPECT_THAT(Status(), Pair(kNotValid, kBadRoot));

@@ -144,8 +144,9 @@ HRESULT KOVDftFavoriteContextFeat::ReadForOpening(Context& context) {
   unsigned status = 0;
   const HRESULT checked = GetStatus(status);
   if (checked == S_FALSE) return kNoContext;
-  const bool onlyPathIsBroken =
-      checked == kNotValid && (status & (kBadRoot | kBadPath)) == kBadPath;
+  // A path that has lost an instance opens without it, but only when nothing else is wrong: an
+  // invalid filter keeps the context from opening as well.
+  const bool onlyPathIsBroken = checked == kNotValid && status == kBadPath;
   if (checked == kNotValid && !onlyPathIsBroken) return kNotValid;
   if (!Holds(checked == S_OK || onlyPathIsBroken)) return E_UNEXPECTED;
 
