@@ -375,4 +375,33 @@ TEST_F(ApplicativeUndo, AMementoTellsTheKindByTheFirstFlagAndPassesOverOnlyTheNa
                           "9 failed in 9 at 4", "1 skipped in 9 at -1", "9 in 9 at -1"));
 }
 
+TEST_F(ApplicativeUndo, ARedoAskedBeforeAnyUndoGoesOnWithoutTheInfrastructure) {
+  const Staged noting = Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<NotingParticipant>());
+  const KOVIApplicativeUndo_var undo = container;
+  EXPECT_EQ(undo->CommitTransaction(1, 3), S_OK);
+  EXPECT_EQ(undo->ForgetTransaction(2), S_OK);
+  EXPECT_THAT(TakeCalls(), ElementsAre("commit 1 to 3", "forget 2"));
+
+  KOVIUndoVisitor_var visitor;
+  EXPECT_EQ(undo->GetVisitorForRedo(visitor.Out(), 9), S_OK);
+  // The infrastructure refuses, so there is neither its visitor nor a synthesis.
+  ExpectLogged({"ON POINTER", "Internal error", "Internal error", "Internal error"});
+  EXPECT_EQ(undo->GetVisitorForAbort(visitor.Out(), -1), S_OK);
+  ExpectLogged({"Precond failed"});
+}
+
+TEST_F(ApplicativeUndo, AVisitEndedTwiceEndsTheDelayedParticipantsOnce) {
+  const Staged noting = Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<NotingParticipant>());
+  KOVIUndoVisitor_var visitor;
+  ASSERT_EQ(KOVIApplicativeUndo_var(container)->GetVisitorForAbort(visitor.Out(), 9), S_OK);
+  EXPECT_EQ(visitor->EndVisit(), S_OK);
+  EXPECT_EQ(visitor->EndVisit(), S_OK);
+  EXPECT_THAT(TakeCalls(), ElementsAre());
+
+  const KOVBaseUnknown_var publisher = KOVIDocEvents_var(document)->GetPublisher();
+  KOVPublish(publisher.Get(), KOVIDocEvents::AfterUndo(), nullptr);
+  KOVPublish(publisher.Get(), KOVIDocEvents::AfterUndo(), nullptr);
+  EXPECT_THAT(TakeCalls(), ElementsAre("user interface"));
+}
+
 }  // namespace
