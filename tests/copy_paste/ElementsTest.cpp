@@ -35,6 +35,17 @@ TEST_F(ElementPasteTest, EachKindOfElementIsCopiedAndCutWithinAndBetweenDrawings
   }
 }
 
+TEST_F(ElementPasteTest, ACutHandsEachSketchBackAsItFoundIt) {
+  const KOVISketch_var open = AddView("Open");
+  ASSERT_EQ(open->OpenEdition(), S_OK);
+  const Objects lines{DrawLine(view), DrawLine(view), DrawLine(open)};
+  EXPECT_EQ(clipboard.Cut(lines), S_OK);
+  EXPECT_FALSE(KOVISketch_var(view)->InEdition());
+  EXPECT_TRUE(open->InEdition());
+  EXPECT_TRUE(ElementsOf(view).IsEmpty());
+  EXPECT_TRUE(ElementsOf(open).IsEmpty());
+}
+
 TEST_F(ElementPasteTest, ASheetOrAContainerAsTargetStandsForTheCurrentView) {
   const KOVIDftView_var far = other.AddView("Far");
   other.sheet->SetDefaultActiveView(far);

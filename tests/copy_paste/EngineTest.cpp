@@ -1,4 +1,5 @@
 // The engine as the host sees it: formats, preconditions, and what it makes of failures.
+#include "KOVDrwElement.h"
 #include "KOVDrwGenerative.h"
 #include "KOVFrmEditor.h"
 #include "KOVIDrwCCPViewExtension.h"
@@ -58,6 +59,15 @@ class Raising : public ObjectCCP_SPEC {
              Objects* /*targets*/) override {
     throw KOVError(1);
   }
+};
+
+/// An annotation that finds no place wherever it is pasted.
+class Homeless : public KOVIDrwElement {
+  KOV_CLASS(Homeless, KOVIDrwElement, DataExtension);
+
+ public:
+  void AdjustForPaste(const KOVISpecObject_var& /*target*/) override { throw KOVError(1); }
+  HRESULT GetPointedElements(Objects& /*inDrawing*/, Objects& /*outside*/) override { return S_OK; }
 };
 
 TEST_F(EngineTest, FormatsAreOfferedInTheOrderOfPreference) {
@@ -140,6 +150,20 @@ TEST_F(EngineTest, PostProcessorsAreRetriedWhileOneOfThemGetsFurther) {
   EXPECT_TRUE(CopyPaste({lines[2]}, view));
   EXPECT_EQ(KOVClipboard::Delete({lines[1]}), 1);
   ExpectLogged({"FAILED TO UPDATE EVERY ONE", "a post process at remove"});
+}
+
+TEST_F(EngineTest, AnElementWithoutAPlaceIsDeletedAndOnlyALossOfAllIsShown) {
+  const KOVBaseUnknown_var text = AddText(view);
+  const KOVBaseUnknown_var line = DrawLine(view);
+  const Staged homeless = ReplaceOnType<KOVIDrwElement, Homeless>("DrwAnnotation");
+  clipboard.Copy({text, line});
+  const Objects pasted = clipboard.Paste(other.sheet);
+  ASSERT_EQ(pasted.Size(), 1);
+  EXPECT_TRUE(Is<KOVI2DWFGeometry>(pasted[1]));
+  EXPECT_TRUE(other.container->ListMembers(KOVIDrwText::ClassName()).IsEmpty());
+
+  clipboard.Copy({text});
+  ExpectRefused(other.sheet, "NothingPaste");
 }
 
 TEST_F(EngineTest, AGeneratedViewWithoutTheExtensionIsRefused) {

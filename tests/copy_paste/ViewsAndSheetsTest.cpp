@@ -255,6 +255,22 @@ TEST_F(ViewPasteTest, EachRefusalShowsItsOwnMessageOnce) {
   }
 }
 
+TEST_F(ViewPasteTest, ASheetTargetBecomesCurrentUnlessItIsHidden) {
+  const KOVIDrawing_var target = other.drawing;
+  const KOVFeature_var hidden = other.AddSheet();
+  hidden->SetBoolean("Hidden", true);
+  const KOVFeature_var second = other.AddSheet();
+  target->SetCurrentSheet(other.sheet);
+  const struct {
+    KOVBaseUnknown_var sheet, current;
+  } cases[] = {{hidden, other.sheet}, {second, second}};
+  for (const auto& [each, current] : cases) {
+    SCOPED_TRACE(KOVAliasOf(each));
+    EXPECT_EQ(FatherOf(CopyPaste({DrawLine(view)}, each)), KOVISheet_var(each)->GetCurrentView());
+    EXPECT_EQ(target->GetCurrentSheet(), current);
+  }
+}
+
 TEST_F(ViewPasteTest, ASheetWhoseCurrentViewIsLockedTakesViewsButNoElements) {
   const KOVIDftView_var far = other.AddView("Far");
   other.sheet->SetDefaultActiveView(far);
