@@ -252,6 +252,28 @@ TEST_F(RelationTest, FollowsTheTurnOfItsReferenceOnlyWhenAskedTo) {
   EXPECT_EQ(relation->GetOffsets(), turned);
 }
 
+TEST_F(RelationTest, TheTurnedOffsetsPlaceTheViewEvenWhereOneCannotBeStored) {
+  relation->Desactivate();
+  relation->SetAngle(0);
+  SetParameter("Gap", 30);
+  stored->SetDouble("YOffset", 4);
+  stored->SetDouble("FoldingDirection", 0);
+  stored->SetDouble("ViewRefAngle", 0);
+  ASSERT_EQ(stored->RemoveKey("XOffset"), S_OK);
+  relation->SetXgapOn();
+  relation->SetYgapOn();
+  stored->SetInteger("Rotation", 1);
+  KOVIDibViewMakeUp_var(front)->SetAngle(0.5);
+
+  EXPECT_EQ(relation->Evaluate(), KOVQnt::True);
+  ExpectLogged({"NULL handler", "NULL handler"});  // Reading the x offset, and storing it.
+  // The offsets (0, 4) turn with the reference to (-4 sin 0.5, 4 cos 0.5).
+  const KOVMathPoint2D at = Position(side);
+  EXPECT_NEAR(at.x, 100 + 30 * std::cos(0.5) - 4 * std::sin(0.5), 1e-9);
+  EXPECT_NEAR(at.y, 50 + 30 * std::sin(0.5) + 4 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(stored->GetDouble("YOffset"), 4 * std::cos(0.5), 1e-12);
+}
+
 TEST_F(RelationTest, AThirdOutputThatIsNoParameterStopsTheEvaluation) {
   relation->Desactivate();
   relation->SetRotationOff();
