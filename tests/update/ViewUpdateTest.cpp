@@ -167,6 +167,17 @@ TEST_F(ViewUpdateTest, WithoutAFactoryAViewGetsNoHiddenLineViewAndFailsUntilOneI
   EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 100, 40));
 }
 
+TEST_F(ViewUpdateTest, AHiddenLineViewThatCannotBecomeADependencyStaysAndTheUpdateFails) {
+  const KOVIView_var linked = AddView();
+  KOVFeature_var(linked)->SetExternalObject("Doc", part);
+  {
+    const Staged unrecorded = Hide<KOVIDrwUpdateListener>(linked);
+    EXPECT_EQ(linked->Update(), kUpdateFailed);
+    ExpectLogged({"BOOL IS FALSE"});
+  }
+  EXPECT_TRUE(HiddenLineViewOf(linked));
+}
+
 TEST_F(ViewUpdateTest, OnlyAShownViewTellsItsDisplayThatItWasRebuilt) {
   int modified = 0;
   const KOVEventSubscriber subscriber;
