@@ -5,6 +5,7 @@
 #include "KOVDftViewPositioning.h"
 #include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
+#include "KOVModelEvents.h"
 
 namespace {
 
@@ -250,6 +251,56 @@ TEST_F(RelationTest, FollowsTheTurnOfItsReferenceOnlyWhenAskedTo) {
   relation->Evaluate();
   EXPECT_NEAR(Parameter("Angle"), 0.5, 1e-12);
   EXPECT_EQ(relation->GetOffsets(), turned);
+}
+
+TEST_F(RelationTest, TheTurnedOffsetsPlaceTheViewEvenWhereOneCannotBeStored) {
+  relation->Desactivate();
+  relation->SetAngle(0);
+  SetParameter("Gap", 30);
+  stored->SetDouble("YOffset", 4);
+  stored->SetDouble("FoldingDirection", 0);
+  stored->SetDouble("ViewRefAngle", 0);
+  ASSERT_EQ(stored->RemoveKey("XOffset"), S_OK);
+  relation->SetXgapOn();
+  relation->SetYgapOn();
+  stored->SetInteger("Rotation", 1);
+  KOVIDibViewMakeUp_var(front)->SetAngle(0.5);
+
+  EXPECT_EQ(relation->Evaluate(), KOVQnt::True);
+  ExpectLogged({"NULL handler", "NULL handler"});  // Reading the x offset, and storing it.
+  // The offsets (0, 4) turn with the reference to (-4 sin 0.5, 4 cos 0.5).
+  const KOVMathPoint2D at = Position(side);
+  EXPECT_NEAR(at.x, 100 + 30 * std::cos(0.5) - 4 * std::sin(0.5), 1e-9);
+  EXPECT_NEAR(at.y, 50 + 30 * std::sin(0.5) + 4 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(stored->GetDouble("YOffset"), 4 * std::cos(0.5), 1e-12);
+}
+
+TEST_F(RelationTest, TellsTheDisplayOfTheMakeUpItHangsUnderThatThePositionChanged) {
+  const KOVBaseUnknown_var makeUp = KOVDftModelToolbox::FindMakeup(side);
+  std::vector<KOVModifyPositionMatrix::Kind> told;
+  const KOVEventSubscriber subscriber;
+  AddCallback(&subscriber, makeUp, kModelEvent, [&](const KOVEvent& event) {
+    if (const auto* moved = dynamic_cast<const KOVModifyPositionMatrix*>(event.notification)) {
+      told.push_back(moved->kind);
+    }
+  });
+  relation->Desactivate();
+  SetParameter("Gap", 30);
+  relation->SetAngle(0);
+  stored->SetDouble("XOffset", 0);
+  stored->SetDouble("YOffset", 0);
+  relation->SetXgapOn();
+  relation->SetYgapOn();
+
+  EXPECT_EQ(relation->Evaluate(), KOVQnt::True);
+  EXPECT_EQ(Position(side), (KOVMathPoint2D{130, 50}));
+  EXPECT_THAT(told, testing::ElementsAre(KOVModifyPositionMatrix::Kind::Any));
+
+  const Staged noMakeUp = Hide<KOVIDftViewMakeUp>(makeUp);
+  SetParameter("Gap", 40);
+  EXPECT_EQ(relation->Evaluate(), KOVQnt::True);
+  EXPECT_EQ(Position(side), (KOVMathPoint2D{140, 50}));
+  EXPECT_THAT(told, testing::SizeIs(1));
 }
 
 TEST_F(RelationTest, AThirdOutputThatIsNoParameterStopsTheEvaluation) {

@@ -6,6 +6,7 @@
 #include "KOVModelEvents.h"
 #include "KOVQntTypes.h"
 #include "KOVScopeGuard.h"
+#include "KOVTrace.h"
 
 using testing::ElementsAre;
 
@@ -115,6 +116,30 @@ TEST_F(ViewUpdateTest, AnErrorInTheSketchIsLoggedAndTheHookStillRuns) {
   EXPECT_EQ(hookCalls, 1);
 }
 
+TEST_F(ViewUpdateTest, TracesItsStepsAndWhetherTheViewIsLocked) {
+  KOVTrace* trace = KOVTrace::Find("DRWUPDATE");
+  trace->SetActive(true);
+  const KOVScopeGuard quiet([trace] { trace->SetActive(false); });
+  auto traced = [&] {
+    testing::internal::CaptureStderr();
+    view->Update();
+    return testing::internal::GetCapturedStderr();
+  };
+  using testing::HasSubstr;
+  using testing::Not;
+
+  KOVIDrwLock_var(view)->SetLockStatus(true);
+  EXPECT_THAT(traced(),
+              testing::AllOf(HasSubstr("KOVViewAdapter::Update"), HasSubstr("View is locked\n"),
+                             HasSubstr("KOVViewAdapter::ManageLockedViewError"),
+                             Not(HasSubstr("Updating dittos children"))));
+  KOVIDrwLock_var(view)->SetLockStatus(false);
+  EXPECT_THAT(traced(), testing::AllOf(HasSubstr("View is not locked\n"),
+                                       HasSubstr("Synchronizing hybrid constraints\n"),
+                                       HasSubstr("Updating dittos children\n"),
+                                       Not(HasSubstr("ManageLockedViewError"))));
+}
+
 TEST_F(ViewUpdateTest, AStoredLinkGivesAViewItsHiddenLineViewUnlessItIsNotGenerative) {
   const KOVIView_var linked = AddView();
   const KOVIView_var plain = AddView();
@@ -140,6 +165,17 @@ TEST_F(ViewUpdateTest, WithoutAFactoryAViewGetsNoHiddenLineViewAndFailsUntilOneI
   }
   EXPECT_EQ(Update(), kUpdateSucceeded);
   EXPECT_THAT(GeneratedBox(linked), ElementsAre(0, 0, 100, 40));
+}
+
+TEST_F(ViewUpdateTest, AHiddenLineViewThatCannotBecomeADependencyStaysAndTheUpdateFails) {
+  const KOVIView_var linked = AddView();
+  KOVFeature_var(linked)->SetExternalObject("Doc", part);
+  {
+    const Staged unrecorded = Hide<KOVIDrwUpdateListener>(linked);
+    EXPECT_EQ(linked->Update(), kUpdateFailed);
+    ExpectLogged({"BOOL IS FALSE"});
+  }
+  EXPECT_TRUE(HiddenLineViewOf(linked));
 }
 
 TEST_F(ViewUpdateTest, OnlyAShownViewTellsItsDisplayThatItWasRebuilt) {

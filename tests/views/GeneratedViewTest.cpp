@@ -126,6 +126,18 @@ TEST_F(GeneratedViewTest, ADefinitionHasOneCalloutInTheWholeDrawing) {
   EXPECT_THAT(ShownTexts(front), ElementsAre("B"));
 }
 
+TEST_F(GeneratedViewTest, TheSearchForACalloutPassesOverTheMainAndTheBackgroundView) {
+  const KOVISection_var section = CutAt(50);
+  front->RemoveViewCallout(derived);
+  const KOVISheet_var views = sheet;
+  for (const KOVIView_var& fixed : {views->GetMainView(), views->GetBackgroundView()}) {
+    fixed->FindOrCreateCallout(section, 1);
+    ASSERT_EQ(fixed->GetCalloutList().Size(), 1);
+  }
+  front->FindOrCreateCallout(section, 1);
+  EXPECT_EQ(front->GetCalloutList().Size(), 1);
+}
+
 TEST_F(GeneratedViewTest, AnnotationCalloutsGoIntoTheDressUp) {
   setenv("DRW_CREATE_ANN_CALLOUTS", "", 1);
   const KOVScopeGuard unset([] { unsetenv("DRW_CREATE_ANN_CALLOUTS"); });

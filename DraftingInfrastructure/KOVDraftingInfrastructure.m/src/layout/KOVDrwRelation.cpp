@@ -76,18 +76,18 @@ class KOVDrwRelation : public KOVQntRelation {
     const bool hasAngle = in.Size() == kAngle && ValueOf(in[kAngle]);
     const double referenceAngle = hasAngle ? ValueOf(in[kAngle]).value_or(0) : 0;
     const double turn = hasAngle ? RecordReferenceAngle(referenceAngle) : 0;
+    KOVMathVector2D offsets = GetOffsets();
     if (GetRotation() != 0) {
       if (out.Size() == kAngle) {
         const KOVIQntParm_var dependentAngle = out[kAngle];
         if (!Present(dependentAngle)) return KOVQnt::False;
         dependentAngle->SetValue(GetReal("FoldingDirection") + referenceAngle);
       }
-      if (turn != 0.0) Turn(turn);
+      if (turn != 0.0) offsets = Turn(turn, offsets);
     }
 
     const KOVMathVector2D along =
         ValueOf(gap_).value_or(0) * KOVDirectionAt(ValueOf(angle_).value_or(0));
-    const KOVMathVector2D offsets = GetOffsets();
     if (GetXgap() != 0) Drive(out[kX], in[kX], along.x, offsets.x);
     if (GetYgap() != 0) Drive(out[kY], in[kY], along.y, offsets.y);
     TellVisualization();
@@ -101,11 +101,14 @@ class KOVDrwRelation : public KOVQntRelation {
     return turn;
   }
 
-  void Turn(double turn) {
+  /// Turns the direction and the offsets with the reference, and answers the turned offsets, which
+  /// place the view even where one of them cannot be stored.
+  KOVMathVector2D Turn(double turn, const KOVMathVector2D& offsets) {
     Assign(angle_, ValueOf(angle_).value_or(0) + turn);
-    const KOVMathVector2D offsets = KOVMathTransformation2D::Placement({}, turn) * GetOffsets();
-    SetXOffset(offsets.x);
-    SetYOffset(offsets.y);
+    const KOVMathVector2D turned = KOVMathTransformation2D::Placement({}, turn) * offsets;
+    SetXOffset(turned.x);
+    SetYOffset(turned.y);
+    return turned;
   }
 
   static void Drive(const KOVIQntParm_var& dependent, const KOVIQntParm_var& reference,
