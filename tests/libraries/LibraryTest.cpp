@@ -214,6 +214,23 @@ TEST_F(LibraryTest, WithoutAStandardOrAFactoryThereIsNoTemplate) {
   EXPECT_TRUE(templates.IsEmpty() && AllTemplates().IsEmpty());
 }
 
+TEST_F(LibraryTest, AnElementWithoutItsStandardNamesNoneAndGetsNoTemplate) {
+  struct NoStandard : KOVIDftElementWithStandard {
+    KOVIDftStandard_var GetStandard() override { return nullptr; }
+  };
+  const Staged noStandard = Replace<KOVIDftElementWithStandard>(bolt, KOVNew<NoStandard>());
+  Objects templates;
+  // Looking for a standard passes over the element; making its template refuses it.
+  for (const auto& [name, missing] :
+       {std::pair{"", "ON POINTER : NULL handler ["}, std::pair{"ISO", "ON POINTER :  ["}}) {
+    EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({bolt}, bag, templates, name), E_UNEXPECTED);
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_THAT(log.front(), HasSubstr(missing)) << name;
+  }
+  EXPECT_TRUE(templates.IsEmpty() && AllTemplates().IsEmpty());
+}
+
 TEST_F(LibraryTest, AFailedSaveIsAFailureThatStillListsTheTemplates) {
   struct Unsavable : KOVPLMComponent {
     using KOVPLMComponent::KOVPLMComponent;
