@@ -303,6 +303,27 @@ TEST_F(LibraryTest, ATemplateThatIsNotLoadedIsACandidateWhileItIsStored) {
   EXPECT_THAT(Names(candidates), ElementsAre("Joint", "Bolt"));
 }
 
+TEST_F(LibraryTest, ALibraryItemWithoutAnIdentifierIsReportedAndMatchesNothing) {
+  struct Anonymous : KOVIPLMComponent {
+    KOVIAdpPLMIdentificator_var GetAdpID() const override { return nullptr; }
+    KOVIAdpType_var GetAdpType() const override { return nullptr; }
+    KOVPLMSaveStatus GetSaveStatus() const override { return KOVPLMSaveStatus::Saved; }
+    KOVListValKOVUnicodeString ListAttributes() const override { return {}; }
+    KOVUnicodeString GetAttribute(std::string_view /*name*/) const override { return {}; }
+    void SetAttribute(std::string_view /*name*/, std::string_view /*value*/) override {}
+  };
+  const KOVBaseUnknown_var published = Import({bolt})[1];
+  const TestDrawing user;
+  KOVProductStructure::CreateRepresentation(user.document, "User");
+  Instantiate(published, user.AddView());
+  const Staged anonymous = Replace<KOVIPLMComponent>(published, KOVNew<Anonymous>());
+  Objects details;
+  Objects candidates;
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
+  ExpectLogged({"NULL handler", "BOOL IS FALSE"});
+  EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
+}
+
 struct DetailWatcher : KOVIDifTemplateObservable {
   HRESULT NotifyDetailChange(const KOVBaseUnknown_var& detail, bool added, bool removed) override {
     heard.emplace_back(detail.Impl(), added, removed);
