@@ -81,6 +81,15 @@ TEST_F(CatalogTest, EachObstacleIsNamedAndChangesNothing) {
   ExpectRefused(DuplicateSheetName);
 }
 
+TEST_F(CatalogTest, ADetailSheetIsComparedOnlyWithTheSheetsAfterIt) {
+  KOVIAlias_var(sheet)->SetAlias("Details");
+  AddDetail();
+  Save();
+  EXPECT_EQ(KOVDbiCatalogToolbox::CheckRepresentationForExportingCatalog(drawing, diagnostic),
+            S_OK);
+  EXPECT_EQ(diagnostic, NothingWrong);
+}
+
 TEST_F(CatalogTest, AFailingKeywordEndsTheExportAndTheBatch) {
   const Staged nameless = GiveKeyword(AddDetail(), {"", "Bolt.Size", 8.0});
   ExpectLogged({"precondition failed"});

@@ -214,6 +214,23 @@ TEST_F(LibraryTest, WithoutAStandardOrAFactoryThereIsNoTemplate) {
   EXPECT_TRUE(templates.IsEmpty() && AllTemplates().IsEmpty());
 }
 
+TEST_F(LibraryTest, AnElementWithoutItsStandardNamesNoneAndGetsNoTemplate) {
+  struct NoStandard : KOVIDftElementWithStandard {
+    KOVIDftStandard_var GetStandard() override { return nullptr; }
+  };
+  const Staged noStandard = Replace<KOVIDftElementWithStandard>(bolt, KOVNew<NoStandard>());
+  Objects templates;
+  // Looking for a standard passes over the element; making its template refuses it.
+  for (const auto& [name, missing] :
+       {std::pair{"", "ON POINTER : NULL handler ["}, std::pair{"ISO", "ON POINTER :  ["}}) {
+    EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({bolt}, bag, templates, name), E_UNEXPECTED);
+    const std::vector<std::string> log = TakeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_THAT(log.front(), HasSubstr(missing)) << name;
+  }
+  EXPECT_TRUE(templates.IsEmpty() && AllTemplates().IsEmpty());
+}
+
 TEST_F(LibraryTest, AFailedSaveIsAFailureThatStillListsTheTemplates) {
   struct Unsavable : KOVPLMComponent {
     using KOVPLMComponent::KOVPLMComponent;
@@ -284,6 +301,27 @@ TEST_F(LibraryTest, ATemplateThatIsNotLoadedIsACandidateWhileItIsStored) {
   EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, renewed, details, candidates), S_OK);
   EXPECT_EQ(details, nested);
   EXPECT_THAT(Names(candidates), ElementsAre("Joint", "Bolt"));
+}
+
+TEST_F(LibraryTest, ALibraryItemWithoutAnIdentifierIsReportedAndMatchesNothing) {
+  struct Anonymous : KOVIPLMComponent {
+    KOVIAdpPLMIdentificator_var GetAdpID() const override { return nullptr; }
+    KOVIAdpType_var GetAdpType() const override { return nullptr; }
+    KOVPLMSaveStatus GetSaveStatus() const override { return KOVPLMSaveStatus::Saved; }
+    KOVListValKOVUnicodeString ListAttributes() const override { return {}; }
+    KOVUnicodeString GetAttribute(std::string_view /*name*/) const override { return {}; }
+    void SetAttribute(std::string_view /*name*/, std::string_view /*value*/) override {}
+  };
+  const KOVBaseUnknown_var published = Import({bolt})[1];
+  const TestDrawing user;
+  KOVProductStructure::CreateRepresentation(user.document, "User");
+  Instantiate(published, user.AddView());
+  const Staged anonymous = Replace<KOVIPLMComponent>(published, KOVNew<Anonymous>());
+  Objects details;
+  Objects candidates;
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
+  ExpectLogged({"NULL handler", "BOOL IS FALSE"});
+  EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
 }
 
 struct DetailWatcher : KOVIDifTemplateObservable {

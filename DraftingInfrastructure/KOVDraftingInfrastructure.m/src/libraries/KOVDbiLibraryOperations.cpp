@@ -125,12 +125,13 @@ std::optional<KOVUnicodeString> PhysicalIdOf(const KOVIPLMComponent_var& compone
   return id;
 }
 
-std::optional<KOVUnicodeString> StandardNameOf(const KOVBaseUnknown_var& element) {
+std::optional<KOVUnicodeString> StandardNameOf(const KOVBaseUnknown_var& element,
+                                               const char* noStandard) {
   const KOVIDftElementWithStandard_var holder = element;
   if (!Present(holder)) return std::nullopt;
   const KOVIDftStandard_var standard = holder->GetStandard();
   const KOVIDrwStandard_var named = standard;
-  if (!Present(standard, "") || !Present(named)) return std::nullopt;
+  if (!Present(standard, noStandard) || !Present(named)) return std::nullopt;
   return named->GetStandardName();
 }
 

@@ -32,9 +32,11 @@ KOVBaseUnknown_var ResolveMirrorDetail(KOVBaseUnknown_var detail);
 void CollectDependencies(Context& context, KOVObjectSet& details);
 
 KOVUnicodeString GetAliasName(const KOVBaseUnknown_var& item, bool withClassName);
-/// Both log an assertion when they find none.
+/// Both log an assertion when they find none; `noStandard` is its detail for an element that gives
+/// no standard.
 std::optional<KOVUnicodeString> PhysicalIdOf(const KOVIPLMComponent_var& component);
-std::optional<KOVUnicodeString> StandardNameOf(const KOVBaseUnknown_var& element);
+std::optional<KOVUnicodeString> StandardNameOf(const KOVBaseUnknown_var& element,
+                                               const char* noStandard = "");
 
 // Changing them
 

@@ -13,7 +13,7 @@ void ResolveStandardName(Context& context, const Objects& items) {
   for (const KOVBaseUnknown_var& item : items) {
     if (context.IsStandardKnown()) return;
     if (Is<KOVIDftElementWithStandard>(item)) {
-      context.standardName = StandardNameOf(item).value_or("");
+      context.standardName = StandardNameOf(item, "NULL handler").value_or("");
     }
   }
   Holds(context.IsStandardKnown());
