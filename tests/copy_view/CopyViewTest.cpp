@@ -389,6 +389,15 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
   EXPECT_FALSE(copy.clipping);
 }
 
+TEST(CopyViewOperatorTest, IsAStandAloneComponentThatOnlyConstructionMakes) {
+  const KOVMetaClass& meta = KOVDrwCopyViewWithLinkOperator::MetaObject();
+  EXPECT_EQ(meta.Kind(), ENUMTypeOfClass::Component);
+  EXPECT_EQ(meta.Framework(), "DraftingInfrastructure");
+  EXPECT_TRUE(meta.IsAKindOf("KOVNull"));
+  EXPECT_TRUE(KOVNew<KOVDrwCopyViewWithLinkOperator>()->IsAKindOf(KOVBaseUnknown::ClassName()));
+  EXPECT_EQ(KOVDrwCopyViewWithLinkOperator::CreateItself(), nullptr);
+}
+
 TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
   SetLayer({.width = 4, .layer = 2});
   ExpectUndoable(document, [&] {
