@@ -389,6 +389,18 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
   EXPECT_FALSE(copy.clipping);
 }
 
+TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
+  DrawLine(source, {-8, 8}, {24, 8});
+  const auto copier = KOVNew<KOVDrwCopyViewWithLinkOperator>();
+  ASSERT_EQ(copier->SetCopyView(copy.link), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({0, 8}, {16, 8})));
+
+  ASSERT_EQ(copy.link->RemoveClipping(copy.clipping), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({-8, 8}, {24, 8})));
+}
+
 TEST(CopyViewOperatorTest, IsAStandAloneComponentThatOnlyConstructionMakes) {
   const KOVMetaClass& meta = KOVDrwCopyViewWithLinkOperator::MetaObject();
   EXPECT_EQ(meta.Kind(), ENUMTypeOfClass::Component);
