@@ -5,9 +5,12 @@
 /// Renews the content of a sub-sketch with link from its source view, clipped and restyled as its
 /// clipping says. It undoes nothing after a failure: that is for the caller's transaction.
 class KOV_EXPORT KOVDrwCopyViewWithLinkOperator : public KOVBaseUnknown {
-  KOV_CLASS(KOVDrwCopyViewWithLinkOperator, KOVBaseUnknown, Component);
+  KOV_CLASS(KOVDrwCopyViewWithLinkOperator, KOVBaseUnknown, Component, "KOVNull");
 
  public:
+  /// An operator is made only by direct construction: always null.
+  static KOVBaseUnknown* CreateItself() { return nullptr; }
+
   /// E_UNEXPECTED, and the former target stays, for anything but a sub-sketch with link.
   virtual HRESULT SetCopyView(const KOVBaseUnknown_var& target);
   /// Replaces the content, and resets the target's scale and angle. A target without a source view

@@ -49,6 +49,34 @@ class CopyViewLogo : public KOVIDrwPicture {
 };
 KOV_REGISTER_BOA(KOVIDrwPicture, CopyViewLogo);
 
+// Marks of the dress-up that a rendering leaves to the geometry that it prints, and one that it
+// keeps as an annotation.
+const std::array kMarks{KOVStartup{"TestLeader", "Test.feat", kFeatureType},
+                        KOVStartup{"TestArrow", "Test.feat", kFeatureType},
+                        KOVStartup{"TestCenterLine", "Test.feat", kFeatureType},
+                        KOVStartup{"TestAxisLine", "Test.feat", kFeatureType},
+                        KOVStartup{"TestMark", "Test.feat", kFeatureType}};
+
+class CopyViewMarkVisu : public KOV2DGeoVisuAdapter {
+  KOV_CLASS(CopyViewMarkVisu, KOVI2DGeoVisu, CodeExtension, "TestLeader", "TestArrow",
+            "TestCenterLine", "TestAxisLine", "TestMark");
+
+ public:
+  KOV2DRep_var BuildRep() override { return KOVNew<KOV2DBagRep>(); }
+};
+KOV_REGISTER_BOA(KOVI2DGeoVisu, CopyViewMarkVisu);
+
+#define COPY_VIEW_MARK(Interface, Type)                                       \
+  class CopyViewMark##Interface : public KOVI##Interface {                    \
+    KOV_CLASS(CopyViewMark##Interface, KOVI##Interface, CodeExtension, Type); \
+  };                                                                          \
+  KOV_REGISTER_BOA(KOVI##Interface, CopyViewMark##Interface)
+
+COPY_VIEW_MARK(DrwLeader, "TestLeader");
+COPY_VIEW_MARK(DrwArrow, "TestArrow");
+COPY_VIEW_MARK(DrwCenterLine, "TestCenterLine");
+COPY_VIEW_MARK(DrwAxisLine, "TestAxisLine");
+
 class CopyViewTest : public DrawingTest {
  public:
   void SetLayer(const Values& values) const {
@@ -147,7 +175,7 @@ TEST_F(CopyViewTest, PicturesAndAreaFillsThatMeetThePolygonComeAndAreRenewed) {
   EXPECT_EQ(KOVIDrwAreaFill_var(fills[1])->GetContour(), around);
 }
 
-TEST_F(CopyViewTest, OnlyTextsAndFreeDimensionsStayAnnotationsInARendering) {
+TEST_F(CopyViewTest, ARenderingLeavesAreaFillsLeadersArrowsAndAxesToItsGeometry) {
   annotate->CreateText("Note", {1, 2});
   annotate->CreateLengthDimension({1, 4}, {9, 4}, 2);
   const KOVFeature_var view = source;
@@ -157,11 +185,15 @@ TEST_F(CopyViewTest, OnlyTextsAndFreeDimensionsStayAnnotationsInARendering) {
   KOVListValKOVBaseUnknown_var fills;
   KOVIDrwDressUp_var(copy.link)->GetComponents(KOVIDrwAreaFill::ClassId(), fills);
   ASSERT_EQ(fills.Size(), 1);
+  for (const KOVStartup& mark : kMarks) {
+    ASSERT_TRUE(KOVFeature_var(copy.link)->CreateComponent("objects", mark));
+  }
   KOVListValKOVBaseUnknown_var annotations{source.Impl()};
   ASSERT_EQ(KOVIDrwSubSketchWithLinkPriv_var(copy.link)->ListAnnotations(annotations), S_OK);
-  ASSERT_EQ(annotations.Size(), 2);
+  ASSERT_EQ(annotations.Size(), 3);
   EXPECT_TRUE(Is<KOVIDrwText>(annotations[1]));
   EXPECT_TRUE(Is<KOVIDrwDimDimension>(annotations[2]));
+  EXPECT_TRUE(IsKindOf(annotations[3], "TestMark"));
 }
 
 TEST_F(CopyViewTest, TheCopyOfANameTextKeepsItsWordsUntilItIsRenewed) {
@@ -387,6 +419,27 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
   EXPECT_TRUE(polygon.empty());
   ExpectUndoable(document, [&] { KOVFEDelete(copy.link); });
   EXPECT_FALSE(copy.clipping);
+}
+
+TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
+  DrawLine(source, {-8, 8}, {24, 8});
+  const auto copier = KOVNew<KOVDrwCopyViewWithLinkOperator>();
+  ASSERT_EQ(copier->SetCopyView(copy.link), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({0, 8}, {16, 8})));
+
+  ASSERT_EQ(copy.link->RemoveClipping(copy.clipping), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({-8, 8}, {24, 8})));
+}
+
+TEST(CopyViewOperatorTest, IsAStandAloneComponentThatOnlyConstructionMakes) {
+  const KOVMetaClass& meta = KOVDrwCopyViewWithLinkOperator::MetaObject();
+  EXPECT_EQ(meta.Kind(), ENUMTypeOfClass::Component);
+  EXPECT_EQ(meta.Framework(), "DraftingInfrastructure");
+  EXPECT_TRUE(meta.IsAKindOf("KOVNull"));
+  EXPECT_TRUE(KOVNew<KOVDrwCopyViewWithLinkOperator>()->IsAKindOf(KOVBaseUnknown::ClassName()));
+  EXPECT_EQ(KOVDrwCopyViewWithLinkOperator::CreateItself(), nullptr);
 }
 
 TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
