@@ -214,6 +214,12 @@ TEST_F(Services, TechnoFeaturesAreCopiedFromAnyDocument) {
   ASSERT_EQ(copies.Size(), 2);
   EXPECT_NE(copies[1], originals[1]);
   EXPECT_EQ(KOVFeature_var(copies[2])->GetInteger("Value"), 7);
+
+  const KOVIDrwTechnoSpec_var view = AddView();
+  KOVFeature_var(view)->AddKey("TechnoFeatures", KOVAttrKind::Integer);
+  const KOVFeature_var original = NewTechno();
+  // An attribute that takes no feature leaves no copy behind.
+  ExpectUnchanged(document, [&] { EXPECT_TRUE(FAILED(view->CopyTechnoFeature(original))); });
 }
 
 TEST_F(Services, OwnershipDoesNotCountAsPointing) {

@@ -1,4 +1,5 @@
 #include "KOVDeepCopy.h"
+#include "KOVDftModelToolbox.h"
 #include "KOVDrawingServices.h"
 
 namespace {
@@ -59,12 +60,16 @@ class KOVDrwTechnoSpec : public KOVIDrwTechnoSpec {
 
   HRESULT CopyTechnoFeature(const KOVBaseUnknown_var& feature) override {
     if (!Is<KOVISpecObject>(feature)) return E_INVALIDARG;
+    const KOVISpecAttribute_var list = List();
+    if (!list) return E_FAIL;
     // Beside its holder, so that the original may lie in another document.
     const KOVISpecObject_var copy = InstanciateForCopy(feature, {}, Holder()->GetFeatContainer());
     if (!copy) return E_FAIL;
     // A new copy is in no list, so copying many features need not search the list for each.
-    const KOVISpecAttribute_var list = List();
-    return list ? list->SetSpecObject(copy) : E_FAIL;
+    const HRESULT status = list->SetSpecObject(copy);
+    // A copy that the list refuses would be left in the container with no owner.
+    if (FAILED(status)) KOVDftModelToolbox::DeleteSpec(copy);
+    return status;
   }
 
  private:
