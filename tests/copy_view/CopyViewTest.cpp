@@ -10,6 +10,7 @@
 #include "KOVDrwAreaFill.h"
 #include "KOVDrwCopyViewWithLinkOperator.h"
 #include "KOVDrwDressUp.h"
+#include "KOVDrwElement.h"
 #include "KOVDrwPicture.h"
 #include "KOVError.h"
 #include "KOVFeature.h"
@@ -537,6 +538,35 @@ TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {
   EXPECT_FALSE(flipped);
   EXPECT_EQ(context->GetViewType(type), S_OK);
   EXPECT_EQ(type, 13);
+}
+
+TEST_F(CopyViewTest, APlainSubSketchIsNamedByItsKindAndSettlesOnlyUnderAFather) {
+  KOVBaseUnknown_var plain;
+  ASSERT_EQ(KOVIDrwSubSketchFactory_var(father)->Create(plain), S_OK);
+  EXPECT_THAT(KOVAliasOf(plain), testing::MatchesRegex("Sub-sketch\\.[0-9]+"));
+  ExpectUnchanged(
+      document, [&] { EXPECT_EQ(KOVIDrwSubSketchWithLinkPriv_var(copy.link)->ClearCopy(), S_OK); });
+
+  // Inside another sub-sketch, the father is no view.
+  const KOVFeature_var inner =
+      KOVFeature::Create("DftSubSketch", KOVFeature_var(father)->Container());
+  KOVIDescendants_var(plain)->Append(inner);
+  EXPECT_EQ(KOVIDibViewComponent_var(plain)->GetView(), father);
+  EXPECT_FALSE(KOVIDibViewComponent_var(inner)->GetView());
+  ExpectLogged({"NULL handler"});
+
+  // A target that has no children leaves a pasted sub-sketch where it was.
+  const KOVFeature_var loose =
+      KOVFeature::Create("DftSubSketch", KOVFeature_var(father)->Container());
+  const KOVIDrwElement_var pasted = loose;
+  pasted->AdjustForPaste(DrawLine(father, {0, 0}, {1, 1}));
+  EXPECT_FALSE(loose->Father());
+  pasted->AdjustForPaste(father);
+  EXPECT_EQ(loose->Father(), father);
+  KOVListValKOVBaseUnknown_var inDrawing;
+  KOVListValKOVBaseUnknown_var outside;
+  EXPECT_EQ(pasted->GetPointedElements(inDrawing, outside), E_FAIL);
+  EXPECT_TRUE(inDrawing.IsEmpty());
 }
 
 }  // namespace
