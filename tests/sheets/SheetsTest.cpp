@@ -312,6 +312,34 @@ TEST_F(SheetsTest, TheBoundingBoxCoversATurnedViewWhole) {
   EXPECT_EQ(xMax, 0);
 }
 
+TEST_F(SheetsTest, AGeneratedViewWithoutABoxEndsTheBoundingBoxAtZero) {
+  struct WithoutBox : KOVIHlrView {
+    std::optional<KOVDraftingBox2D> GetBox() override { return std::nullopt; }
+    KOVListValKOVISpecObject_var GetGeneratedGeometry() override { return {}; }
+    void Reset(int /*options*/) override {}
+    void SetFailed(bool /*failed*/) override {}
+    bool HasFailed() override { return false; }
+    void OnPasted() override {}
+  };
+  const KOVDocument_var part = NewBoxPart(10, 10, 10);
+  const KOVIDftView_var measured = AddGeneratedView(part);
+  const KOVIDftView_var unmeasured = AddGeneratedView(part);
+  Update();
+  measured->SetAxisData(100, 50);
+
+  std::array<double, 4> first{};
+  {
+    const Staged skipped = Hide<KOVIDrwResult>(unmeasured);
+    ASSERT_EQ(model->GetViewsBoundingBox(first[0], first[1], first[2], first[3]), 2);
+  }
+  const Staged boxless =
+      Replace<KOVIHlrView>(KOVIDrwResult_var(unmeasured)->GetResult(), KOVNew<WithoutBox>());
+  std::array<double, 4> box{};
+  EXPECT_EQ(model->GetViewsBoundingBox(box[0], box[1], box[2], box[3]), 0);
+  EXPECT_EQ(box, first) << "what was gathered before the view stays";
+  EXPECT_GT(box[2], box[0]);
+}
+
 TEST_F(SheetsTest, ListenersHearOfViewsComingAndGoing) {
   struct Listener : KOVISheetViewsListener {
     void OnViewsChanged(const KOVISheet_var& changed) override {
