@@ -428,6 +428,34 @@ TEST_F(LibraryTest, EachKindOfFeatureMigratesToItsKindOfTemplate) {
   EXPECT_THAT(log.back(), HasSubstr("KOVE2DTemplateForPLMIFeatureMigrate"));
 }
 
+TEST_F(LibraryTest, AMigratedDetailNamesItsOwnTemplateAndNotThoseOfTheDetailsItShows) {
+  KOVUnicodeString id;
+  ASSERT_EQ(PLMIFeatureMigrate_var(joint)->Migrate(id), S_OK);
+  EXPECT_EQ(KOVAliasOf(KOVPLMStore::Find(id)), "Joint");
+  EXPECT_THAT(Names(AllTemplates()), ElementsAre("Bolt", "Joint"));
+}
+
+TEST_F(LibraryTest, ADetailOfTheTemplatesOwnContainerIsNotClonedIntoIt) {
+  const KOVIDifPLMTemplateFactory_var factory = KOVDifTemplateFactories::DifDetailTemplateFactory();
+  factory->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+  const KOVIDifTemplateLibraryAccess_var blank = factory->CreateTemplate(nullptr);
+  KOVBaseUnknown_var root;
+  blank->GetRootObject(root);
+  const KOVIContainer_var container = KOVISpecObject_var(root)->GetFeatContainer();
+  KOVISpecObject_var own;
+  ASSERT_EQ(KOVI2DDetailFactory_var(container)->CreateDetail(own.Id(), own.Out()), S_OK);
+
+  auto* access = dynamic_cast<KOVDifRootFeatTemplateLibraryAccessAdapter*>(
+      KOVIDifTemplateLibraryAccess_var(root).Get());
+  ASSERT_NE(access, nullptr);
+  KOVListValKOVBaseUnknown_var clones;
+  ExpectUnchanged(KOVDocumentOf(root), [&] { EXPECT_EQ(access->Clone(own, clones), E_FAIL); });
+  EXPECT_TRUE(clones.IsEmpty());
+  EXPECT_FALSE(MainOf(blank));
+  EXPECT_FALSE(KOVDbiCCPToolbox::IsTemplateCloningModeOn());
+  ExpectLogged({});
+}
+
 TEST_F(LibraryTest, AStandardRepNamesTheStandardOfAnElement) {
   KOVBaseUnknown_var rep;
   for (const auto& object : Objects{bolt, KOVDftStandardToolbox::GetCurrentStandard(bolt)}) {
