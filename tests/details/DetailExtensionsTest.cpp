@@ -86,10 +86,17 @@ TEST_F(DetailExtensions, ListenersHearOfANewName) {
     KOVIAlias_var(bolt)->SetAlias("Nut");
     ExpectLogged({"No sender available"});
   }
+  KOVUnicodeString shown;
+  {
+    // Without a name to write, the listeners are still told.
+    const Staged noAttributes = Hide<KOVISpecAttrAccess>(bolt);
+    shown = KOVISpecObject_var(bolt)->GetDisplayName();
+    KOVIAlias_var(bolt)->SetAlias("Bar");
+  }
   EXPECT_EQ(KOVIAlias_var(bolt)->GetAlias(), "Nut");
   EXPECT_EQ(observable->RemoveViewNameListener(listener), S_OK);
   KOVIAlias_var(bolt)->SetAlias("Stud");
-  EXPECT_THAT(listener->heard, ElementsAre("Screw"));
+  EXPECT_THAT(listener->heard, ElementsAre("Screw", shown));
 }
 
 TEST_F(DetailExtensions, RulesReadThePlacementAndWriteTheScale) {
