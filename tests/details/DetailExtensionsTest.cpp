@@ -171,6 +171,26 @@ TEST_F(DetailExtensions, ADittoRemembersTheDrawingsPriority) {
   EXPECT_FALSE(priority());
 }
 
+TEST_F(DetailExtensions, TheDrawingKeepsThePriorityAsAnInteger) {
+  const KOVIDbiDittoVisuParamProvider_var provider = drawing;
+  const KOVISpecAttrAccess_var attributes = drawing;
+  const KOVISpecAttrKey_var key = attributes->FindKey("AdvancedDittoVisuPriority");
+  ASSERT_TRUE(key);
+  attributes->SetInteger(key, 5);
+  bool advanced = false;
+  EXPECT_EQ(provider->GetAdvancedVisuPriority(advanced), S_OK);
+  EXPECT_TRUE(advanced);
+  EXPECT_EQ(provider->SetAdvancedVisuPriority(false), S_OK);
+  EXPECT_EQ(attributes->GetInteger(key), 0);
+  EXPECT_EQ(provider->SetAdvancedVisuPriority(true), S_OK);
+  EXPECT_EQ(attributes->GetInteger(key), 1);
+
+  const Staged noAttributes = Hide<KOVISpecAttrAccess>(drawing);
+  EXPECT_EQ(provider->SetAdvancedVisuPriority(false), E_UNEXPECTED);
+  EXPECT_EQ(provider->GetAdvancedVisuPriority(advanced), E_UNEXPECTED);
+  ExpectLogged({"NULL handler", "NULL handler"});
+}
+
 TEST_F(DetailExtensions, ALinkEventRedrawsDittosAndRetargetsInstances) {
   const KOVISpecObject_var instance = DrawLine(bolt);
   const KOVISpecObject_var misfit = KOVI2DWFFactory_var(bolt)->CreateCircle({}, 1);
