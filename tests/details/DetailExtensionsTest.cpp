@@ -86,10 +86,17 @@ TEST_F(DetailExtensions, ListenersHearOfANewName) {
     KOVIAlias_var(bolt)->SetAlias("Nut");
     ExpectLogged({"No sender available"});
   }
+  KOVUnicodeString shown;
+  {
+    // Without a name to write, the listeners are still told.
+    const Staged noAttributes = Hide<KOVISpecAttrAccess>(bolt);
+    shown = KOVISpecObject_var(bolt)->GetDisplayName();
+    KOVIAlias_var(bolt)->SetAlias("Bar");
+  }
   EXPECT_EQ(KOVIAlias_var(bolt)->GetAlias(), "Nut");
   EXPECT_EQ(observable->RemoveViewNameListener(listener), S_OK);
   KOVIAlias_var(bolt)->SetAlias("Stud");
-  EXPECT_THAT(listener->heard, ElementsAre("Screw"));
+  EXPECT_THAT(listener->heard, ElementsAre("Screw", shown));
 }
 
 TEST_F(DetailExtensions, RulesReadThePlacementAndWriteTheScale) {
@@ -162,6 +169,26 @@ TEST_F(DetailExtensions, ADittoRemembersTheDrawingsPriority) {
   EXPECT_EQ(provider->GetAdvancedVisuPriority(advanced), E_UNEXPECTED);
   ExpectLogged({"NULL handler"});
   EXPECT_FALSE(priority());
+}
+
+TEST_F(DetailExtensions, TheDrawingKeepsThePriorityAsAnInteger) {
+  const KOVIDbiDittoVisuParamProvider_var provider = drawing;
+  const KOVISpecAttrAccess_var attributes = drawing;
+  const KOVISpecAttrKey_var key = attributes->FindKey("AdvancedDittoVisuPriority");
+  ASSERT_TRUE(key);
+  attributes->SetInteger(key, 5);
+  bool advanced = false;
+  EXPECT_EQ(provider->GetAdvancedVisuPriority(advanced), S_OK);
+  EXPECT_TRUE(advanced);
+  EXPECT_EQ(provider->SetAdvancedVisuPriority(false), S_OK);
+  EXPECT_EQ(attributes->GetInteger(key), 0);
+  EXPECT_EQ(provider->SetAdvancedVisuPriority(true), S_OK);
+  EXPECT_EQ(attributes->GetInteger(key), 1);
+
+  const Staged noAttributes = Hide<KOVISpecAttrAccess>(drawing);
+  EXPECT_EQ(provider->SetAdvancedVisuPriority(false), E_UNEXPECTED);
+  EXPECT_EQ(provider->GetAdvancedVisuPriority(advanced), E_UNEXPECTED);
+  ExpectLogged({"NULL handler", "NULL handler"});
 }
 
 TEST_F(DetailExtensions, ALinkEventRedrawsDittosAndRetargetsInstances) {

@@ -8,6 +8,7 @@
 #include "KOVModelEvents.h"
 #include "KOVPageFormats.h"
 #include "KOVQntParameters.h"
+#include "KOVQntTypes.h"
 
 namespace {
 
@@ -356,6 +357,8 @@ TEST_F(ExternalDetails, AreCopiedOnceAndGoWithTheirLastDitto) {
   EXPECT_EQ(DetailOf(second), copy);
   EXPECT_EQ(KOVDfsDetailServices::KOVGetDittosFromDetail(copy).Size(), 3);
   EXPECT_FALSE(copy->IsLocal());
+  EXPECT_TRUE(KOVIInstance_var(first)->GetValue("IsDetailExternal")->AsBoolean());
+  EXPECT_FALSE(KOVIView_var(copy)->IsCurrent()) << "It lies in no sheet and in no template.";
   EXPECT_TRUE(IsKindOf(KOVISpecObject_var(copy)->GetFeatContainer(), "KOVDrwMirrorCont"));
   EXPECT_EQ(DetailOf(PlaceDitto(view, copy)), bolt);
 

@@ -485,6 +485,7 @@ TEST_F(LibraryTest, AnEmptyTemplateGetsItsDetailWhenOpenedAndCannotBeMoved) {
   ASSERT_EQ(blank->GetCurrentView(view), S_OK);
   ASSERT_EQ(blank->GetCurrentView(again), S_OK);
   EXPECT_TRUE(view == again && Is<KOVI2DDetail>(view) && KOVISketch_var(view)->InEdition());
+  EXPECT_TRUE(KOVIView_var(view)->IsCurrent()) << "A detail of a template is always current.";
 
   double scale = 0;
   EXPECT_EQ(KOVIDibViewMakeUp_var(blank)->GetScale(&scale), 0x00040201);

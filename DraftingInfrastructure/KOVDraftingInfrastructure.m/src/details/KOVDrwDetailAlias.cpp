@@ -6,9 +6,11 @@ class KOVDrwDetailAlias : public KOVEOsmAlias {
 
  public:
   void SetAlias(const KOVUnicodeString& alias) override {
-    const KOVISpecAttrAccess_var attributes = GetImpl();
-    if (!attributes || !attributes->HasKey("Name")) return;
-    attributes->SetString("Name", alias);
+    // A feature without a name attribute keeps its name, but its listeners are told all the same.
+    if (const KOVISpecAttrAccess_var attributes = GetImpl();
+        attributes && attributes->HasKey("Name")) {
+      attributes->SetString("Name", alias);
+    }
     if (!observable_) return;
     if (!Is<KOVISpecObject>(this)) {
       Report("No sender available");
