@@ -7,6 +7,7 @@
 #include "KOVQntTypes.h"
 #include "KOVScopeGuard.h"
 #include "KOVTrace.h"
+#include "TestDittos.h"
 
 using testing::ElementsAre;
 
@@ -264,6 +265,53 @@ TEST_F(Dependencies, ADrawingHasItsSheetsAndASheetItsViewsInTheirPresentOrder) {
     EXPECT_THAT(KOVIDrwUpdateObservable_var(sheet)->GetListDependencies(), ElementsAre());
   }
   ExpectLogged({"NULL handler", "NULL handler"});
+}
+
+/// Keeps the visitor by which a ditto has its own children updated, and visits nothing.
+class VisitorCatcher : public KOVIDftDittoServices {
+ public:
+  HRESULT VisitDittoChildren(KOVIVisitor* visitor) override {
+    return VisitTrueDittoChildren(visitor);
+  }
+  HRESULT VisitTrueDittoChildren(KOVIVisitor* visitor) override {
+    caught = visitor;
+    return S_OK;
+  }
+  HRESULT GetDittoChildrenList(const KOVIUnknownList_var& /*children*/) override { return S_OK; }
+  HRESULT GetTrueDittoChildrenList(const KOVIUnknownList_var& /*children*/) override {
+    return S_OK;
+  }
+
+  KOVIVisitor_var caught;
+};
+
+using UpdateVisitor = DrawingTest;
+
+TEST_F(UpdateVisitor, UpdatesWhatItIsShownAndReportsOnlyWhatIsNoFeature) {
+  const KOVIDftDitto_var ditto = PlaceDitto(AddView(), AddDetail());
+  const auto catcher = KOVNew<VisitorCatcher>();
+  {
+    const Staged caught = Replace<KOVIDftDittoServices>(ditto, catcher);
+    KOVISpecObject_var(ditto)->Update();
+  }
+  const KOVIVisitor_var visitor = catcher->caught;
+  ASSERT_TRUE(visitor);
+
+  EXPECT_EQ(visitor->Visit(nullptr), E_INVALIDARG);
+  EXPECT_EQ(visitor->Visit(KOVNew<KOVEventSubscriber>().Get()), E_FAIL);
+
+  const KOVISpecObject_var text = KOVFeature::Create("DrwText", container);
+  int builds = 0;
+  {
+    const Staged failing = BuildWith(text, [&] {
+      ++builds;
+      return E_FAIL;
+    });
+    EXPECT_EQ(visitor->Visit(text.Get()), S_OK);
+  }
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(visitor->Visit(text.Get()), S_OK);
+  EXPECT_TRUE(text->IsUpToDate());
 }
 
 }  // namespace
