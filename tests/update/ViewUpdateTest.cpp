@@ -236,6 +236,35 @@ TEST_F(ViewUpdateTest, ProposedDependenciesAreFiltered) {
   EXPECT_THAT(KOVFeature_var(view)->GetSpecObjects("UpdateDependencies"), ElementsAre(text));
 }
 
+TEST_F(ViewUpdateTest, TracesEachDependencyItKeepsWithItsRunningNumber) {
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  const KOVBaseUnknown_var first = annotations->CreateText("First", {});
+  const KOVBaseUnknown_var second = annotations->CreateText("Second", {});
+  KOVTrace* trace = KOVTrace::Find("DRWUPDATE");
+  trace->SetActive(true);
+  const KOVScopeGuard quiet([trace] { trace->SetActive(false); });
+  const auto traced = [](const std::function<void()>& call) {
+    testing::internal::CaptureStderr();
+    call();
+    return testing::internal::GetCapturedStderr();
+  };
+  const auto line = [](int number, const KOVBaseUnknown_var& dependency) {
+    return "  dependency " + std::to_string(number) + " : " + KOVAliasOf(dependency) + "\n";
+  };
+  using testing::HasSubstr;
+
+  const std::string added = traced(
+      [&] { KOVIDrwUpdateListener_var(view)->AddUpdateDependencies({first, sheet, second}); });
+  EXPECT_THAT(added, testing::AllOf(HasSubstr("> KOVEDftViewUpdate::AddUpdateDependencies "),
+                                    HasSubstr(line(1, first)), HasSubstr(line(2, second)),
+                                    testing::Not(HasSubstr("dependency 3"))));
+  const std::string listed =
+      traced([&] { KOVIDrwUpdateObservable_var(view)->GetListDependencies(); });
+  EXPECT_THAT(listed, testing::AllOf(HasSubstr("< KOVEDftViewUpdate::GetListDependencies "),
+                                     HasSubstr(line(1, HiddenLineViewOf(view))),
+                                     HasSubstr(line(3, second))));
+}
+
 using Dependencies = DrawingTest;
 
 TEST_F(Dependencies, ADrawingHasItsSheetsAndASheetItsViewsInTheirPresentOrder) {
