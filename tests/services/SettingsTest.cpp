@@ -153,4 +153,14 @@ TEST_F(Settings, ADerivedClassPublishesWhatItNamesOnceAskedForAValidSetting) {
   EXPECT_THAT(observer->Take(), ElementsAre(drafting));
 }
 
+TEST_F(Settings, AValueThatCannotBeReadIsReportedByTheSettingAndByWhatAskedForIt) {
+  repository->Write({{"DimDesignMode", Numbers{1, 2}}});
+  EXPECT_EQ(drafting->AddSettingObserver(observer, DimDesignMode), S_OK);
+  ExpectLogged({"BOOL IS FALSE", "BOOL IS FALSE"});
+
+  repository->Write({{"SomethingElse", Numbers{1}}});  // names no setting, so each is read again
+  ExpectLogged({"BOOL IS FALSE", "BOOL IS FALSE", "BOOL IS FALSE"});
+  EXPECT_THAT(observer->Take(), ElementsAre());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "KOVQntTypes.h"
 #include "KOVScopeGuard.h"
 #include "KOVTrace.h"
+#include "TestDittos.h"
 
 using testing::ElementsAre;
 
@@ -235,6 +236,35 @@ TEST_F(ViewUpdateTest, ProposedDependenciesAreFiltered) {
   EXPECT_THAT(KOVFeature_var(view)->GetSpecObjects("UpdateDependencies"), ElementsAre(text));
 }
 
+TEST_F(ViewUpdateTest, TracesEachDependencyItKeepsWithItsRunningNumber) {
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  const KOVBaseUnknown_var first = annotations->CreateText("First", {});
+  const KOVBaseUnknown_var second = annotations->CreateText("Second", {});
+  KOVTrace* trace = KOVTrace::Find("DRWUPDATE");
+  trace->SetActive(true);
+  const KOVScopeGuard quiet([trace] { trace->SetActive(false); });
+  const auto traced = [](const std::function<void()>& call) {
+    testing::internal::CaptureStderr();
+    call();
+    return testing::internal::GetCapturedStderr();
+  };
+  const auto line = [](int number, const KOVBaseUnknown_var& dependency) {
+    return "  dependency " + std::to_string(number) + " : " + KOVAliasOf(dependency) + "\n";
+  };
+  using testing::HasSubstr;
+
+  const std::string added = traced(
+      [&] { KOVIDrwUpdateListener_var(view)->AddUpdateDependencies({first, sheet, second}); });
+  EXPECT_THAT(added, testing::AllOf(HasSubstr("> KOVEDftViewUpdate::AddUpdateDependencies "),
+                                    HasSubstr(line(1, first)), HasSubstr(line(2, second)),
+                                    testing::Not(HasSubstr("dependency 3"))));
+  const std::string listed =
+      traced([&] { KOVIDrwUpdateObservable_var(view)->GetListDependencies(); });
+  EXPECT_THAT(listed, testing::AllOf(HasSubstr("< KOVEDftViewUpdate::GetListDependencies "),
+                                     HasSubstr(line(1, HiddenLineViewOf(view))),
+                                     HasSubstr(line(3, second))));
+}
+
 using Dependencies = DrawingTest;
 
 TEST_F(Dependencies, ADrawingHasItsSheetsAndASheetItsViewsInTheirPresentOrder) {
@@ -264,6 +294,53 @@ TEST_F(Dependencies, ADrawingHasItsSheetsAndASheetItsViewsInTheirPresentOrder) {
     EXPECT_THAT(KOVIDrwUpdateObservable_var(sheet)->GetListDependencies(), ElementsAre());
   }
   ExpectLogged({"NULL handler", "NULL handler"});
+}
+
+/// Keeps the visitor by which a ditto has its own children updated, and visits nothing.
+class VisitorCatcher : public KOVIDftDittoServices {
+ public:
+  HRESULT VisitDittoChildren(KOVIVisitor* visitor) override {
+    return VisitTrueDittoChildren(visitor);
+  }
+  HRESULT VisitTrueDittoChildren(KOVIVisitor* visitor) override {
+    caught = visitor;
+    return S_OK;
+  }
+  HRESULT GetDittoChildrenList(const KOVIUnknownList_var& /*children*/) override { return S_OK; }
+  HRESULT GetTrueDittoChildrenList(const KOVIUnknownList_var& /*children*/) override {
+    return S_OK;
+  }
+
+  KOVIVisitor_var caught;
+};
+
+using UpdateVisitor = DrawingTest;
+
+TEST_F(UpdateVisitor, UpdatesWhatItIsShownAndReportsOnlyWhatIsNoFeature) {
+  const KOVIDftDitto_var ditto = PlaceDitto(AddView(), AddDetail());
+  const auto catcher = KOVNew<VisitorCatcher>();
+  {
+    const Staged caught = Replace<KOVIDftDittoServices>(ditto, catcher);
+    KOVISpecObject_var(ditto)->Update();
+  }
+  const KOVIVisitor_var visitor = catcher->caught;
+  ASSERT_TRUE(visitor);
+
+  EXPECT_EQ(visitor->Visit(nullptr), E_INVALIDARG);
+  EXPECT_EQ(visitor->Visit(KOVNew<KOVEventSubscriber>().Get()), E_FAIL);
+
+  const KOVISpecObject_var text = KOVFeature::Create("DrwText", container);
+  int builds = 0;
+  {
+    const Staged failing = BuildWith(text, [&] {
+      ++builds;
+      return E_FAIL;
+    });
+    EXPECT_EQ(visitor->Visit(text.Get()), S_OK);
+  }
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(visitor->Visit(text.Get()), S_OK);
+  EXPECT_TRUE(text->IsUpToDate());
 }
 
 }  // namespace

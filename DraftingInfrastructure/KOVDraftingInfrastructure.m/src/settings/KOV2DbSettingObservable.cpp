@@ -79,13 +79,14 @@ KOV2DbSettingObservable_var KOV2DbSettingObservable::Create(
       observable = KOVNew<KOV2DbIntSettingObservable>(repository, key);
       break;
   }
-  if (observable) observable->Read();
+  // The first value is only a starting point for telling changes; one that is missing stays 0.
+  if (observable) Holds(observable->Read());
   return observable;
 }
 
 HRESULT KOV2DbSettingObservable::RefreshValue(bool& changed) {
   const Value before = value_;
-  if (!Read()) return E_UNEXPECTED;
+  if (!Holds(Read())) return E_UNEXPECTED;
   changed = value_ != before;
   return S_OK;
 }
