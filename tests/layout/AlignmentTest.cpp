@@ -157,6 +157,25 @@ TEST_F(AlignmentTest, AViewAndItsMakeUpTellTheReferenceAndAMakeUpAlignsAsItsView
   ExpectLogged({"ON POINTER "});
 }
 
+TEST_F(AlignmentTest, AMakeUpHandsOutNoRelationWhenItCannotTellTheReferenceMakeUp) {
+  const KOVIDftViewMakeUp_var sideMakeUp = KOVDftModelToolbox::FindMakeup(side);
+  KOVIDftViewMakeUp_var reference;
+  KOVBaseUnknown_var info;
+  {
+    const Staged hidden = Hide<KOVIDbiViewPositioningLink>(front);
+    EXPECT_EQ(sideMakeUp->GetViewLink(reference.Out(), info.Out()), E_UNEXPECTED);
+    ExpectLogged({"ON POINTER "});
+    EXPECT_FALSE(info);
+  }
+  const KOVFeature_var feature = front;
+  const KOVBaseUnknown_var own = feature->Target("MakeUp");
+  feature->Unset("MakeUp");
+  EXPECT_EQ(sideMakeUp->GetViewLink(reference.Out(), info.Out()), E_FAIL);
+  EXPECT_FALSE(reference);
+  EXPECT_FALSE(info);
+  feature->SetSpecObject("MakeUp", own);
+}
+
 TEST_F(AlignmentTest, CirclesAreRefused) {
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(KOVIDbiViewPositioningLink_var(front)->LinkWith(corner, {}), E_FAIL);

@@ -141,14 +141,15 @@ HRESULT KOVDftViewMakeUpAdapter::GetViewLink(KOVIDftViewMakeUp** reference, IUnk
   const KOVIDbiViewPositioningLink_var link = view;
   if (!Present(link)) return E_UNEXPECTED;
 
+  // A reference that the link knows comes back null when it has no positioning link itself.
   KOVIDbiViewPositioningLink_var referenceLink;
   KOVBaseUnknown_var relation;
-  if (FAILED(link->GetViewLink(referenceLink.Out(), nullptr, relation.Out())) || !referenceLink) {
-    return E_FAIL;
-  }
-  HandOut(relation, info);
+  if (FAILED(link->GetViewLink(referenceLink.Out(), nullptr, relation.Out()))) return E_FAIL;
+  if (!Present(referenceLink, "")) return E_UNEXPECTED;
+  // The relation is handed out only with the make-up it leads to.
   const KOVBaseUnknown_var referenceMakeUp = KOVDftModelToolbox::FindMakeup(referenceLink);
   if (!referenceMakeUp) return E_FAIL;
+  HandOut(relation, info);
   return reference != nullptr ? HandOut(referenceMakeUp, reference) : S_OK;
 }
 
