@@ -153,6 +153,37 @@ TEST_F(DetailPasteTest, CopiesTakeTheSmallestFreeIndex) {
   EXPECT_EQ(KOVAliasOf(PasteOne(view)), "Ditto[3]");
 }
 
+TEST_F(DetailPasteTest, DetailsPastedTogetherAreNamedOneAfterAnother) {
+  for (const char* taken : {"A", "A[2]", "A[4]"}) AddDetail(taken);
+  Objects copied;
+  for (const char* name : {"A[9]", "A", "A.5", "A[3]", "B", "B"}) {
+    copied.Append(other.AddDetail(name));
+  }
+  const auto namesOf = [](const auto& details) {
+    std::vector<std::string> names;
+    for (const auto& each : details) names.push_back(KOVAliasOf(each));
+    return names;
+  };
+
+  // A pasted detail sheet brings all its details at once, so the first counts the later ones too.
+  const KOVISheet_var copy = CopyPaste({other.detailSheet}, drawing);
+  ASSERT_TRUE(copy);
+  KOVListValKOVISpecObject_var onSheet = copy->GetViewList();
+  onSheet.RemovePosition(1);
+  onSheet.RemovePosition(1);
+  EXPECT_EQ(namesOf(onSheet),
+            (std::vector<std::string>{"A[5]", "A[6]", "A[7]", "A[8]", "B[2]", "B[3]"}));
+
+  // One by one, each joins the sheet and then takes the smallest index that the drawing's details
+  // of its base, itself and those placed before it included, leave free.
+  clipboard.Copy(copied);
+  for (const auto& expected :
+       {std::vector<std::string>{"A[3]", "A[9]", "A[10]", "A[11]", "B[4]", "B[5]"},
+        std::vector<std::string>{"A[12]", "A[13]", "A[14]", "A[15]", "B[6]", "B[7]"}}) {
+    EXPECT_EQ(namesOf(clipboard.Paste(detailSheet)), expected);
+  }
+}
+
 TEST_F(DetailPasteTest, DittosPastedTogetherAreNamedOneAfterAnother) {
   KOVIAlias_var(ditto)->SetAlias("Bolt");
   Objects copied{ditto};
