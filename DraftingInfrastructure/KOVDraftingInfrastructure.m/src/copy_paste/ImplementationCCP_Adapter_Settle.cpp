@@ -50,7 +50,7 @@ void Settle(const KOVISpecObject_var& component, const KOVISpecObject_var& targe
       element->AdjustForPaste(Is<KOVISubSketch>(component) ? SketchAround(target) : target);
     } catch (const KOVError& error) {
       copyPasteTrace.Indented("%sAdjustForPaste failed: %s\n", error.what());
-      DittoNaming::Forget();
+      PasteNaming::Forget();
       if (component) Succeeded(KOVDftModelToolbox::DeleteSpec(component));
     }
   } else if (father) {
@@ -77,16 +77,24 @@ HRESULT ImplementationCCP_Adapter::PostProcessPaste(Objects& components,
   TraceList(copyPasteTrace, &components);
 
   int lost = 0;
-  const DittoNaming naming;
+  const PasteNaming naming;
   for (const KOVBaseUnknown_var& component : components) {
     const bool isGone = component.Get() != nullptr && !component;
     if (!isGone) {
       if (!Present(KOVISpecObject_var(component))) continue;
-      // Only a ditto's settling leaves the names of other dittos as they were.
+      // Only a ditto's settling leaves the names of other dittos as they were. The details keep
+      // theirs but through the settling of a drafting element that lies free: it may place views
+      // or sheets, or name them, unless it is a detail, which places and names only itself.
       const bool isDitto = Is<KOVI2DDitto>(component);
-      if (!isDitto) DittoNaming::Forget();
+      const bool keepsDetails = Is<KOVI2DDetail>(component) || !Is<KOVIDrwElement>(component) ||
+                                KOVISpecObject_var(component)->GetFather();
+      const auto forget = [isDitto, keepsDetails] {
+        if (!isDitto) PasteNaming::ForgetDittos();
+        if (!keepsDetails) PasteNaming::ForgetDetails();
+      };
+      forget();
       Settle(component, target);
-      if (!isDitto) DittoNaming::Forget();
+      forget();
     }
     if (!component) {
       ++lost;

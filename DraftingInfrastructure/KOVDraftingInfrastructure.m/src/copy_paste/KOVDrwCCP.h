@@ -63,15 +63,18 @@ inline bool IsLocked(const KOVIDrwLock_var& view) {
 void AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& target);
 
 /// While one lives, pasted dittos that are named one after another read the names of their
-/// detail's instances once between them, not once each. Whatever else is settled meanwhile may add,
-/// remove or rename instances: forget them before and after it.
-class DittoNaming {
+/// detail's instances once between them, not once each, and pasted details those of their drawing's
+/// details. Whatever else is settled meanwhile may add, remove or rename those: forget them before
+/// and after it.
+class PasteNaming {
  public:
-  DittoNaming();
-  ~DittoNaming();
-  DittoNaming(const DittoNaming&) = delete;
-  DittoNaming& operator=(const DittoNaming&) = delete;
+  PasteNaming();
+  ~PasteNaming();
+  PasteNaming(const PasteNaming&) = delete;
+  PasteNaming& operator=(const PasteNaming&) = delete;
 
+  static void ForgetDittos();
+  static void ForgetDetails();
   static void Forget();
 };
 

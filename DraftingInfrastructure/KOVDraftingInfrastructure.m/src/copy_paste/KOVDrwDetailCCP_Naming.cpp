@@ -1,5 +1,6 @@
 // How a pasted detail or ditto comes to a name that none of its namesakes has.
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -62,18 +63,23 @@ class UsedIndexes {
 };
 
 /// The names that the features from whose names the element's must differ bear, by base. It
-/// follows the renaming of those among them that it is told of.
+/// follows the renaming of those among them that it is told of, and those that it is told join
+/// them.
 class Namesakes {
  public:
   explicit Namesakes(const KOVListValKOVISpecObject_var& features) : isEmpty_(features.IsEmpty()) {
-    for (const KOVIAlias_var& feature : ListOf<KOVIAlias>(features)) {
-      members_.Insert(feature);
-      Enter(feature);
-    }
+    for (const KOVIAlias_var& feature : ListOf<KOVIAlias>(features)) Join(feature);
   }
 
   /// Whether there is no feature at all, in which case the element keeps its name.
   bool IsEmpty() const { return isEmpty_; }
+
+  /// Counts a feature among them from now on, unless it already is.
+  void Join(const KOVIAlias_var& feature) {
+    if (!members_.Insert(feature)) return;
+    isEmpty_ = false;
+    Enter(feature);
+  }
 
   /// Renames one of the features, or any other one.
   void Rename(const KOVIAlias_var& feature, const KOVUnicodeString& name) {
@@ -103,15 +109,37 @@ class Namesakes {
   std::unordered_map<KOVUnicodeString, UsedIndexes> byBase_;
 };
 
-/// The namesakes of the dittos of each detail, kept while pasted dittos are named one after
-/// another.
-struct DittoNamesakes {
-  int openings = 0;
-  std::unordered_map<const KOVBaseUnknown*, std::pair<KOVBaseUnknown_var, Namesakes>> byDetail;
+/// The namesakes of each feature's dittos or details, kept by that feature.
+class NamesakesBy {
+ public:
+  Namesakes& Of(const KOVBaseUnknown_var& owner,
+                const std::function<KOVListValKOVISpecObject_var()>& read) {
+    auto found = byOwner_.find(owner.Impl());
+    if (found == byOwner_.end()) {
+      found = byOwner_.try_emplace(owner.Impl(), owner, Namesakes(read())).first;
+    }
+    return found->second.second;
+  }
+
+  // Every settled component forgets them, so this keeps no buckets to wipe.
+  void Forget() {
+    if (!byOwner_.empty()) byOwner_ = {};
+  }
+
+ private:
+  std::unordered_map<const KOVBaseUnknown*, std::pair<KOVBaseUnknown_var, Namesakes>> byOwner_;
 };
 
-DittoNamesakes& KeptDittoNamesakes() {
-  static DittoNamesakes kept;
+/// The namesakes kept while pasted dittos, or pasted details, are named one after another: those of
+/// the dittos of each detail, and those of the details of each drawing.
+struct PasteNamesakes {
+  int openings = 0;
+  NamesakesBy byDetail;
+  NamesakesBy byDrawing;
+};
+
+PasteNamesakes& KeptNamesakes() {
+  static PasteNamesakes kept;
   return kept;
 }
 
@@ -144,28 +172,44 @@ KOVListValKOVISpecObject_var AllDetails(const KOVIDrawing_var& drawing) {
   return details;
 }
 
+/// Whether `AllDetails` would now find the detail, without listing them: it lies on a detail sheet
+/// of the drawing, and is neither of the sheet's first two views.
+bool IsDetailOf(const KOVISpecObject_var& detail, const KOVIDrawing_var& drawing) {
+  const KOVISheet_var sheet = detail->GetFather();
+  bool isDetailSheet = false;
+  return sheet && sheet->GetDrawing().Impl() == drawing.Impl() &&
+         SUCCEEDED(sheet->IsDetail(&isDetailSheet)) && isDetailSheet &&
+         sheet->GetMainView().Impl() != detail.Impl() &&
+         sheet->GetBackgroundView().Impl() != detail.Impl();
+}
+
 /// The instances of the ditto's detail, read once while pasted dittos are named one after another.
 Namesakes* NamesakesOfDitto(const KOVI2DDitto_var& ditto, std::optional<Namesakes>& own) {
   const KOVISpecObject_var detail = ditto->Detail();
   if (!Present(detail)) return nullptr;
-  DittoNamesakes& kept = KeptDittoNamesakes();
-  if (kept.openings == 0) return &own.emplace(KOVSpecObjServices::ListInstances(detail));
-  auto found = kept.byDetail.find(detail.Impl());
-  if (found == kept.byDetail.end()) {
-    found = kept.byDetail
-                .try_emplace(detail.Impl(), detail,
-                             Namesakes(KOVSpecObjServices::ListInstances(detail)))
-                .first;
-  }
-  return &found->second.second;
+  const auto instances = [&] { return KOVSpecObjServices::ListInstances(detail); };
+  if (KeptNamesakes().openings == 0) return &own.emplace(instances());
+  return &KeptNamesakes().byDetail.Of(detail, instances);
+}
+
+/// The details of the drawing, read once while pasted details are named one after another. Each
+/// has been placed when its turn comes, so it joins them then.
+Namesakes* NamesakesOfDetail(const KOVISpecObject_var& detail, const KOVIDrawing_var& drawing,
+                             std::optional<Namesakes>& own) {
+  if (KeptNamesakes().openings == 0 || !drawing) return &own.emplace(AllDetails(drawing));
+  Namesakes& kept = KeptNamesakes().byDrawing.Of(drawing, [&] { return AllDetails(drawing); });
+  if (IsDetailOf(detail, drawing)) kept.Join(detail);
+  return &kept;
 }
 
 /// Those from whose names the element's must differ; none when it is to keep its name.
 Namesakes* NamesakesOf(const KOVBaseUnknown_var& element, const KOVISpecObject_var& target,
                        std::optional<Namesakes>& own) {
   if (const KOVI2DDitto_var ditto = element) return NamesakesOfDitto(ditto, own);
-  if (Is<KOVIDrawing>(target)) return &own.emplace(AllDetails(target));
-  if (const KOVISheet_var sheet = target) return &own.emplace(AllDetails(sheet->GetDrawing()));
+  if (Is<KOVIDrawing>(target)) return NamesakesOfDetail(element, target, own);
+  if (const KOVISheet_var sheet = target) {
+    return NamesakesOfDetail(element, sheet->GetDrawing(), own);
+  }
   if (!Is<KOVIDifTemplateLibraryAccess>(target)) {
     KOVErrorLog::Write(
         ">> FATAL ERROR in KOVDrwDetailCCP::__AdjustName, Cannot paste a detail without a valid "
@@ -187,17 +231,21 @@ void ccp::AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_va
   namesakes->Rename(element, name.base + '[' + std::to_string(index) + ']');
 }
 
-ccp::DittoNaming::DittoNaming() {
+ccp::PasteNaming::PasteNaming() {
   Forget();
-  ++KeptDittoNamesakes().openings;
+  ++KeptNamesakes().openings;
 }
 
-ccp::DittoNaming::~DittoNaming() {
-  --KeptDittoNamesakes().openings;
+ccp::PasteNaming::~PasteNaming() {
+  --KeptNamesakes().openings;
   Forget();
 }
 
-void ccp::DittoNaming::Forget() {
-  // Every settled component calls it, so it keeps no buckets to wipe.
-  if (auto& byDetail = KeptDittoNamesakes().byDetail; !byDetail.empty()) byDetail = {};
+void ccp::PasteNaming::ForgetDittos() { KeptNamesakes().byDetail.Forget(); }
+
+void ccp::PasteNaming::ForgetDetails() { KeptNamesakes().byDrawing.Forget(); }
+
+void ccp::PasteNaming::Forget() {
+  ForgetDittos();
+  ForgetDetails();
 }
