@@ -18,6 +18,15 @@ bool HasCalloutOf(const KOVIView_var& view, const KOVISpecObject_var& element) {
          });
 }
 
+/// Whether the search for a callout looks at the view: it lies on a sheet of the drawing, and is
+/// neither of the sheet's first two views.
+bool IsSearchedView(const KOVISpecObject_var& view, const KOVIDrawing_var& drawing) {
+  const KOVISheet_var sheet = view ? view->GetFather() : nullptr;
+  return sheet && sheet->GetDrawing().Impl() == drawing.Impl() &&
+         sheet->GetMainView().Impl() != view.Impl() &&
+         sheet->GetBackgroundView().Impl() != view.Impl();
+}
+
 void CreateAnnotationCallout(const KOVIDrwCalloutSpec_var& element) {
   if (const KOVISection_var section = element) {
     const KOVIAnnCalloutFactory_var factory = section->GetCalloutSupport();
@@ -57,11 +66,17 @@ void KOVView::FindOrCreateCallout(const KOVISpecObject_var& element, int mode) {
 bool KOVView::DrawingHasCalloutOf(const KOVISpecObject_var& element) {
   const KOVISheet_var ownSheet = GetSheet();
   const KOVIDrawing_var drawing = ownSheet ? ownSheet->GetDrawing() : nullptr;
-  if (!drawing) return false;
-  for (const KOVISheet_var& sheet : ListOf<KOVISheet>(drawing->GetSheetList())) {
-    const KOVListValKOVISpecObject_var views = sheet->GetViewList();
-    for (int position = kFixedViewCount + 1; position <= views.Size(); ++position) {
-      if (HasCalloutOf(views[position], element)) return true;
+  const KOVISpecAttrAccess_var pointed = element;
+  if (!drawing || !pointed) return false;
+  // Each callout of the element points to it, and lies in its view or in the view's dress-up, so
+  // only the views around those that point to it are searched, not the whole drawing.
+  const auto users =
+      ListOf<KOVISpecObject>(pointed->ListPointingObjects(KOVISpecObject::ClassId()));
+  for (const KOVISpecObject_var& user : users) {
+    if (KOVGetCalloutElement(user) != element) continue;
+    const KOVISpecObject_var holder = user->GetFather();
+    for (const KOVISpecObject_var& view : {holder, holder ? holder->GetFather() : nullptr}) {
+      if (IsSearchedView(view, drawing) && HasCalloutOf(view, element)) return true;
     }
   }
   return false;
