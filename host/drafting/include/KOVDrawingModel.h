@@ -107,6 +107,18 @@ class KOVISheet : public KOVBaseUnknown {
   virtual void SetFormat(const KOVISpecObject_var& format) = 0;
 };
 
+/// The sheet of `drawing` that holds `view` beyond its main and background views, or null.
+inline KOVISheet_var KOVSheetBeyondFixedViews(const KOVISpecObject_var& view,
+                                              const KOVIDrawing_var& drawing) {
+  const KOVISheet_var sheet = view ? view->GetFather() : nullptr;
+  if (!sheet || sheet->GetDrawing().Impl() != drawing.Impl()) return nullptr;
+  if (sheet->GetMainView().Impl() == view.Impl() ||
+      sheet->GetBackgroundView().Impl() == view.Impl()) {
+    return nullptr;
+  }
+  return sheet;
+}
+
 /// A view, or a detail seen as one.
 class KOVIView : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIView, KOVBaseUnknown);

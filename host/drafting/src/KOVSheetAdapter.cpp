@@ -208,7 +208,7 @@ HRESULT KOVSheetAdapter::AddView(const KOVIView_var& view, const double* positio
 
 HRESULT KOVSheetAdapter::ReorderViews(const KOVListValKOVISpecObject_var& views) {
   if (FAILED(KOVDftReorderToolbox::ValidateViewOrder(this, views))) return E_FAIL;
-  KOVFeature::Of(this).SetListOrder(kViews, views);
+  if (FAILED(KOVFeature::Of(this).SetListOrder(kViews, views))) return E_FAIL;
   NotifyViewsChanged();
   return S_OK;
 }

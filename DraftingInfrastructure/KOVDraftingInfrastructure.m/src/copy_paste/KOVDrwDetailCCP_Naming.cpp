@@ -175,12 +175,9 @@ KOVListValKOVISpecObject_var AllDetails(const KOVIDrawing_var& drawing) {
 /// Whether `AllDetails` would now find the detail, without listing them: it lies on a detail sheet
 /// of the drawing, and is neither of the sheet's first two views.
 bool IsDetailOf(const KOVISpecObject_var& detail, const KOVIDrawing_var& drawing) {
-  const KOVISheet_var sheet = detail->GetFather();
+  const KOVISheet_var sheet = KOVSheetBeyondFixedViews(detail, drawing);
   bool isDetailSheet = false;
-  return sheet && sheet->GetDrawing().Impl() == drawing.Impl() &&
-         SUCCEEDED(sheet->IsDetail(&isDetailSheet)) && isDetailSheet &&
-         sheet->GetMainView().Impl() != detail.Impl() &&
-         sheet->GetBackgroundView().Impl() != detail.Impl();
+  return sheet && SUCCEEDED(sheet->IsDetail(&isDetailSheet)) && isDetailSheet;
 }
 
 /// The instances of the ditto's detail, read once while pasted dittos are named one after another.

@@ -18,15 +18,6 @@ bool HasCalloutOf(const KOVIView_var& view, const KOVISpecObject_var& element) {
          });
 }
 
-/// Whether the search for a callout looks at the view: it lies on a sheet of the drawing, and is
-/// neither of the sheet's first two views.
-bool IsSearchedView(const KOVISpecObject_var& view, const KOVIDrawing_var& drawing) {
-  const KOVISheet_var sheet = view ? view->GetFather() : nullptr;
-  return sheet && sheet->GetDrawing().Impl() == drawing.Impl() &&
-         sheet->GetMainView().Impl() != view.Impl() &&
-         sheet->GetBackgroundView().Impl() != view.Impl();
-}
-
 void CreateAnnotationCallout(const KOVIDrwCalloutSpec_var& element) {
   if (const KOVISection_var section = element) {
     const KOVIAnnCalloutFactory_var factory = section->GetCalloutSupport();
@@ -76,7 +67,7 @@ bool KOVView::DrawingHasCalloutOf(const KOVISpecObject_var& element) {
     if (KOVGetCalloutElement(user) != element) continue;
     const KOVISpecObject_var holder = user->GetFather();
     for (const KOVISpecObject_var& view : {holder, holder ? holder->GetFather() : nullptr}) {
-      if (IsSearchedView(view, drawing) && HasCalloutOf(view, element)) return true;
+      if (KOVSheetBeyondFixedViews(view, drawing) && HasCalloutOf(view, element)) return true;
     }
   }
   return false;
