@@ -43,6 +43,27 @@ class Hesitant : public KOVMmrCCPPostProcessAdaptor {
   std::size_t asked_ = 0;
 };
 
+/// After the host's update, deletes the lines pasted after its own.
+class Sweeping : public KOVMmrCCPPostProcessAdaptor {
+  KOV_CLASS(Sweeping, KOVIMmiCCPPostProcess, DataExtension);
+
+ public:
+  HRESULT PostProcessPaste(const KOVBaseUnknown_Associations& associations,
+                           const KOVFormat* /*format*/, const Moment& moment,
+                           const PasteContext& /*context*/) override {
+    ++calls;
+    if (moment != Moment::AfterUpdate) return S_OK;
+    bool later = false;
+    for (const KOVBaseUnknown_var& copy : associations.GetIsAssociatedTo()) {
+      if (later && Is<KOVI2DWFGeometry>(copy)) KOVDftModelToolbox::DeleteSpec(copy);
+      later = later || copy.Impl() == GetImpl();
+    }
+    return S_OK;
+  }
+
+  static inline int calls = 0;
+};
+
 class Raising : public ObjectCCP_SPEC {
   KOV_CLASS(Raising, KOVICutAndPastable, DataExtension);
 
@@ -150,6 +171,16 @@ TEST_F(EngineTest, PostProcessorsAreRetriedWhileOneOfThemGetsFurther) {
   EXPECT_TRUE(CopyPaste({lines[2]}, view));
   EXPECT_EQ(KOVClipboard::Delete({lines[1]}), 1);
   ExpectLogged({"FAILED TO UPDATE EVERY ONE", "a post process at remove"});
+}
+
+TEST_F(EngineTest, ACopyDeletedByAnEarlierPostProcessIsPassedOverSilently) {
+  const Staged sweeping = ReplaceOnType<KOVIMmiCCPPostProcess, Sweeping>("2DLine");
+  clipboard.Copy({DrawLine(view), DrawLine(view), DrawLine(view)});
+  Sweeping::calls = 0;
+  const Objects pasted = clipboard.Paste(other.sheet);
+  EXPECT_EQ(Sweeping::calls, 3 + 1) << "Each copy before the update, the first one after it.";
+  EXPECT_EQ(std::ranges::count_if(pasted, [](const KOVBaseUnknown_var& copy) { return !!copy; }),
+            1);
 }
 
 TEST_F(EngineTest, AnElementWithoutAPlaceIsDeletedAndOnlyALossOfAllIsShown) {

@@ -91,14 +91,15 @@ class PostProcessing {
     }
   }
 
-  void AfterUpdate() { waiting_ = Run(Processors()); }
+  /// A copy that an earlier post process deleted has no word to say.
+  void AfterUpdate() { waiting_ = Run(Processors(), false); }
 
   /// Goes on while each pass gets at least one further.
   void Retry() {
     while (!waiting_.IsEmpty()) {
       const int before = waiting_.Size();
       std::ranges::reverse(waiting_);
-      waiting_ = Run(waiting_);
+      waiting_ = Run(waiting_, true);
       if (!Holds(waiting_.Size() < before, "FAILED TO UPDATE EVERY ONE")) return;
     }
   }
@@ -114,12 +115,15 @@ class PostProcessing {
     return processor->PostProcessPaste(associations_, format_, moment, context_);
   }
 
-  /// Answers those that ask to be called again.
-  List Run(const List& processors) const {
+  /// Answers those that ask to be called again. Only one that asked before must still be there.
+  List Run(const List& processors, bool asked) const {
     List again;
     for (const KOVIMmiCCPPostProcess_var& each : processors) {
-      if (Present(each) &&
-          Call(each, Moment::AfterUpdate) == KOVIMmiCCPPostProcess::kCallAgainLater) {
+      if (!each) {
+        if (asked) Present(each);
+        continue;
+      }
+      if (Call(each, Moment::AfterUpdate) == KOVIMmiCCPPostProcess::kCallAgainLater) {
         again.Append(each);
       }
     }
