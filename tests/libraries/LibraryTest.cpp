@@ -11,6 +11,7 @@
 #include "KOVPLMStore.h"
 #include "KOVPageFormats.h"
 #include "KOVProductStructure.h"
+#include "KOVScopeGuard.h"
 #include "KOVSettings.h"
 #include "TestDittos.h"
 
@@ -169,6 +170,23 @@ TEST_F(LibraryTest, NoThumbnailIsWrittenWithoutAConnectionOrOnTheCloud) {
   EXPECT_FALSE(Thumbnail(Import({bolt})[1]));
   settings->Reset();
   EXPECT_TRUE(Thumbnail(Import({bolt})[1])) << "The connection must have been closed.";
+}
+
+TEST_F(LibraryTest, TheConnectionGetsEachSettingInItsPlace) {
+  EXPECT_TRUE(Thumbnail(Import({bolt})[1]));
+  EXPECT_EQ(GetDwhFactory()->LastLogin(),
+            (KOVPLMDwhLogin{"PLM1", "", "MyUserName", "", "MyUserRole"}));
+
+  KOVSettingRepository* settings = KOVSettingRepository::GetRepository("DraftingLibrary");
+  settings->Write({{"Server", "Vault"}, {"User", "Ann"}, {"Role", "Drafter"}});
+  setenv("KOV_LIBRARY_PASSWORD", "Sesame", 1);
+  const KOVScopeGuard reset([&] {
+    settings->Reset();
+    unsetenv("KOV_LIBRARY_PASSWORD");
+  });
+  EXPECT_TRUE(Thumbnail(Import({joint})[1]));
+  EXPECT_EQ(GetDwhFactory()->LastLogin(),
+            (KOVPLMDwhLogin{"PLM1", "Vault", "Ann", "Sesame", "Drafter"}));
 }
 
 TEST_F(LibraryTest, ABadPictureIsSkippedAndAMissingOneKeepsTheEarlierThumbnails) {

@@ -48,6 +48,16 @@ struct KOVStampedStream {
   std::string bytes;
 };
 
+/// What a connection was opened with.
+struct KOVPLMDwhLogin {
+  KOVString repository;
+  KOVString server;
+  KOVString user;
+  KOVString password;
+  KOVString role;
+  bool operator==(const KOVPLMDwhLogin&) const = default;
+};
+
 class KOVIPLMDwh : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIPLMDwh, KOVBaseUnknown);
 
@@ -64,6 +74,9 @@ class KOVIPLMDwh : public KOVBaseUnknown {
   virtual HRESULT Flush() = 0;
   /// What has not been flushed is lost.
   virtual HRESULT Close() = 0;
+  /// What the last call of `Connect` was given, accepted or not; empty before the first. Nothing
+  /// else keeps it, and the next call replaces it.
+  virtual std::optional<KOVPLMDwhLogin> LastLogin() const = 0;
   /// Reading needs no connection.
   virtual std::optional<KOVStampedStream> ReadStream(const KOVPLMID& id,
                                                      std::string_view name) const = 0;

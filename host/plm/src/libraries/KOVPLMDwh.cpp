@@ -24,8 +24,10 @@ class KOVPLMDwh : public KOVIPLMDwh {
   KOV_CLASS(KOVPLMDwh, KOVIPLMDwh, Component);
 
  public:
-  HRESULT Connect(std::string_view repository, std::string_view /*server*/, std::string_view user,
-                  std::string_view /*password*/, std::string_view /*role*/) override {
+  HRESULT Connect(std::string_view repository, std::string_view server, std::string_view user,
+                  std::string_view password, std::string_view role) override {
+    login_ = {KOVString(repository), KOVString(server), KOVString(user), KOVString(password),
+              KOVString(role)};
     if (repository != "PLM1" || user.empty()) return E_ACCESSDENIED;
     return std::exchange(connected_, true) ? E_FAIL : S_OK;
   }
@@ -56,6 +58,8 @@ class KOVPLMDwh : public KOVIPLMDwh {
     return std::exchange(connected_, false) ? S_OK : S_FALSE;
   }
 
+  std::optional<KOVPLMDwhLogin> LastLogin() const override { return login_; }
+
   std::optional<KOVStampedStream> ReadStream(const KOVPLMID& id,
                                              std::string_view name) const override {
     const PCCMemRPXRepReference_var representation = Find(id);
@@ -74,6 +78,7 @@ class KOVPLMDwh : public KOVIPLMDwh {
   };
 
   bool connected_ = false;
+  std::optional<KOVPLMDwhLogin> login_;
   std::vector<Write> waiting_;
 };
 
