@@ -1,5 +1,7 @@
 // Random edits over two drawings, with wrong targets and deleted features mixed in.
-// KOV_STRESS_SEEDS raises the number of seeds.
+// KOV_STRESS_SEEDS gives the number of seeds, 8 by default, or the first seed and the number after
+// a colon: "5000:200" runs the seeds 5000 to 5199.
+#include <cstdlib>
 #include <random>
 
 #include "DrawingTest.h"
@@ -9,17 +11,128 @@
 #include "KOVDrwCopyView.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwError.h"
+#include "KOVDrwSubSketch.h"
+#include "KOVDrwViewLink.h"
 #include "KOVEnvironment.h"
 #include "KOVPLMLibraries.h"
+#include "KOVScopeGuard.h"
 
 namespace {
 
 constexpr int kStepsPerSeed = 150;
 constexpr int kCrowd = 500;  // features in one drawing, beyond which it is thinned out
 
-int SeedCount() {
-  const char* count = KOVGetEnv("KOV_STRESS_SEEDS");
-  return count != nullptr ? std::atoi(count) : 8;
+/// The first seed and the number of seeds.
+std::pair<int, int> Seeds() {
+  const char* text = KOVGetEnv("KOV_STRESS_SEEDS");
+  if (text == nullptr) return {0, 8};
+  char* end = nullptr;
+  const int first = static_cast<int>(std::strtol(text, &end, 10));
+  if (*end != ':') return {0, first};
+  return {first, static_cast<int>(std::strtol(end + 1, nullptr, 10))};
+}
+
+/// An assertion as the log gives it: the name of the file that asserted, and what it says.
+struct Assertion {
+  std::string file;
+  std::string text;
+  bool operator==(const Assertion&) const = default;
+};
+
+Assertion Parse(const std::string& line) {
+  const std::string lead = ">> ASSERTION FAILED ";
+  const std::size_t from = line.find(lead);
+  const std::size_t at = line.rfind(" [File: ");
+  if (from == std::string::npos || at == std::string::npos) return {"", line};
+  std::string text = line.substr(from + lead.size(), at - from - lead.size());
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  std::string file = line.substr(at + 8, line.rfind(':') - at - 8);
+  return {file.substr(file.rfind('/') + 1), text};
+}
+
+/// The assertions of an edit that the product refuses, by the name of the refusal. A step may log
+/// only the refusals of its own edit, each one whole.
+struct Refusal {
+  const char* name;
+  std::vector<std::string_view> edits;
+  std::vector<Assertion> lines;
+};
+
+/// A renewal of a linked copy that fails where it pastes what it copies.
+std::vector<Assertion> RenewalFails(std::vector<Assertion> first = {}) {
+  constexpr const char* kFalse = "BOOL IS FALSE:";
+  for (const char* file :
+       {"KOVDrwCopyViewWithLinkOperator.cpp", "KOVDrwCopyViewWithLinkOperator.cpp",
+        "KOVDrwCopyViewWithLinkOperator.cpp", "KOVEDrwSubSketchWithLink.cpp",
+        "KOVESynchronizeExternalForDrwSubSketchWithLink.cpp", "KOVEDrwSubSketchWithLink.cpp"}) {
+    first.push_back({file, kFalse});
+  }
+  return first;
+}
+
+const std::vector<std::string_view> kPastes{"paste", "paste on a sheet", "paste on a sub-sketch",
+                                            "paste on the root"};
+
+const std::vector<Refusal>& Refusals() {
+  static const std::vector<Refusal> refusals{
+      {"no view to align with", {"align"}, {{"KOVEDftView.cpp", "ON POINTER : NULL handler"}}},
+      {"an alignment that the views do not allow",
+       {"align"},
+       {{"KOVEDftView.cpp", "BOOL IS FALSE:"}}},
+      // Named for the first time, a view looks for a name literal that it does not have yet.
+      {"a view without a name literal",
+       {"rename", "alias"},
+       {{"KOVViewAdapter.cpp", "ON POINTER : NULL handler"}}},
+      {"a paste target of no known kind",
+       kPastes,
+       {{"ImplementationCCP_Adapter_Targets.cpp", ": Unknown paste target"}}},
+      {"a ditto that would put its detail inside itself",
+       kPastes,
+       {{"KOVDrwDetailCCP.cpp", "BOOL IS FALSE:"}}},
+      // Pending: a sub-sketch inside a linked copy takes no paste yet.
+      {"a paste on a sub-sketch inside a linked copy",
+       kPastes,
+       {{"ImplementationCCP_Adapter_Targets.cpp", "ON POINTER : NULL handler"}}},
+      {"a linked copy in a locked view is not renewed", {"synchronise"}, RenewalFails()},
+      // Pending: a linked copy inside another one cannot be renewed yet.
+      {"a linked copy inside another one",
+       {"synchronise"},
+       RenewalFails({{"ImplementationCCP_Adapter_Targets.cpp", "ON POINTER : NULL handler"}})},
+      // Pending: a ditto still takes geometry that a detail does not give it, and its update
+      // then refuses that geometry as a dependency.
+      {"a ditto that holds geometry",
+       {"update"},
+       {{"KOVEDrwDetailUpdate.cpp", "ON POINTER : NULL handler"},
+        {"KOVDftVersionedUpdate.cpp", "BOOL IS FALSE:"}}},
+      // Pending, as the last: a ditto takes a linked copy, which finds no sheet to paste on.
+      {"a linked copy in a ditto",
+       {"synchronise"},
+       {{"ImplementationCCP_Adapter.cpp", "ON POINTER : Postcond failed"},
+        {"ImplementationCCP_Adapter_Targets.cpp", "BOOL IS FALSE: Internal error"}}},
+  };
+  return refusals;
+}
+
+/// The lines of `log` that are no refusal of `edit`.
+std::vector<std::string> Unexpected(const std::vector<std::string>& log, const std::string& edit) {
+  std::vector<std::string> unexpected;
+  for (std::size_t at = 0; at < log.size();) {
+    std::size_t matched = 0;
+    for (const Refusal& refusal : Refusals()) {
+      const std::size_t length = refusal.lines.size();
+      if (std::ranges::find(refusal.edits, edit) == refusal.edits.end()) continue;
+      if (at + length > log.size()) continue;
+      std::size_t line = 0;
+      while (line < length && Parse(log[at + line]) == refusal.lines[line]) ++line;
+      if (line == length) {
+        matched = length;
+        break;
+      }
+    }
+    if (matched == 0) unexpected.push_back(log[at++]);
+    at += matched;
+  }
+  return unexpected;
 }
 
 /// One drawing, with the dump of each state in its history.
@@ -52,7 +165,9 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
   }
 
   KOVBaseUnknown_var AnySelection(Subject& subject) {
-    switch (Below(6)) {
+    switch (Below(7)) {
+      case 6:
+        return Any<KOVIDrwSubSketch>(subject);
       case 0:
         return Any<KOVISheet>(subject);
       case 1:
@@ -73,9 +188,31 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
             }};
   }
 
+  /// Where a linked copy cannot be renewed: a locked view holds it, or another linked copy.
+  static bool IsHeldFast(const KOVBaseUnknown_var& copy) {
+    for (KOVISpecObject_var above = KOVISpecObject_var(copy)->GetFather(); above;
+         above = above->GetFather()) {
+      if (Is<KOVIDrwSubSketchWithLink>(above)) return true;  // pending, see the refusals
+      bool locked = false;
+      if (const KOVIDrwLock_var lock = above; lock && lock->GetLockStatus(locked) == S_OK && locked)
+        return true;
+    }
+    return false;
+  }
+
+  std::vector<double> Polygon() {
+    std::vector<double> polygon;
+    for (int vertex = 2 + Below(4); vertex > 0; --vertex) {
+      const KOVMathPoint2D point = Point();
+      polygon.insert(polygon.end(), {point.x, point.y});
+    }
+    return polygon;
+  }
+
   std::vector<Edit> Edits() {
     return {
         {"add sheet", [&](Subject& s) { s.AddSheet(nullptr, Below(2) == 0); }},
+        {"add detail", [&](Subject& s) { DrawLine(s.AddDetail(), Point(), Point()); }},
         On<KOVIDftSheet>("add view",
                          [&](Subject& s, auto& sheet) {
                            KOVIDftView_var view =
@@ -83,13 +220,39 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
                            if (view && Below(2) == 0) KOVIView_var(view)->SetLinkedDocument(part_);
                            if (!view) sheet->NewView(std::array{0.0, 0.0}.data(), "D", view.Out());
                          }),
-        On<KOVIDftView>("draw", [&](Subject&, auto& view) { DrawLine(view, Point(), Point()); }),
+        On<KOVIDftView>("draw",
+                        [&](Subject&, auto& view) {
+                          const KOVIVisProperties_var line = DrawLine(view, Point(), Point());
+                          if (line && Below(2) == 0)
+                            line->SetVisProperties({.layer = static_cast<unsigned>(Below(3))});
+                        }),
         On<KOVIDrwAnnotationFactory>("write",
                                      [&](Subject&, auto& view) { view->CreateText("T", Point()); }),
         On<KOVIDftView>("move", [&](Subject&, auto& view) { view->SetAxisData(Point().x, 5); }),
         On<KOVIDftView>("turn", [&](Subject&, auto& view) { view->SetAngle(Below(6)); }),
+        On<KOVIDftView>("rename",
+                        [&](Subject&, auto& view) {
+                          view->SetName(std::to_wstring(Below(4)).insert(0, L"V").c_str());
+                        }),
+        On<KOVIAlias>("alias",
+                      [&](Subject&, auto& named) {
+                        named->SetAlias(std::string(1, static_cast<char>('A' + Below(4))));
+                      }),
         On<KOVIDftView>("align",
                         [&](Subject& s, auto& view) { view->AlignWith(Any<KOVIDftView>(s)); }),
+        {"unlink",
+         [&](Subject& s) {
+           for (int attempt = 0; attempt < 4; ++attempt) {
+             const KOVIDbiViewPositioningLink_var view = Any<KOVIDftView>(s);
+             KOVBaseUnknown_var reference;
+             if (view && view->GetReferenceView(reference) == S_OK && reference) {
+               view->RemoveViewLink();
+               return;
+             }
+           }
+         }},
+        On<KOVIDbiViewPositioningLink>(
+            "unalign", [&](Subject&, auto& view) { view->UnAlignedWithReferenceView(); }),
         On<KOVIDrwLock>("lock", [&](Subject&, auto& view) { view->SetLockStatus(Below(3) == 0); }),
         On<KOVISheet>("reorder",
                       [&](Subject&, auto& sheet) {
@@ -103,24 +266,105 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
                          KOVDbiDittoServices::CreateDitto(
                              view, Any<KOVI2DDetail>(subjects[Below(2)]), ditto.Out());
                        }),
+        On<KOVIDftDitto>("shift",
+                         [&](Subject&, auto& ditto) {
+                           const KOVMathPoint2D at = Point();
+                           ditto->SetPosition(at.x, at.y);
+                         }),
+        On<KOVIDftDitto>("scale",
+                         [&](Subject&, auto& ditto) { ditto->SetScale(0.5 * (1 + Below(4))); }),
+        On<KOVIDftDitto>("mirror", [&](Subject&, auto& ditto) { ditto->Flip(); }),
         On<KOVI2DDitto>(
             "explode",
             [&](Subject&, auto& ditto) { KOVDbiDittoServices::Explode(ditto, Below(2), nullptr); }),
         {"delete", [&](Subject& s) { KOVDftModelToolbox::DeleteSpec(AnySelection(s)); }},
         {"copy", [&](Subject& s) { clipboard_.Copy({AnySelection(s)}); }},
+        {"copy several",
+         [&](Subject& s) {
+           clipboard_.Copy({AnySelection(s), AnySelection(s), AnySelection(s)});
+         }},
         {"cut", [&](Subject& s) { clipboard_.Cut({AnySelection(s)}); }},
+        {"cut several",
+         [&](Subject& s) {
+           clipboard_.Cut({AnySelection(s), AnySelection(s)});
+         }},
         {"paste", [&](Subject& s) { clipboard_.Paste(AnySelection(s)); }},
         {"paste on a sheet", [&](Subject& s) { clipboard_.Paste(Any<KOVISheet>(s)); }},
+        {"paste on a sub-sketch", [&](Subject& s) { clipboard_.Paste(Any<KOVIDrwSubSketch>(s)); }},
         {"paste on the root", [&](Subject& s) { clipboard_.Paste(s.drawing); }},
-        On<KOVIDrwSubSketchWithLinkFactory>("link",
-                                            [&](Subject& s, auto& view) {
-                                              KOVBaseUnknown_var created;
-                                              view->Create(created);
-                                              if (KOVIDrwSubSketchWithLink_var copy = created)
-                                                copy->SetSourceView(Any<KOVIView>(s));
-                                            }),
+        On<KOVIDrwSubSketchWithLinkFactory>(
+            "link",
+            [&](Subject& s, auto& view) {
+              KOVBaseUnknown_var created;
+              view->Create(created);
+              const KOVIDrwSubSketchWithLink_var copy = created;
+              if (!copy) return;
+              copy->SetSourceView(Any<KOVIView>(s));
+              const KOVIDrwCopyViewClippingFactory_var clippings = view;
+              if (!clippings || Below(2) == 0) return;
+              clippings->CreateClipping(created);
+              if (const KOVIDrwCopyViewClipping_var clipping = created) {
+                clipping->SetPolygon(Polygon());
+                copy->AddClipping(clipping);
+              }
+            }),
+        On<KOVIDrwSubSketchWithLink>(
+            "clip",
+            [&](Subject&, auto& copy) {
+              KOVListValKOVBaseUnknown_var clippings;
+              copy->ListClippings(clippings);
+              if (!clippings.IsEmpty() && Below(3) == 0) {
+                copy->RemoveClipping(clippings[1]);
+              } else if (!clippings.IsEmpty()) {
+                KOVIDrwCopyViewClipping_var(clippings[1])->SetPolygon(Polygon());
+              } else if (const KOVIDrwCopyViewClippingFactory_var factory =
+                             KOVISpecObject_var(copy)->GetFather()) {
+                KOVBaseUnknown_var created;
+                factory->CreateClipping(created);
+                if (const KOVIDrwCopyViewClipping_var clipping = created) {
+                  clipping->SetPolygon(Polygon());
+                  copy->AddClipping(clipping);
+                }
+              }
+            }),
+        On<KOVIDrwSubSketchWithLink>("layer",
+                                     [&](Subject&, auto& copy) {
+                                       KOVListValKOVBaseUnknown_var clippings;
+                                       copy->ListClippings(clippings);
+                                       const KOVIDrwCopyViewClipping_var clipping =
+                                           clippings.IsEmpty() ? nullptr : clippings[1];
+                                       if (!clipping) return;
+                                       const int layer = Below(3);
+                                       if (Below(3) == 0) {
+                                         clipping->RemoveLayerProperties(layer);
+                                         return;
+                                       }
+                                       const KOVVisPropertiesValues values{
+                                           .color = KOVColor{255, 0, 0},
+                                           .width = 1 + Below(4),
+                                           .layer = static_cast<unsigned>(layer)};
+                                       clipping->SetLayerProperties(&values);
+                                     }),
+        {"ditto mode",
+         [&](Subject&) { setenv("UXR_COPYVIEW_DITTO", std::to_string(Below(3)).c_str(), 1); }},
         On<KOVIDrwSubSketchWithLink>("synchronise",
-                                     [&](Subject&, auto& copy) { copy->Synchronize(); }),
+                                     [&](Subject&, auto& copy) {
+                                       const HRESULT status = copy->Synchronize();
+                                       if (status == S_OK || status == E_FAIL) return;
+                                       EXPECT_TRUE(IsHeldFast(copy))
+                                           << "A renewal failed with " << status;
+                                     }),
+        {"reshape the part",
+         [&](Subject&) {
+           const KOVIPart_var part = KOVPartOf(part_);
+           const auto edges = part->GetEdges();
+           if (edges.IsEmpty() || Below(3) == 0) {
+             part->AddEdge({1.0 * Below(30), 0, 0}, {0, 1.0 * Below(20), 1.0 * Below(10)});
+           } else {
+             edges[1 + Below(edges.Size())]->SetEnds({0, 0, 1.0 * Below(10)},
+                                                     {1.0 * Below(30), 1.0 * Below(20), 0});
+           }
+         }},
         {"import",
          [&](Subject& s) {
            KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(
@@ -130,25 +374,47 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
     };
   }
 
+  /// The log of the step must hold only refusals of `edit`.
+  void ExpectOnlyRefusals(const char* edit) {
+    EXPECT_THAT(Unexpected(TakeLog(), edit), testing::IsEmpty())
+        << "These are no refusals of \"" << edit << "\".";
+  }
+
+  void Run(Subject& subject, const Edit& edit) {
+    edit.run(subject);
+    if (AllFeatures(subject.document).Size() > kCrowd) {
+      subject.drawing->RemoveSheet(Any<KOVISheet>(subject));
+    }
+  }
+
   void Step(Subject& subject, const std::vector<Edit>& edits) {
-    const int choice = Below(10);
-    if (choice == 0 && subject.now > 0) {
+    const int choice = Below(20);
+    if (choice < 2 && subject.now > 0) {
       steps += " undo";
       ASSERT_EQ(subject.document->Undo(), S_OK);
       ASSERT_EQ(Dump(subject.document), subject.dumps[--subject.now]);
-    } else if (choice == 1 && subject.now + 1 < subject.dumps.size()) {
+      ExpectOnlyRefusals("undo");
+    } else if (choice < 4 && subject.now + 1 < subject.dumps.size()) {
       steps += " redo";
       ASSERT_EQ(subject.document->Redo(), S_OK);
       ASSERT_EQ(Dump(subject.document), subject.dumps[++subject.now]);
+      ExpectOnlyRefusals("redo");
+    } else if (choice == 4) {
+      const Edit& edit = edits[Below(static_cast<int>(edits.size()))];
+      steps += std::string(" aborted ") + edit.name;
+      {
+        KOVTransaction aborted(subject.document);
+        Run(subject, edit);
+      }
+      ExpectOnlyRefusals(edit.name);
+      ASSERT_EQ(Dump(subject.document), subject.dumps[subject.now]) << "after the abort";
     } else {
       const Edit& edit = edits[Below(static_cast<int>(edits.size()))];
       steps += std::string(" ") + edit.name;
       KOVTransaction transaction(subject.document);
-      edit.run(subject);
-      if (AllFeatures(subject.document).Size() > kCrowd) {
-        subject.drawing->RemoveSheet(Any<KOVISheet>(subject));
-      }
+      Run(subject, edit);
       transaction.Commit();
+      ExpectOnlyRefusals(edit.name);
       subject.dumps.resize(++subject.now);
       subject.dumps.push_back(Dump(subject.document));
     }
@@ -162,6 +428,7 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
   KOVDocument_var part_ = NewBoxPart(30, 20, 10);
   KOVClipboard clipboard_;
   KOVDrwError::Display refusals_{[](const KOVDrwError& /*error*/) {}};
+  KOVScopeGuard<void (*)()> dittoMode_{[] { unsetenv("UXR_COPYVIEW_DITTO"); }};
 };
 
 TEST_P(RandomEditsTest, EveryStateIsSoundAndTheWholeHistoryReplays) {
@@ -170,21 +437,28 @@ TEST_P(RandomEditsTest, EveryStateIsSoundAndTheWholeHistoryReplays) {
     const int which = Below(2);
     steps += "\n" + std::to_string(which) + ":";
     Step(subjects[which], edits);
-    TakeLog();  // Wrong targets are asserted against.
     for (const Subject& subject : subjects) {
       EXPECT_THAT(Audit(subject.document), testing::IsEmpty());
       EXPECT_EQ(Dump(subject.document), subject.dumps[subject.now]);
     }
-    ASSERT_FALSE(HasFailure()) << "Seed " << GetParam() << ", after:" << steps;
+    ASSERT_FALSE(HasFailure()) << "Seed " << GetParam() << ", step " << step << ", after:" << steps;
   }
-  for (const Subject& subject : subjects) {
-    while (subject.document->Undo() == S_OK) continue;
-    EXPECT_EQ(Dump(subject.document), subject.dumps.front());
-    while (subject.document->Redo() == S_OK) continue;
-    EXPECT_EQ(Dump(subject.document), subject.dumps.back());
+  for (Subject& subject : subjects) {
+    while (subject.now > 0) {
+      ASSERT_EQ(subject.document->Undo(), S_OK);
+      ASSERT_EQ(Dump(subject.document), subject.dumps[--subject.now]) << "at " << subject.now;
+    }
+    EXPECT_NE(subject.document->Undo(), S_OK);
+    while (subject.now + 1 < subject.dumps.size()) {
+      ASSERT_EQ(subject.document->Redo(), S_OK);
+      ASSERT_EQ(Dump(subject.document), subject.dumps[++subject.now]) << "at " << subject.now;
+    }
+    EXPECT_NE(subject.document->Redo(), S_OK);
+    ExpectOnlyRefusals("undo");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditsTest, testing::Range(0, SeedCount()));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditsTest,
+                         testing::Range(Seeds().first, Seeds().first + Seeds().second));
 
 }  // namespace
