@@ -2,6 +2,7 @@
 // KOV_STRESS_SEEDS gives the number of seeds, 8 by default, or the first seed and the number after
 // a colon: "5000:200" runs the seeds 5000 to 5199.
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "DrawingTest.h"
@@ -113,8 +114,9 @@ const std::vector<Refusal>& Refusals() {
   return refusals;
 }
 
-/// The lines of `log` that are no refusal of `edit`.
-std::vector<std::string> Unexpected(const std::vector<std::string>& log, const std::string& edit) {
+/// The lines of `log` that are no refusal of `edit`. Counts the refusals that it finds by name.
+std::vector<std::string> Unexpected(const std::vector<std::string>& log, const std::string& edit,
+                                    std::map<std::string, int>& refused) {
   std::vector<std::string> unexpected;
   for (std::size_t at = 0; at < log.size();) {
     std::size_t matched = 0;
@@ -126,6 +128,7 @@ std::vector<std::string> Unexpected(const std::vector<std::string>& log, const s
       while (line < length && Parse(log[at + line]) == refusal.lines[line]) ++line;
       if (line == length) {
         matched = length;
+        ++refused[refusal.name];
         break;
       }
     }
@@ -376,7 +379,9 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
 
   /// The log of the step must hold only refusals of `edit`.
   void ExpectOnlyRefusals(const char* edit) {
-    EXPECT_THAT(Unexpected(TakeLog(), edit), testing::IsEmpty())
+    const std::vector<std::string> log = TakeLog();
+    assertions += static_cast<int>(log.size());
+    EXPECT_THAT(Unexpected(log, edit, refused), testing::IsEmpty())
         << "These are no refusals of \"" << edit << "\".";
   }
 
@@ -422,6 +427,8 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
 
   Subject subjects[2];
   std::string steps;
+  int assertions = 0;
+  std::map<std::string, int> refused;
 
  private:
   std::mt19937 random_{static_cast<unsigned>(GetParam())};
@@ -441,8 +448,12 @@ TEST_P(RandomEditsTest, EveryStateIsSoundAndTheWholeHistoryReplays) {
       EXPECT_THAT(Audit(subject.document), testing::IsEmpty());
       EXPECT_EQ(Dump(subject.document), subject.dumps[subject.now]);
     }
+    // For long runs, which give their results as XML.
+    RecordProperty("steps", step + 1);
+    RecordProperty("assertions", assertions);
     ASSERT_FALSE(HasFailure()) << "Seed " << GetParam() << ", step " << step << ", after:" << steps;
   }
+  for (const auto& [name, count] : refused) RecordProperty(name, count);
   for (Subject& subject : subjects) {
     while (subject.now > 0) {
       ASSERT_EQ(subject.document->Undo(), S_OK);
