@@ -255,6 +255,15 @@ TEST_F(ViewPasteTest, EachRefusalShowsItsOwnMessageOnce) {
   }
 }
 
+TEST_F(ViewPasteTest, ASheetPastedOnAnythingElseOfADrawingGoesIntoTheDrawing) {
+  const KOVBaseUnknown_var format = KOVFeature_var(other.drawing)->GetSpecObjects("FormatList")[1];
+  KOVISheet_var copy;
+  ExpectUndoable(other.document, [&] { copy = CopyPaste({sheet}, format); });
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetDrawing(), other.drawing);
+  EXPECT_EQ(KOVIDrawing_var(other.drawing)->GetSheetList().Size(), 2);
+}
+
 TEST_F(ViewPasteTest, ASheetTargetBecomesCurrentUnlessItIsHidden) {
   const KOVIDrawing_var target = other.drawing;
   const KOVFeature_var hidden = other.AddSheet();

@@ -6,6 +6,7 @@ namespace {
 
 const AuditRule kViewsArePlaced([](KOVFeature& feature) -> const char* {
   if (!feature.IsAKindOf("DrwSheetBase")) return nullptr;
+  if (feature.Father() == nullptr) return "it lies in no drawing";
   if (feature.GetListSize("ViewList") != feature.GetListSize("MakeUpList")) {
     return "it has not as many make-ups as views";
   }

@@ -41,7 +41,11 @@ class KOVDrwSheetCCP : public KOVDrwElement {
   KOV_CLASS(KOVDrwSheetCCP, KOVIDrwElement, DataExtension, "Sheet", "Sheet2DL");
 
  public:
-  void AdjustForPaste(const KOVISpecObject_var& target) override {
+  /// A target below the drawing root, such as one of its paper formats, stands for the drawing: a
+  /// sheet left outside it would be kept but never shown.
+  void AdjustForPaste(const KOVISpecObject_var& pastedOn) override {
+    KOVISpecObject_var target = pastedOn;
+    while (target && !Is<KOVIDrawing>(target)) target = target->GetFather();
     const KOVIDrawing_var drawing = target;
     const KOVISheet_var sheet = GetImpl();
     if (!drawing || !sheet) return;
