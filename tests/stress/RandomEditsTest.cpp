@@ -87,6 +87,17 @@ const std::vector<Refusal>& Refusals() {
       {"a paste target of no known kind",
        kPastes,
        {{"ImplementationCCP_Adapter_Targets.cpp", ": Unknown paste target"}}},
+      // An import of items of which none names a drafting standard makes no template; each
+      // template and class that it misses logs its own assertion.
+      {"an import without a standard",
+       {"import"},
+       {{"KOVDbiLibraryToolbox_Templates.cpp", "BOOL IS FALSE:"}}},
+      {"an import without a standard, a template not made",
+       {"import"},
+       {{"KOVDbiLibraryToolbox_Templates.cpp", "ON POINTER : NULL handler"}}},
+      {"an import without a standard, a class not filled",
+       {"import"},
+       {{"KOVDbiLibraryToolbox_Classes.cpp", "BOOL IS FALSE:"}}},
       {"a ditto that would put its detail inside itself",
        kPastes,
        {{"KOVDrwDetailCCP.cpp", "BOOL IS FALSE:"}}},
@@ -94,7 +105,10 @@ const std::vector<Refusal>& Refusals() {
       {"a paste on a sub-sketch inside a linked copy",
        kPastes,
        {{"ImplementationCCP_Adapter_Targets.cpp", "ON POINTER : NULL handler"}}},
-      {"a linked copy in a locked view is not renewed", {"synchronise"}, RenewalFails()},
+      {"a linked copy in a locked view, or one that would put its detail inside itself, is not "
+       "renewed",
+       {"synchronise"},
+       RenewalFails()},
       // Pending: a linked copy inside another one cannot be renewed yet.
       {"a linked copy inside another one",
        {"synchronise"},
@@ -199,6 +213,36 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
       bool locked = false;
       if (const KOVIDrwLock_var lock = above; lock && lock->GetLockStatus(locked) == S_OK && locked)
         return true;
+    }
+    return false;
+  }
+
+  static bool IsWithin(KOVISpecObject_var feature, const KOVBaseUnknown_var& ancestor) {
+    for (; feature; feature = feature->GetFather()) {
+      if (feature.Impl() == ancestor.Impl()) return true;
+    }
+    return false;
+  }
+
+  /// Whether a renewal would put a detail inside itself: a ditto below the source shows the detail
+  /// that holds the copy, or a detail that shows it in turn.
+  static bool WouldHoldItself(const KOVIDrwSubSketchWithLink_var& copy) {
+    KOVISpecObject_var holder = KOVISpecObject_var(copy)->GetFather();
+    while (holder && !Is<KOVI2DDetail>(holder)) holder = holder->GetFather();
+    KOVBaseUnknown_var source;
+    copy->GetSourceView(source);
+    if (!holder || !source) return false;
+    const KOVList<KOVFeature_var> all = AllFeatures(KOVDocumentOf(copy));
+    KOVObjectSet shown;
+    shown.Insert(source);
+    for (int next = 1; next <= shown.List().Size(); ++next) {
+      for (const KOVFeature_var& feature : all) {
+        const KOVI2DDitto_var ditto = feature;
+        if (!ditto || !IsWithin(feature, shown.List()[next])) continue;
+        const KOVFeature_var detail = KOVI2DDetail_var(ditto->Detail());
+        if (detail.Impl() == holder.Impl()) return true;
+        shown.Insert(detail);
+      }
     }
     return false;
   }
@@ -354,7 +398,7 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
                                      [&](Subject&, auto& copy) {
                                        const HRESULT status = copy->Synchronize();
                                        if (status == S_OK || status == E_FAIL) return;
-                                       EXPECT_TRUE(IsHeldFast(copy))
+                                       EXPECT_TRUE(IsHeldFast(copy) || WouldHoldItself(copy))
                                            << "A renewal failed with " << status;
                                      }),
         {"reshape the part",
