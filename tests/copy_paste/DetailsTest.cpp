@@ -94,6 +94,16 @@ TEST_F(DetailPasteTest, ADetailKeepsItsContentAndItsScale) {
   EXPECT_EQ(scale, 4);
 }
 
+TEST_F(DetailPasteTest, ADetailPastedOnAValueOfADetailSheetGoesOnThatSheet) {
+  other.AddDetail();
+  const KOVBaseUnknown_var scale = KOVFeature_var(other.detailSheet)->GetSpecObject("Scale");
+  ASSERT_TRUE(scale);
+  const KOVIView_var copy = CopyPaste({detail}, scale);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetSheet(), other.detailSheet);
+  EXPECT_EQ(FatherOf(copy), other.detailSheet);
+}
+
 TEST_F(DetailPasteTest, AnExternalDetailBecomesALocalOneWithAMakeUp) {
   const KOVI2DDitto_var abroad = CopyPaste({ditto}, other.AddView());
   const KOVBaseUnknown_var copy = CopyPaste({abroad->Detail()}, detailSheet);

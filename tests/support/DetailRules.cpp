@@ -1,8 +1,17 @@
 // What must hold of details and dittos in every document.
 #include "Audit.h"
 #include "KOVDetails.h"
+#include "KOVDftModelToolbox.h"
 
 namespace {
+
+// External details lie free in containers of their own.
+const AuditRule kDetailHasSheet([](KOVFeature& feature) -> const char* {
+  if (!feature.IsAKindOf("DrwDetail") || !Is<KOVI2DDetail>(&feature) || feature.Father()) {
+    return nullptr;
+  }
+  return KOVDftModelToolbox::FindDrawing(feature.Container()) ? "is a detail on no sheet" : nullptr;
+});
 
 const AuditRule kDittoHasDetail([](KOVFeature& feature) -> const char* {
   const KOVI2DDitto_var ditto = &feature;

@@ -131,6 +131,16 @@ HRESULT PlaceDetail(const KOVBaseUnknown_var& detail, const KOVISpecObject_var& 
   return S_OK;
 }
 
+/// A target inside a sheet, such as one of its values, stands for the sheet: a detail left outside
+/// it would be kept but never shown.
+KOVISpecObject_var PlaceOfDetail(const KOVISpecObject_var& target) {
+  for (KOVISpecObject_var above = target; above; above = above->GetFather()) {
+    if (Is<KOVISheet>(above) || Is<KOVIDifTemplateLibraryAccess>(above) || Is<KOVIDrawing>(above))
+      return above;
+  }
+  return target;
+}
+
 HRESULT Place(const KOVBaseUnknown_var& element, const KOVISpecObject_var& target) {
   if (!Present(element) || !Present(target)) return E_UNEXPECTED;
   const KOVXHContext frame;
@@ -145,7 +155,8 @@ class KOVDrwDetailCCP : public KOVIDrwElement {
   KOV_CLASS(KOVDrwDetailCCP, KOVIDrwElement, DataExtension, "DrwDetail");
 
  public:
-  void AdjustForPaste(const KOVISpecObject_var& target) override {
+  void AdjustForPaste(const KOVISpecObject_var& pastedOn) override {
+    const KOVISpecObject_var target = Is<KOVI2DDetail>(this) ? PlaceOfDetail(pastedOn) : pastedOn;
     if (FAILED(Place(GetImpl(), target))) {
       KOVDrwError(kNothingPaste, kFeatureErrors, KOVDrwError::Behaviour::ShowIfPossible)
           .ThrowOrShow();
