@@ -278,6 +278,44 @@ TEST_F(DetailExtensions, WhiteStaysWhenTheLayoutsPaperIsLight) {
   EXPECT_EQ(values.inheritance, true);
 }
 
+TEST_F(DetailExtensions, ThePaperIsLightFromALightnessOf128) {
+  const KOVIContainer_var layout =
+      KOVIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("KOV2DLCont");
+  const KOVISpecAttrAccess_var paper =
+      KOVIDftElementWithStandard_var(KOVDftModelToolbox::CreateDrawing(layout))->GetStandard();
+  ASSERT_TRUE(paper);
+  // The lightness is the mean of the largest and the smallest component, rounded down.
+  const struct {
+    int color;
+    bool blackened;
+  } cases[] = {{0x7F7F7F, true}, {0x808080, false}, {0xFF0000, true}, {0xFF0101, false}};
+  for (const auto& [color, blackened] : cases) {
+    SCOPED_TRACE(color);
+    ASSERT_EQ(paper->SetInteger("SheetColor", color), S_OK);
+    const KOVIDftDitto_var fresh = PlaceDitto(view, bolt);
+    EXPECT_EQ(KOVI2DSubstituteColor_var(fresh)->SubstituteColor(255, 255, 255, 255, 0, 0, 0, 255),
+              S_OK);
+    KOVVisPropertiesValues values;
+    KOVIVisProperties_var(fresh)->GetVisProperties(values);
+    EXPECT_EQ(values.inheritance == true && values.color == KOVColor{}, blackened);
+  }
+}
+
+TEST_F(DetailExtensions, WhiteStaysWhenTheVariableSaysSo) {
+  // The variable is read once in a process, so the substitution runs in a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("KOV_2DCLW_GEN_LA", "", 1);
+        const bool done = KOVI2DSubstituteColor_var(ditto)->SubstituteColor(255, 255, 255, 255, 0,
+                                                                            0, 0, 255) == S_OK;
+        KOVVisPropertiesValues values;
+        KOVIVisProperties_var(ditto)->GetVisProperties(values);
+        std::exit(done && values.inheritance != true && TakeLog().empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST_F(DetailExtensions, DetailsAndDittosAreToldApart) {
   EXPECT_EQ(KOV2DDetailPreCond(bolt.Get()), 1);
   EXPECT_EQ(KOV2DDetailPreCond(ditto.Get()) + KOV2DDetailPreCond(view.Get()) +
