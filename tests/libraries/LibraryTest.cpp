@@ -392,6 +392,31 @@ TEST_F(LibraryTest, AnExternalDetailIsImportedAsItsExplodedElements) {
   EXPECT_THAT(Bounds(main), ElementsAre(0, 0, 14, 30));
 }
 
+TEST_F(LibraryTest, AnExternalDetailThatCannotBeClonedLeavesNothingInTheTemplate) {
+  TestDrawing user;
+  const KOVBaseUnknown_var external = KOVI2DDitto_var(PlaceDitto(user.AddView(), bolt))->Detail();
+  const KOVIDifPLMTemplateFactory_var factory = KOVDifTemplateFactories::DifDetailTemplateFactory();
+  factory->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+  const KOVIDifTemplateLibraryAccess_var blank = factory->CreateTemplate(nullptr);
+  KOVBaseUnknown_var root;
+  blank->GetRootObject(root);
+  auto* access = dynamic_cast<KOVDifRootFeatTemplateLibraryAccessAdapter*>(
+      KOVIDifTemplateLibraryAccess_var(root).Get());
+  ASSERT_NE(access, nullptr);
+
+  // A new detail that is no sketch, and a ditto whose line cannot be moved into it.
+  const std::function<Staged()> failures[] = {
+      [] { return HideOnType<KOVISketch>("DrwDetail"); },
+      [] { return HideOnType<KOVI2DTransformable>("2DLine"); }};
+  for (const auto& failure : failures) {
+    const Staged failed = failure();
+    KOVListValKOVBaseUnknown_var clones;
+    ExpectUnchanged(KOVDocumentOf(root), [&] { access->Clone(external, clones); });
+    EXPECT_TRUE(clones.IsEmpty());
+    EXPECT_THAT(TakeLog(), testing::Not(IsEmpty()));
+  }
+}
+
 TEST_F(LibraryTest, AnIsolatedExternalDetailIsImportedAsATemplateOfItsOwn) {
   TestDrawing user;
   const KOVIDftView_var holder = user.AddDetail("Holder");
