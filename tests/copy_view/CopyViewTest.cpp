@@ -14,6 +14,7 @@
 #include "KOVDrwPicture.h"
 #include "KOVError.h"
 #include "KOVFeature.h"
+#include "KOVIDrwCopyViewLayerProperty.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
 #include "KOVScopeGuard.h"
 #include "TestCopyView.h"
@@ -479,6 +480,21 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
   int count = -1;
   copy.clipping->GetNbLayerProperties(count);
   EXPECT_EQ(count, 0);
+}
+
+TEST_F(CopyViewTest, ALayerPropertyThatCannotBeReadGivesZero) {
+  SetLayer({.layer = 2, .show = KOVShowMode::Hidden});
+  const KOVFeature_var stored =
+      KOVISpecAttrAccess_var(copy.clipping)->GetSpecObjects("LayerProperties")[1];
+  const KOVIDrwCopyViewLayerProperty_var property = stored;
+  stored->Unset("Layer");
+  unsigned layer = 7;
+  KOVShowMode show = KOVShowMode::Hidden;
+  EXPECT_EQ(property->GetLayer(layer), E_UNEXPECTED);
+  EXPECT_EQ(property->GetShow(show), E_UNEXPECTED);
+  EXPECT_EQ(layer, 0U);
+  EXPECT_EQ(show, KOVShowMode::Shown);
+  ExpectLogged({"BOOL IS FALSE", "BOOL IS FALSE"});
 }
 
 TEST_F(CopyViewTest, ADetailMakesSubSketchesAndClippingsAsAViewDoes) {
