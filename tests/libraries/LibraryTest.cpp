@@ -324,6 +324,17 @@ TEST_F(LibraryTest, ALibraryItemWithoutAnIdentifierIsReportedAndMatchesNothing) 
   EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
 }
 
+TEST_F(LibraryTest, AnExternalDetailIsTracedBackBeforeItsTitleIsLookedUp) {
+  const TestDrawing user;
+  const KOVI2DDitto_var ditto = PlaceDitto(user.AddView(), bolt);
+  const Staged untraceable = Hide<KOVIStandard>(ditto->Detail());
+  Objects details;
+  Objects candidates;
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {}, details, candidates), S_OK);
+  ExpectLogged({"NULL handler"});
+  EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
+}
+
 struct DetailWatcher : KOVIDifTemplateObservable {
   HRESULT NotifyDetailChange(const KOVBaseUnknown_var& detail, bool added, bool removed) override {
     heard.emplace_back(detail.Impl(), added, removed);
