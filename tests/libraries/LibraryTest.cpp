@@ -192,6 +192,48 @@ TEST_F(LibraryTest, ABadPictureIsSkippedAndAMissingOneKeepsTheEarlierThumbnails)
   EXPECT_EQ(GetDwhFactory()->Close(), S_FALSE) << "The connection must have been closed.";
 }
 
+TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
+  /// Notes how many streams were written at each flush.
+  struct Counting : KOVIPLMDwh {
+    HRESULT Connect(std::string_view /*repository*/, std::string_view /*server*/,
+                    std::string_view /*user*/, std::string_view /*password*/,
+                    std::string_view /*role*/) override {
+      return S_OK;
+    }
+    HRESULT StoreStream(const KOVPLMID& /*id*/, std::string_view /*name*/, std::uint32_t /*stamp*/,
+                        const KOVILockBytes2_var& /*stream*/) override {
+      ++written;
+      return S_OK;
+    }
+    HRESULT Flush() override {
+      flushed.push_back(written);
+      return S_OK;
+    }
+    HRESULT Close() override { return S_OK; }
+    std::optional<KOVStampedStream> ReadStream(const KOVPLMID& /*id*/,
+                                               std::string_view /*name*/) const override {
+      return std::nullopt;
+    }
+    int written = 0;
+    std::vector<int> flushed;
+  };
+  Objects details;
+  for (int number = 1; number <= 50; ++number) {
+    const KOVIDftView_var detail = AddDetail("Plate");
+    DrawLine(detail);
+    details.Append(detail);
+  }
+  // The pairs are counted whether they are written or not; the fiftieth flushes when it is.
+  for (const auto& [skipped, flushed] :
+       {std::pair{50, std::vector{49}}, std::pair{1, std::vector{49, 49}}}) {
+    const auto warehouse = KOVNew<Counting>();
+    const Staged counting = Replace<KOVIPLMDwh>(GetDwhFactory(), warehouse);
+    const Staged plain = Hide<PLMICatalogPreview>(details[skipped]);
+    Import(details);
+    EXPECT_EQ(warehouse->flushed, flushed) << skipped;
+  }
+}
+
 TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
   const KOVFeature_var ditto = DittosIn(joint)[1];
   ditto->SetSpecObject(KOVFeature::kReference, flange);
