@@ -1,6 +1,7 @@
 #include "KOVDftFormats.h"
 #include "KOVDrwCallouts.h"
 #include "KOVDrwConnector.h"
+#include "KOVDrwElement.h"
 #include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
 #include "KOVFrmEditor.h"
@@ -173,6 +174,33 @@ TEST_F(ViewPasteTest, ASheetKeepsItsAlignmentsItsPaperAndItsCurrentView) {
     EXPECT_NEAR(PositionOf(views[4]).y, PositionOf(aligned).y + 10, 1e-9);
     EXPECT_EQ(PositionOf(views[5]), (KOVMathPoint2D{130, 170}));
   }
+}
+
+/// Deletes the last view of its sheet when the first view is settled.
+class Pruning : public KOVIDrwElement {
+  KOV_CLASS(Pruning, KOVIDrwElement, DataExtension);
+
+ public:
+  void AdjustForPaste(const KOVISpecObject_var& /*target*/) override {
+    if (settled++ > 0) return;
+    const KOVListValKOVISpecObject_var views = KOVIView_var(GetImpl())->GetSheet()->GetViewList();
+    KOVFEDelete(views[views.Size()]);
+  }
+  HRESULT GetPointedElements(Objects& /*inDrawing*/, Objects& /*outside*/) override { return S_OK; }
+
+  static inline int settled = 0;
+};
+
+TEST_F(ViewPasteTest, AViewDeletedWhileItsSheetIsSettledIsPassedOver) {
+  AddView("Doomed", {100, 150});
+  const int views = KOVISheet_var(sheet)->GetViewList().Size();
+  ASSERT_EQ(clipboard.Copy({sheet}), S_OK);
+  const Staged pruning = ReplaceOnType<KOVIDrwElement, Pruning>("View");
+  Pruning::settled = 0;
+  const KOVISheet_var copy = PasteOne(other.drawing);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetViewList().Size(), views - 1);
+  EXPECT_EQ(Pruning::settled, views - 1);
 }
 
 TEST_F(ViewPasteTest, ACutSheetCanBePastedBack) {
