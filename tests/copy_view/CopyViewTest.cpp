@@ -17,6 +17,7 @@
 #include "KOVIDrwCopyViewLayerProperty.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
 #include "KOVScopeGuard.h"
+#include "ListWithAGap.h"
 #include "TestCopyView.h"
 #include "TestDittos.h"
 
@@ -420,6 +421,20 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
   EXPECT_EQ(other.clipping->GetPolygon(polygon), S_OK);
   EXPECT_TRUE(polygon.empty());
   ExpectUndoable(document, [&] { KOVFEDelete(copy.link); });
+  EXPECT_FALSE(copy.clipping);
+}
+
+TEST_F(CopyViewTest, AMissingClippingIsReportedAndPassedOver) {
+  {
+    const Staged gap =
+        Replace<KOVISpecAttrAccess>(copy.link, KOVNew<ListWithAGap>(KOVAttr("Clippinglist")));
+    KOVListValKOVBaseUnknown_var clippings;
+    EXPECT_EQ(copy.link->ListClippings(clippings), S_OK);
+    EXPECT_THAT(clippings, ElementsAre(copy.clipping));
+    ExpectLogged({"NULL handler"});
+    EXPECT_EQ(KOVFEDelete(copy.link), S_OK);
+    ExpectLogged({"NULL handler"});
+  }
   EXPECT_FALSE(copy.clipping);
 }
 
