@@ -6,6 +6,7 @@
 #include "KOVDrwViewLink.h"
 #include "KOVFrmEditor.h"
 #include "KOVScopeGuard.h"
+#include "ListWithAGap.h"
 #include "PasteTest.h"
 
 namespace {
@@ -257,6 +258,19 @@ TEST_F(ViewPasteTest, InAPartAViewBecomesASketchOfItsName) {
   Update();
   clipboard.Copy({generated});
   ExpectUnchanged(part, [&] { EXPECT_TRUE(clipboard.Paste(KOVPartOf(part)).IsEmpty()); });
+}
+
+TEST_F(ViewPasteTest, AMissingElementIsReportedWhenAViewBecomesAPartSketch) {
+  const KOVDocument_var part = NewBoxPart(1, 1, 1);
+  const KOVIView_var drawn = KOVISheet_var(sheet)->GetMainView();
+  DrawLine(drawn);
+  ASSERT_EQ(clipboard.Copy({drawn}), S_OK);
+  const Staged gap = Replace<KOVISpecAttrAccess>(clipboard.Content()[1],
+                                                 KOVNew<ListWithAGap>(KOVAttr("_FtrList")));
+  const KOVBaseUnknown_var sketch = PasteOne(KOVPartOf(part));
+  ASSERT_TRUE(sketch);
+  EXPECT_EQ(ElementsOf(sketch).Size(), 1);
+  ExpectLogged({"Internal error"});
 }
 
 TEST_F(ViewPasteTest, EachRefusalShowsItsOwnMessageOnce) {
