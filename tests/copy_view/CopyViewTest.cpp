@@ -438,6 +438,29 @@ TEST_F(CopyViewTest, AMissingClippingIsReportedAndPassedOver) {
   EXPECT_FALSE(copy.clipping);
 }
 
+/// Copies nothing, and tells of a copy that is missing and of one that has no protocol.
+class StrayCopies : public KOVEDrwCopyViewProtocolForLeafAdapter {
+  KOV_CLASS(StrayCopies, KOVIDrwCopyViewProtocol, DataExtension);
+
+ public:
+  HRESULT CopyInTarget(const KOVBaseUnknown_var& target, bool& needsPaste,
+                       KOVListValKOVBaseUnknown_var& created) override {
+    needsPaste = false;
+    KOVListValKOVBaseUnknown_var clippings;
+    KOVIDrwSubSketchWithLink_var(target)->ListClippings(clippings);
+    created = {nullptr, clippings[1]};
+    return S_OK;
+  }
+};
+
+TEST_F(CopyViewTest, ACopyThatIsMissingOrHasNoProtocolIsReportedAndPassedOver) {
+  DrawLine(draw, {1, 1}, {5, 1});
+  const Staged stray = ReplaceOnType<KOVIDrwCopyViewProtocol, StrayCopies>("2DLine");
+  Synchronize();
+  ExpectLogged({"NULL handler", "NULL handler"});
+  EXPECT_TRUE(copy.Elements().IsEmpty());
+}
+
 TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   DrawLine(source, {-8, 8}, {24, 8});
   const auto copier = KOVNew<KOVDrwCopyViewWithLinkOperator>();
