@@ -12,6 +12,7 @@
 #include "KOVPageFormats.h"
 #include "KOVProductStructure.h"
 #include "KOVSettings.h"
+#include "ListWithAGap.h"
 #include "TestDittos.h"
 
 namespace {
@@ -232,6 +233,17 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
     Import(details);
     EXPECT_EQ(warehouse->flushed, flushed) << skipped;
   }
+}
+
+TEST_F(LibraryTest, AMissingEntryOfTheOutputOrOfAFeatureListIsReported) {
+  Objects templates{nullptr};
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({bolt}, bag, templates, kOwnStandard), S_OK);
+  ExpectLogged({"NULL handler"});
+  EXPECT_EQ(templates.Size(), 2);
+
+  const Staged gap = Replace<KOVISpecAttrAccess>(joint, KOVNew<ListWithAGap>(KOVAttr("_FtrList")));
+  EXPECT_THAT(Names(Import({joint})), ElementsAre("Joint", "Bolt"));
+  ExpectLogged({"NULL handler"});
 }
 
 TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
