@@ -1,6 +1,7 @@
 // A linked copy: what it holds, when it is renewed, and how it becomes content of its view.
 #include <cstdlib>
 #include <numbers>
+#include <ranges>
 
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
@@ -432,6 +433,38 @@ TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   ASSERT_EQ(copy.link->RemoveClipping(copy.clipping), S_OK);
   ASSERT_EQ(copier->Run(), S_OK);
   EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({-8, 8}, {24, 8})));
+}
+
+TEST_F(CopyViewTest, ALinkedCopyInsideAnotherIsRenewedAndRenderedThere) {
+  DrawLine(source, {1, 1}, {2, 1});
+  annotate->CreateText("Note", {2, 2});
+  Synchronize();
+  const KOVIDftView_var outer = AddView("Outer");
+  const TestCopyView around(outer, father);
+  ASSERT_EQ(around.link->Synchronize(), S_OK);
+  const KOVListValKOVBaseUnknown_var nested = around.Elements<KOVIDrwSubSketchWithLink>();
+  ASSERT_EQ(nested.Size(), 1);
+  const KOVIDrwSubSketchWithLink_var inner = nested[1];
+
+  DrawLine(source, {3, 3}, {5, 3});
+  int status = -1;
+  ASSERT_EQ(inner->GetSynchronizeStatus(status), S_OK);
+  EXPECT_EQ(status, kOutOfDate);
+  ExpectUndoable(document, [&] { ASSERT_EQ(inner->Synchronize(), S_OK); });
+  EXPECT_THAT(ShapesOf(inner), ElementsAre(Segment({1, 1}, {2, 1}), Segment({3, 3}, {5, 3})));
+  EXPECT_THAT(ShownTexts(inner), ElementsAre("Note"));
+  ASSERT_EQ(inner->GetSynchronizeStatus(status), S_OK);
+  EXPECT_EQ(status, kUpToDate);
+
+  KOVISubSketch_var(inner)->SetOrigin({10, 0});
+  ExpectUndoable(document, [&] { ASSERT_EQ(inner->RenderIntoFatherView(), S_OK); });
+  const auto drawn = KOVISketch_var(around.link)->GetComponents(KOVI2DWFGeometry::ClassName());
+  std::vector<KOVShape2D> shapes;
+  for (const KOVI2DWFGeometry_var line : drawn) shapes.push_back(line->GetShape());
+  EXPECT_THAT(shapes, UnorderedElementsAre(Segment({11, 1}, {12, 1}), Segment({13, 3}, {15, 3})));
+  const auto texts = KOVISpecAttrAccess_var(around.link)->GetSpecObjects("objects");
+  ASSERT_EQ(texts.Size(), 1);
+  EXPECT_EQ(KOVIDrwText_var(texts[1])->GetPosition(), (KOVMathPoint2D{12, 2}));
 }
 
 TEST(CopyViewOperatorTest, IsAStandAloneComponentThatOnlyConstructionMakes) {
