@@ -467,6 +467,29 @@ TEST_F(CopyViewTest, ALinkedCopyInsideAnotherIsRenewedAndRenderedThere) {
   EXPECT_EQ(KOVIDrwText_var(texts[1])->GetPosition(), (KOVMathPoint2D{12, 2}));
 }
 
+TEST_F(CopyViewTest, ACopyOfItsOwnViewIsUpToDateAfterEachRenewalUntilTheViewChanges) {
+  DrawLine(father, {1, 1}, {2, 1});
+  const TestCopyView own(father, father);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(own.link->Synchronize(), S_OK);
+    EXPECT_EQ(own.Status(), kUpToDate);
+  }
+  EXPECT_THAT(ShapesOf(own.link), ElementsAre(Segment({1, 1}, {2, 1})));
+  EXPECT_EQ(own.Elements<KOVIDrwSubSketchWithLink>().Size(), 1);  // the other copy, not itself
+
+  // Each change of the view outside the copy counts, also after the copy has been moved.
+  const KOVBaseUnknown_var line = DrawLine(father, {3, 3}, {4, 3});
+  KOVISubSketch_var(own.link)->SetOrigin({5, 5});
+  EXPECT_EQ(own.Status(), kOutOfDate);
+  ASSERT_EQ(own.link->Synchronize(), S_OK);
+  EXPECT_EQ(own.Status(), kUpToDate);
+  KOVISubSketch_var(own.link)->SetOrigin({0, 0});
+  EXPECT_EQ(own.Status(), kUpToDate);
+  KOVFEDelete(line);
+  KOVISubSketch_var(own.link)->SetOrigin({5, 5});
+  EXPECT_EQ(own.Status(), kOutOfDate);
+}
+
 TEST(CopyViewOperatorTest, IsAStandAloneComponentThatOnlyConstructionMakes) {
   const KOVMetaClass& meta = KOVDrwCopyViewWithLinkOperator::MetaObject();
   EXPECT_EQ(meta.Kind(), ENUMTypeOfClass::Component);
