@@ -435,6 +435,31 @@ TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({-8, 8}, {24, 8})));
 }
 
+// A detail that would hold itself by way of a linked copy refuses the renewal, however the ditto
+// comes: pasted, or inside a copy that is copied whole.
+TEST_F(CopyViewTest, ARenewalThatWouldPutADetailInsideItselfChangesNothing) {
+  const KOVIDftView_var detail = AddDetail();
+  DrawLine(detail, {0, 0}, {8, 0});
+  DrawLine(source, {1, 1}, {2, 1});
+  Synchronize();
+  const TestCopyView pasting(detail, source);
+  const TestCopyView nesting(detail, father);
+  for (const TestCopyView& inside : {pasting, nesting}) {
+    ASSERT_EQ(inside.link->Synchronize(), S_OK);
+    ASSERT_EQ(inside.Elements<KOVISpecObject>().Size(), 1);
+  }
+  PlaceDitto(source, detail, {2, 2});
+  Synchronize();
+  ASSERT_EQ(copy.Elements<KOVI2DDitto>().Size(), 1);
+
+  for (const auto& [name, inside] : {std::pair{"pasting", &pasting}, {"nesting", &nesting}}) {
+    SCOPED_TRACE(name);
+    ExpectUnchanged(document, [&] { EXPECT_EQ(inside->link->Synchronize(), E_UNEXPECTED); });
+    EXPECT_FALSE(TakeLog().empty());
+    EXPECT_EQ(inside->Status(), kOutOfDate);
+  }
+}
+
 TEST_F(CopyViewTest, ALinkedCopyInsideAnotherIsRenewedAndRenderedThere) {
   DrawLine(source, {1, 1}, {2, 1});
   annotate->CreateText("Note", {2, 2});
@@ -465,6 +490,38 @@ TEST_F(CopyViewTest, ALinkedCopyInsideAnotherIsRenewedAndRenderedThere) {
   const auto texts = KOVISpecAttrAccess_var(around.link)->GetSpecObjects("objects");
   ASSERT_EQ(texts.Size(), 1);
   EXPECT_EQ(KOVIDrwText_var(texts[1])->GetPosition(), (KOVMathPoint2D{12, 2}));
+}
+
+// Views that show each other would hold ever deeper copies of themselves. In a circle of three,
+// the first renewal of the first copy finds the last one empty, so it takes two rounds to settle.
+TEST_F(CopyViewTest, ViewsThatCopyEachOtherShowTheSameAfterTenRoundsAsAfterTheFirst) {
+  const KOVIDftView_var third = AddView("Third");
+  DrawLine(source, {1, 1}, {2, 1});
+  DrawLine(father, {3, 3}, {4, 3});
+  DrawLine(third, {5, 5}, {6, 5});
+  for (const int views : {2, 3}) {
+    SCOPED_TRACE(views);
+    std::vector<TestCopyView> circle{copy};
+    if (views == 3) circle.emplace_back(third, father);
+    circle.emplace_back(source, views == 3 ? third : father);
+    const auto round = [&] {
+      for (const TestCopyView& each : circle) {
+        ASSERT_EQ(each.link->Synchronize(), S_OK);
+        EXPECT_EQ(each.Status(), kUpToDate);
+      }
+    };
+    const auto content = [&] {
+      std::vector<std::vector<KOVShape2D>> shapes;
+      for (const TestCopyView& each : circle) shapes.push_back(ShapesOf(each.link));
+      return std::pair(AllFeatures(document).Size(), shapes);
+    };
+    for (int first = 0; first < views - 1; ++first) round();
+    const auto settled = content();
+    EXPECT_THAT(settled.second.front(), ElementsAre(Segment({1, 1}, {2, 1})));
+    for (int more = views - 1; more < 10; ++more) round();
+    EXPECT_EQ(content(), settled);
+    for (const TestCopyView& each : circle | std::views::drop(1)) KOVFEDelete(each.link);
+  }
 }
 
 TEST_F(CopyViewTest, ACopyOfItsOwnViewIsUpToDateAfterEachRenewalUntilTheViewChanges) {
