@@ -14,9 +14,9 @@ class KOV_EXPORT KOVDrwCopyViewWithLinkOperator : public KOVBaseUnknown {
   /// E_UNEXPECTED, and the former target stays, for anything but a sub-sketch with link.
   virtual HRESULT SetCopyView(const KOVBaseUnknown_var& target);
   /// Replaces the content, and resets the target's scale and angle. The content leaves out the
-  /// linked copies that would show the target again, which would otherwise nest deeper at each
-  /// renewal. A target without a source view or a father, or whose detail the copy would put
-  /// inside itself, is left as it is, with E_UNEXPECTED.
+  /// linked copies of views that hold the target, which would nest it deeper at each renewal. A
+  /// target without a source view or a father, or whose new content would put the detail that
+  /// holds it inside itself, is left as it is, with E_UNEXPECTED.
   virtual HRESULT Run();
 
  private:
