@@ -455,7 +455,10 @@ TEST_F(CopyViewTest, ARenewalThatWouldPutADetailInsideItselfChangesNothing) {
   for (const auto& [name, inside] : {std::pair{"pasting", &pasting}, {"nesting", &nesting}}) {
     SCOPED_TRACE(name);
     ExpectUnchanged(document, [&] { EXPECT_EQ(inside->link->Synchronize(), E_UNEXPECTED); });
-    EXPECT_FALSE(TakeLog().empty());
+    // The operator refuses, and each caller on the way out says that its step failed.
+    ExpectLogged({"KOVDrwCopyViewWithLinkOperator.cpp", "KOVEDrwSubSketchWithLink.cpp",
+                  "KOVESynchronizeExternalForDrwSubSketchWithLink.cpp",
+                  "KOVEDrwSubSketchWithLink.cpp"});
     EXPECT_EQ(inside->Status(), kOutOfDate);
   }
 }
