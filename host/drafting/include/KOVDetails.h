@@ -106,7 +106,10 @@ class KOVIDbiDittoVisuParamProvider : public KOVBaseUnknown {
 };
 
 /// What `RefreshDittosVisu` tells the viewers of each ditto.
+namespace KOV {
 enum KOVDittoRefresh { kDittoModified = 1, kDittoWithdrawn = 2, kDittoRestored = 3 };
+}
+using KOV::KOVDittoRefresh;
 
 /// Every operation answers E_INVALIDARG for a missing or unsuitable argument, and then changes
 /// nothing. Lists are appended to.

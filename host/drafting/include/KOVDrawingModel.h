@@ -27,7 +27,9 @@ enum class KOVDrwViewType {
 };
 
 /// Every sheet's view list begins with its main view and its background view.
+namespace KOV {
 constexpr int kFixedViewCount = 2;
+}
 
 /// The root of a drawing.
 class KOVIDrawing : public KOVBaseUnknown {

@@ -10,8 +10,10 @@ KOV_HANDLES(KOVISpecObject, LifeCycleObject, KOVIContainer, KOVIAlias, KOVIDesce
 using KOVListValKOVISpecObject_var = KOVList<KOVISpecObject_var>;
 
 /// What `Update` and `Build` answer. Any value but 0 is a failure.
+namespace KOV {
 constexpr int kUpdateSucceeded = 0;
 constexpr int kUpdateFailed = 1;
+}  // namespace KOV
 
 class KOVISpecObject : public KOVBaseUnknown {
   KOV_INTERFACE(KOVISpecObject, KOVBaseUnknown);

@@ -7,7 +7,17 @@
 
 #include "KOVMath2D.h"
 
+// The project's short helpers and constants, such as `Present` and `kFullTurn`, live in the
+// namespace KOV so that they take none of a client's names. The project's own builds define
+// KOV_OWN_BUILD, and see them unqualified.
+namespace KOV {}
+#ifdef KOV_OWN_BUILD
+using namespace KOV;  // NOLINT(google-global-names-in-headers)
+#endif
+
+namespace KOV {
 constexpr double kFullTurn = 2 * std::numbers::pi;
+}
 
 struct KOVSegment2D {
   KOVMathPoint2D start;
@@ -26,7 +36,7 @@ struct KOVArc2D {
   KOVMathPoint2D centre;
   double radius = 0;
   double start = 0;
-  double end = kFullTurn;
+  double end = KOV::kFullTurn;
 
   KOVMathPoint2D At(double angle) const { return centre + radius * KOVDirectionAt(angle); }
   bool operator==(const KOVArc2D&) const = default;
@@ -39,7 +49,7 @@ struct KOVEllipse2D {
   double radiusY = 0;
   double angle = 0;
   double start = 0;
-  double end = kFullTurn;
+  double end = KOV::kFullTurn;
 
   /// Takes the unit circle onto the ellipse.
   KOVMathTransformation2D Frame() const {
