@@ -10,7 +10,7 @@ using testing::ElementsAre;
 template <class Formats>
 std::string Names(const Formats& formats) {
   std::string names;
-  for (const KOVIDftFormat_var format : formats) {
+  for (const KOVIDftFormat_var& format : formats) {
     KOVUnicodeString name;
     format->GetFormatName(name);
     names += name + " ";
