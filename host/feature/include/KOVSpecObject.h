@@ -9,8 +9,8 @@ KOV_HANDLES(KOVISpecObject, LifeCycleObject, KOVIContainer, KOVIAlias, KOVIDesce
 
 using KOVListValKOVISpecObject_var = KOVList<KOVISpecObject_var>;
 
-/// What `Update` and `Build` answer. Any value but 0 is a failure.
 namespace KOV {
+/// What `Update` and `Build` answer. Any value but 0 is a failure.
 constexpr int kUpdateSucceeded = 0;
 constexpr int kUpdateFailed = 1;
 }  // namespace KOV

@@ -7,12 +7,10 @@
 
 #include "KOVMath2D.h"
 
-// The project's short helpers and constants, such as `Present` and `kFullTurn`, live in the
-// namespace KOV so that they take none of a client's names. The project's own builds define
-// KOV_OWN_BUILD, and see them unqualified.
+// As in KOVStatus.h, which this service does not see: the short names live in the namespace KOV.
 namespace KOV {}
 #ifdef KOV_OWN_BUILD
-using namespace KOV;  // NOLINT(google-global-names-in-headers)
+using namespace KOV;
 #endif
 
 namespace KOV {

@@ -8,7 +8,7 @@
 // KOV_OWN_BUILD, and see them unqualified.
 namespace KOV {}
 #ifdef KOV_OWN_BUILD
-using namespace KOV;  // NOLINT(google-global-names-in-headers)
+using namespace KOV;
 #endif
 
 using HRESULT = std::int32_t;
