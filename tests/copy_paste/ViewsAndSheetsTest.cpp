@@ -216,8 +216,12 @@ TEST_F(ViewPasteTest, ACutSheetCanBePastedBack) {
   EXPECT_EQ(Dump(PasteOne(drawing)), content);
 }
 
-TEST_F(ViewPasteTest, TheRootOfADrawingCannotBeCut) {
-  ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut({drawing}), E_FAIL); });
+TEST_F(ViewPasteTest, TheRootOfADrawingAndTheDressUpOfAViewCannotBeCut) {
+  const KOVBaseUnknown_var dressUp = KOVIView_var(view)->GetDressUp();
+  ASSERT_TRUE(dressUp);
+  for (const KOVBaseUnknown_var& part : {KOVBaseUnknown_var(drawing), dressUp}) {
+    ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut({part}), E_FAIL); });
+  }
 }
 
 TEST_F(ViewPasteTest, AHiddenSheetIsNotCopied) {

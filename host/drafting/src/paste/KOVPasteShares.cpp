@@ -175,4 +175,22 @@ KOV_REGISTER_TIE(KOVIDibCCPPastedComponent, KOVMakeUpShare);
 KOV_REGISTER_BOA(KOVIDftRuntimeInit, KOVPastedDetail);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVHiddenLineViewShare);
 KOV_REGISTER_BOA(KOVICCPable, KOVRootPermissions);
+
+/// A view's dress-up holds its annotations and dittos, and the view is broken without it: it goes
+/// only with its view.
+class KOVDressUpPermissions : public KOVICCPable {
+  KOV_CLASS(KOVDressUpPermissions, KOVICCPable, CachedExtension, "DrwDressUp");
+
+ public:
+  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = 1;
+    return S_OK;
+  }
+  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = 0;
+    return S_OK;
+  }
+};
+
+KOV_REGISTER_BOA(KOVICCPable, KOVDressUpPermissions);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVPartPaste);
