@@ -229,6 +229,7 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
       return S_OK;
     }
     HRESULT Close() override { return S_OK; }
+    std::optional<KOVPLMDwhLogin> LastLogin() const override { return std::nullopt; }
     std::optional<KOVStampedStream> ReadStream(const KOVPLMID& /*id*/,
                                                std::string_view /*name*/) const override {
       return std::nullopt;

@@ -101,18 +101,10 @@ const std::vector<Refusal>& Refusals() {
       {"a ditto that would put its detail inside itself",
        kPastes,
        {{"KOVDrwDetailCCP.cpp", "BOOL IS FALSE:"}}},
-      // Pending: a sub-sketch inside a linked copy takes no paste yet.
-      {"a paste on a sub-sketch inside a linked copy",
-       kPastes,
-       {{"ImplementationCCP_Adapter_Targets.cpp", "ON POINTER : NULL handler"}}},
       {"a linked copy in a locked view, or one that would put its detail inside itself, is not "
        "renewed",
        {"synchronise"},
        RenewalFails()},
-      // Pending: a linked copy inside another one cannot be renewed yet.
-      {"a linked copy inside another one",
-       {"synchronise"},
-       RenewalFails({{"ImplementationCCP_Adapter_Targets.cpp", "ON POINTER : NULL handler"}})},
       // Pending: a ditto still takes geometry that a detail does not give it, and its update
       // then refuses that geometry as a dependency.
       {"a ditto that holds geometry",
@@ -209,7 +201,6 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
   static bool IsHeldFast(const KOVBaseUnknown_var& copy) {
     for (KOVISpecObject_var above = KOVISpecObject_var(copy)->GetFather(); above;
          above = above->GetFather()) {
-      if (Is<KOVIDrwSubSketchWithLink>(above)) return true;  // pending, see the refusals
       bool locked = false;
       if (const KOVIDrwLock_var lock = above; lock && lock->GetLockStatus(locked) == S_OK && locked)
         return true;
