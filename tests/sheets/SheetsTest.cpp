@@ -161,6 +161,11 @@ TEST_F(SheetsTest, SheetsAndViewsAreReorderedButTheFirstTwoViewsStay) {
   });
 }
 
+TEST_F(SheetsTest, TheRootOfADrawingCannotBeDeleted) {
+  ExpectUnchanged(document, [&] { EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(drawing), E_FAIL); });
+  EXPECT_TRUE(drawing);
+}
+
 TEST_F(SheetsTest, TheSheetListsItsViewsAndChecksAnOrderOfThem) {
   const KOVIView_var a = AddView("A"), b = AddView("B");
   const KOVIDftSheetViews_var listing = sheet;

@@ -67,6 +67,8 @@ class KOVDbiSheetFactoryAdapter : public KOVIDbiSheetFactory {
 /// The host's share of KOVIDrawing, KOVIAlias and KOVIDescendants on a drawing root.
 class KOVDrawingAdapter : public KOVSpecDescendantsExt {
  public:
+  /// The root stays while its document is open: the document is nothing without it.
+  void remove(int closing = 0) override;
   void Remove(const KOVBaseUnknown_var& component, int closing = 0) override;
   int Update(const KOVBaseUnknown_var& domain = {}) override;
   void GetAllChildren(const char* type, KOVListValKOVISpecObject_var& children) override;

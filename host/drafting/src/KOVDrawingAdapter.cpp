@@ -155,6 +155,10 @@ HRESULT KOVDbiSheetFactoryAdapter::InitSheetProperties(const KOVISheet_var& shee
 
 KOVAttr KOVDrawingAdapter::ChildListKey() const { return kChildren; }
 
+void KOVDrawingAdapter::remove(int closing) {
+  if (closing != 0) KOVSpecDescendantsExt::remove(closing);
+}
+
 void KOVDrawingAdapter::Remove(const KOVBaseUnknown_var& component, int closing) {
   if (Is<KOVISheet>(component) && GetPosition(component) > 0) {
     DoDispatchRemoveSheet(component, closing);
