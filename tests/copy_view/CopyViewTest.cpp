@@ -713,7 +713,8 @@ TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {
   EXPECT_EQ(context->IsFlipped(flipped), S_OK);
   EXPECT_FALSE(flipped);
   EXPECT_EQ(context->GetViewType(type), S_OK);
-  EXPECT_EQ(type, 13);
+  EXPECT_EQ(type, static_cast<int>(KOVDrwViewType::Main));
+  EXPECT_EQ(context->GetContextKind(), KOVIAnn2DPresentationContext::kSubSketchContext);
 }
 
 TEST_F(CopyViewTest, APlainSubSketchIsNamedByItsKindAndSettlesOnlyUnderAFather) {

@@ -578,7 +578,7 @@ TEST_F(LibraryTest, AnEmptyTemplateGetsItsDetailWhenOpenedAndCannotBeMoved) {
   EXPECT_TRUE(KOVIView_var(view)->IsCurrent()) << "A detail of a template is always current.";
 
   double scale = 0;
-  EXPECT_EQ(KOVIDibViewMakeUp_var(blank)->GetScale(&scale), 0x00040201);
+  EXPECT_EQ(KOVIDibViewMakeUp_var(blank)->GetScale(&scale), KOVNeutralMakeUpAnswer);
   EXPECT_EQ(scale, 1);
   EXPECT_EQ(KOVIDftViewMakeUp_var(blank)->SetPosition(1, 2), E_FAIL);
   ExpectLogged({"NOT_AUTORIZED..."});
@@ -592,7 +592,6 @@ TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
   const KOVBaseUnknown_var blank = factory->CreateTemplate(nullptr);
   const KOVIDftViewMakeUp_var dft = blank;
   const KOVIDibViewMakeUp_var dib = blank;
-  constexpr HRESULT kNeutral = 0x00040201;
   using Read = std::function<HRESULT(double&, double&)>;
   const auto flag = [](auto read) {
     return [read](double& value, double&) {
@@ -617,7 +616,7 @@ TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
   for (const auto& [name, read] : reads) {
     double value = -7;
     double unused = -7;
-    EXPECT_EQ(read(value, unused), kNeutral) << name;
+    EXPECT_EQ(read(value, unused), KOVNeutralMakeUpAnswer) << name;
     EXPECT_EQ(value, 1) << name;
   }
   const std::pair<const char*, Read> zeros[] = {
@@ -629,7 +628,7 @@ TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
   for (const auto& [name, read] : zeros) {
     double x = -7;
     double y = 0;
-    EXPECT_EQ(read(x, y), kNeutral) << name;
+    EXPECT_EQ(read(x, y), KOVNeutralMakeUpAnswer) << name;
     EXPECT_EQ(x, 0) << name;
     EXPECT_EQ(y, 0) << name;
   }
