@@ -241,9 +241,10 @@ TEST_F(LibraryTest, AMissingEntryOfTheOutputOrOfAFeatureListIsReported) {
   ExpectLogged({"NULL handler"});
   EXPECT_EQ(templates.Size(), 2);
 
+  // Read once for what the detail needs, and once before its template's dittos are turned.
   const Staged gap = Replace<KOVISpecAttrAccess>(joint, KOVNew<ListWithAGap>(KOVAttr("_FtrList")));
   EXPECT_THAT(Names(Import({joint})), ElementsAre("Joint", "Bolt"));
-  ExpectLogged({"NULL handler"});
+  ExpectLogged({"NULL handler", "NULL handler"});
 }
 
 TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
