@@ -203,8 +203,7 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
     }
     HRESULT StoreStream(const KOVPLMID& /*id*/, std::string_view /*name*/, std::uint32_t /*stamp*/,
                         const KOVILockBytes2_var& /*stream*/) override {
-      ++written;
-      return S_OK;
+      return ++written == refused ? E_FAIL : S_OK;
     }
     HRESULT Flush() override {
       flushed.push_back(written);
@@ -216,6 +215,7 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
       return std::nullopt;
     }
     int written = 0;
+    int refused = 0;
     std::vector<int> flushed;
   };
   Objects details;
@@ -224,14 +224,22 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
     DrawLine(detail);
     details.Append(detail);
   }
-  // The pairs are counted whether they are written or not; the fiftieth flushes when it is.
-  for (const auto& [skipped, flushed] :
-       {std::pair{50, std::vector{49}}, std::pair{1, std::vector{49, 49}}}) {
+  // The pairs are counted whether they are written or not; the fiftieth flushes when it is, even
+  // when the warehouse refuses it.
+  struct Case {
+    int skipped;
+    int refused;
+    std::vector<int> flushed;
+  };
+  for (const auto& [skipped, refused, flushed] :
+       {Case{50, 0, {49}}, Case{1, 0, {49, 49}}, Case{1, 49, {49, 49}}}) {
     const auto warehouse = KOVNew<Counting>();
+    warehouse->refused = refused;
     const Staged counting = Replace<KOVIPLMDwh>(GetDwhFactory(), warehouse);
     const Staged plain = Hide<PLMICatalogPreview>(details[skipped]);
     Import(details);
-    EXPECT_EQ(warehouse->flushed, flushed) << skipped;
+    EXPECT_EQ(warehouse->flushed, flushed) << skipped << ' ' << refused;
+    if (refused != 0) ExpectLogged({"BOOL IS FALSE"});
   }
 }
 
