@@ -11,6 +11,7 @@
 #include "KOVPLMStore.h"
 #include "KOVPageFormats.h"
 #include "KOVProductStructure.h"
+#include "KOVQntTypes.h"
 #include "KOVSettings.h"
 #include "ListWithAGap.h"
 #include "TestDittos.h"
@@ -384,6 +385,12 @@ TEST_F(LibraryTest, ALibraryItemWithoutAnIdentifierIsReportedAndMatchesNothing) 
   Objects candidates;
   EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
   ExpectLogged({"NULL handler", "BOOL IS FALSE"});
+  EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
+
+  // Its title is read first, so an item without either is reported for both.
+  const Staged untitled = Hide<KOVIInstance>(published);
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
+  ExpectLogged({"NULL handler", "NULL handler", "BOOL IS FALSE"});
   EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
 }
 
