@@ -485,14 +485,17 @@ TEST_F(LibraryTest, AnExternalDetailThatCannotBeClonedLeavesNothingInTheTemplate
       KOVIDifTemplateLibraryAccess_var(root).Get());
   ASSERT_NE(access, nullptr);
 
-  // A new detail that is no sketch, and a ditto whose line cannot be moved into it.
+  // A new detail that is no sketch, a ditto whose line cannot be moved into it, and a template
+  // that cannot find its container.
   const std::function<Staged()> failures[] = {
       [] { return HideOnType<KOVISketch>("DrwDetail"); },
-      [] { return HideOnType<KOVI2DTransformable>("2DLine"); }};
+      [] { return HideOnType<KOVI2DTransformable>("2DLine"); },
+      [&] { return Hide<KOVISpecObject>(root); }};
+  const KOVDocument_var templates = KOVDocumentOf(root);
   for (const auto& failure : failures) {
     const Staged failed = failure();
     KOVListValKOVBaseUnknown_var clones;
-    ExpectUnchanged(KOVDocumentOf(root), [&] { access->Clone(external, clones); });
+    ExpectUnchanged(templates, [&] { access->Clone(external, clones); });
     EXPECT_TRUE(clones.IsEmpty());
     EXPECT_THAT(TakeLog(), testing::Not(IsEmpty()));
   }
