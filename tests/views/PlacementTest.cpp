@@ -144,6 +144,18 @@ TEST_F(PlacementTest, AnObserverMayDeleteTheView) {
   EXPECT_FALSE(view);
 }
 
+TEST_F(PlacementTest, AnObserverRemovedByAnotherHearsNothingMore) {
+  const auto first = KOVNew<Recorder<KOVIDftViewPositioningObserver>>();
+  const auto second = KOVNew<Recorder<KOVIDftViewPositioningObserver>>();
+  first->reaction = [&] { positioning->RemoveViewPosObserver(second.Get()); };
+  positioning->AddViewPosObserver(first.Get());
+  positioning->AddViewPosObserver(second.Get());
+  positioning->SetAngle(1);
+  positioning->SetAngle(2);
+  EXPECT_EQ(first->heard, "AA");
+  EXPECT_EQ(second->heard, "");
+}
+
 TEST_F(PlacementTest, WithoutAPositioningTheTransformationIsTheIdentity) {
   const Staged hidden = Hide<KOVIDftViewPositioning>(view);
   EXPECT_EQ(KOVIDibPosition2D_var(view)->GetTransformation(), KOVMathTransformation2D{});
