@@ -4,6 +4,7 @@
 #include "DetailTest.h"
 #include "KOVDftAggregation.h"
 #include "KOVDrwContainers.h"
+#include "KOVDrwCopyView.h"
 #include "KOVDrwUpdate.h"
 #include "KOVModelEvents.h"
 #include "KOVPageFormats.h"
@@ -256,6 +257,37 @@ TEST_F(Dittos, HaveTheirOwnCopyOfAModifiableText) {
   ExpectUndoable(document, [&] { KOVDftModelToolbox::DeleteSpec(size); });
   EXPECT_THAT(OwnTextsOf(before), ElementsAre());
   EXPECT_THAT(OwnTextsOf(after), ElementsAre());
+}
+
+TEST_F(Dittos, TakeNoGeometryAnnotationOrSubSketchOfTheirOwn) {
+  const KOVIDftDitto_var ditto = PlaceDitto(view, bolt, {20, 30});
+  const KOVI2DWFFactory_var factory = ditto;
+  ASSERT_TRUE(factory);
+  const KOVShape2D shapes[] = {KOVMathPoint2D{1, 1},
+                               KOVSegment2D{{0, 0}, {5, 5}},
+                               KOVPolyline2D{{{0, 0}, {5, 0}, {5, 5}}},
+                               KOVArc2D{{0, 0}, 2, 0, 1},
+                               KOVEllipse2D{{0, 0}, 3, 2},
+                               KOVSpline2D{{{0, 0}, {1, 2}, {3, 1}}}};
+  const KOVIDftView_var nut = AddDetail("Nut");
+  ExpectUnchanged(document, [&] {
+    for (const KOVShape2D& shape : shapes) {
+      SCOPED_TRACE(shape.index());
+      EXPECT_FALSE(factory->Create(shape));
+    }
+    KOVI2DDitto_var nested;
+    EXPECT_EQ(factory->InstanciateDetail(nut, nested.Id(), nested.Out()), E_FAIL);
+    const KOVIDrwAnnotationFactory_var annotations = ditto;
+    EXPECT_FALSE(annotations->CreateText("M6", {1, 1}));
+    EXPECT_FALSE(annotations->CreateLengthDimension({0, 0}, {10, 0}, 2));
+    KOVBaseUnknown_var subSketch;
+    EXPECT_EQ(KOVIDrwSubSketchFactory_var(ditto)->Create(subSketch), E_FAIL);
+    EXPECT_EQ(KOVIDrwSubSketchWithLinkFactory_var(ditto)->Create(subSketch), E_FAIL);
+    EXPECT_FALSE(subSketch);
+  });
+  EXPECT_TRUE(KOVI2DWFFactory_var(bolt)->CreateLine({0, 0}, {0, 10}));
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  ExpectShows(ditto, {20, 30, 30, 40});
 }
 
 TEST_F(Dittos, TellTheViewersOfTheirDetailWhenAnElementGoes) {

@@ -139,6 +139,14 @@ class KOVDetailVisu : public KOVSketchVisu {
   }
 };
 
+/// A ditto shows the geometry of its detail, and holds none of its own.
+class KOVDetailWFFactory : public KOVSketchWFFactory {
+  KOV_CLASS(KOVDetailWFFactory, KOVSketchWFFactory, CodeExtension, "2DDetail");
+
+ protected:
+  bool TakesGeometry() const override { return IsDetail(*this); }
+};
+
 class KOVDetailFactory : public KOVI2DDetailFactory {
   KOV_CLASS(KOVDetailFactory, KOVI2DDetailFactory, CodeExtension, kContainerType);
 
@@ -170,3 +178,4 @@ KOV_REGISTER_BOA(KOVIDrwSubscriber, KOVDittoSubscriber, IsDitto);
 KOV_REGISTER_BOA(KOVIStandard, KOVDetailStandard);
 KOV_REGISTER_BOA(KOVI2DGeoVisu, KOVDetailVisu);
 KOV_REGISTER_BOA(KOVI2DDetailFactory, KOVDetailFactory);
+KOV_REGISTER_BOA(KOVI2DWFFactory, KOVDetailWFFactory);
