@@ -139,8 +139,11 @@ class KOVEDftView : public KOVBaseUnknown {
 
   HRESULT IsActive(bool* active) {
     if (active == nullptr) return E_INVALIDARG;
-    const KOVISheet_var sheet = Sheet();
-    *active = sheet && KOVIView_var(GetImpl())->IsCurrent() != 0 && sheet->IsCurrent() != 0;
+    *active = false;
+    const KOVIView_var view = GetImpl();
+    if (!view) return E_FAIL;  // deleted, like its sheet
+    const KOVISheet_var sheet = view->GetSheet();
+    *active = sheet && view->IsCurrent() != 0 && sheet->IsCurrent() != 0;
     return S_OK;
   }
 
