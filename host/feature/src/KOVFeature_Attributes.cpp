@@ -186,8 +186,12 @@ HRESULT KOVFeature::SetListOrder(KOVAttr key, const KOVListValKOVISpecObject_var
     if (!placed[offset]) order.push_back(members[offset]);
   }
 
+  // A new list, since a record may share the old one.
+  KOVValue reordered = KOVValue::EmptyList();
+  reordered.EditList().Assign(std::move(order));
+  reordered.key = key;
   Change();
-  std::ranges::find(Edit().values, key, &KOVValue::key)->EditList().Assign(std::move(order));
+  *std::ranges::find(Edit().values, key, &KOVValue::key) = std::move(reordered);
   return S_OK;
 }
 
@@ -204,7 +208,11 @@ HRESULT KOVFeature::GetExternalObject(KOVAttr key, KOVFlavorParam flavour,
 }
 
 HRESULT KOVFeature::SetExternalObject(KOVAttr key, const KOVBaseUnknown_var& object, int index) {
-  return object ? Write(key, {Tag::External, object.Impl()}, index) : E_INVALIDARG;
+  // A feature of a closed document can still be named, as what something was made from.
+  KOVBaseUnknown* named = object.Impl();
+  const bool isOfClosedDocument = named != nullptr && named->IsAKindOf(KOVFeature::ClassName()) &&
+                                  static_cast<KOVFeature*>(named)->Document() == nullptr;
+  return object || isOfClosedDocument ? Write(key, {Tag::External, named}, index) : E_INVALIDARG;
 }
 
 HRESULT KOVFeature::Unset(KOVAttr key) {
