@@ -280,7 +280,7 @@ TEST_F(DeletedFeatures, AnswerNoReadWithSuccess) {
   KOVDrwViewType type{};
   KOVDftProjectionMethod method{};
   int mode = 0;
-  auto viewReads = [&](KOVIDftView_var Held::*which) {
+  auto viewReads = [&](KOVIDftView_var Held::* which) {
     return std::vector<std::pair<std::string, Read>>{
         {"GetSheet",
          [=](const Held& h) {

@@ -45,18 +45,15 @@ bool AreFinite(std::initializer_list<double> numbers) {
 }
 
 bool AreCurvePoints(const Points& points) {
-  return points.size() >= 2 && std::ranges::all_of(points, [](const KOVMathPoint2D& p) {
-           return AreFinite({p.x, p.y});
-         });
+  return points.size() >= 2 &&
+         std::ranges::all_of(points, [](const KOVMathPoint2D& p) { return AreFinite({p.x, p.y}); });
 }
 
 /// The kind of feature that holds the shape; null for a shape that none should hold.
 const KOVStartup* KindFor(const KOVShape2D& shape) {
   return std::visit(
       KOVCases{
-          [](const KOVMathPoint2D& p) {
-            return AreFinite({p.x, p.y}) ? &kPoint : nullptr;
-          },
+          [](const KOVMathPoint2D& p) { return AreFinite({p.x, p.y}) ? &kPoint : nullptr; },
           [](const KOVSegment2D& s) {
             return AreFinite({s.start.x, s.start.y, s.end.x, s.end.y}) ? &kLine : nullptr;
           },

@@ -99,7 +99,7 @@ class KOVDftDitto : public KOVIDftDitto {
   Placement Now() const { return Placement::Of(Self()); }
 
   template <class T>
-  HRESULT Read(T Placement::*part, T* out) const {
+  HRESULT Read(T Placement::* part, T* out) const {
     if (out == nullptr) return E_INVALIDARG;
     return IsGone(Self()) ? E_FAIL : Tell(Now().*part, out);
   }
