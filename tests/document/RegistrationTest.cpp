@@ -474,6 +474,8 @@ TEST_F(RegistrationTest, ExportedBasesAreStandAloneClassesOfTheirOwnLateType) {
   const std::pair<const char*, const char*> bases[] = {
       {"KOVDftViewMakeUpAdapter", "KOVNULL"},
       {"KOVDftViewPositioningAdapter", "KOVNull"},
+      {"KOVDfsViewAliasAdapter", "KOVNULL"},
+      {"KOVViewExtIDescendantAdapter", "KOVNULL"},
   };
   for (const auto& [name, lateType] : bases) {
     SCOPED_TRACE(name);
