@@ -18,7 +18,9 @@
 #include "ties/KOVIDrwUndoRedo.h"
 #include "ties/KOVIPatternMappingTableVisuAppUndo.h"
 #include "ties/KOVISketchCompAppUndo.h"
+#include "ties/KOVISketchCompAppUndoActor.h"
 #include "ties/KOVISketchVisuAppUndo.h"
+#include "ties/KOVISketchVisuAppUndoActor.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -33,6 +35,7 @@ const KOVStartup kSubscriber{"UndoSubscriber", "", "UndoListener"};
 const KOVStartup kDimensionPart{"UndoDimensionPart", "", "UndoListener"};
 const KOVStartup kEverything{"UndoEverything", "", "UndoSubscriber"};
 const KOVStartup kConnector{"UndoConnector", "", "UndoSubscriber"};
+const KOVStartup kActing{"UndoActing", "", "UndoEverything"};
 const KOVStartup kSketchConstraint{"UndoSketchConstraint", "", "ConstraintDYS"};
 
 class ListenerExt : public KOVBaseUnknown {
@@ -194,6 +197,18 @@ NOTING_PARTICIPANT(KOVIDetailElemVisuAppUndo, Details);
 NOTING_PARTICIPANT(KOVIDrwFormatVisuAppUndo, Formats);
 NOTING_PARTICIPANT(KOVIDftCacheCompAppUndo, Cache);
 
+#define NOTING_ACTOR(Interface, Name)                                                \
+  class Name##ActorNoter : public KOVBaseUnknown {                                   \
+    KOV_CLASS(Name##ActorNoter, KOVBaseUnknown, DataExtension, "UndoActing");        \
+                                                                                     \
+   public:                                                                           \
+    void BeforeReplay() { calls.push_back("before " #Name " " + KOVAliasOf(this)); } \
+  };                                                                                 \
+  KOV_REGISTER_TIE(Interface, Name##ActorNoter)
+
+NOTING_ACTOR(KOVISketchCompAppUndoActor, Components);
+NOTING_ACTOR(KOVISketchVisuAppUndoActor, Sketches);
+
 namespace {
 
 struct ApplicativeUndo : HostTest {
@@ -228,6 +243,29 @@ TEST_F(ApplicativeUndo, DelayedParticipantsEndAfterTheDocumentInTheirOrder) {
                 ElementsAre("kind 1 in 1", "Cache", "cut x", "end of undo", "Components",
                             "connect x", "wake x", "Sketches", "user interface", "Patterns",
                             "Callouts", "Details", "Formats"));
+  }
+}
+
+TEST_F(ApplicativeUndo, ActorsHearOfTheirOwnChangesWhileVisitedInTheOrderOfTheParticipants) {
+  const KOVFeature_var acting = Create(kActing, "a");
+  const KOVFeature_var listening = Create(kListener, "y");
+  const KOVFeature_var late = Create(kActing, "b");
+  const Staged noting = Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<NotingParticipant>());
+  Transact([&] {
+    acting->SetInteger("Value", 1);
+    listening->SetInteger("Value", 1);
+    late->SetInteger("Value", 1);
+  });
+
+  for (const auto replay : {&KOVDocument::Undo, &KOVDocument::Redo}) {
+    EXPECT_EQ((*document.*replay)(), S_OK);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("before Components a", "before Sketches a", "kind 1 in 1",
+                            "kind 1 in 1", "before Components b", "before Sketches b",
+                            "kind 1 in 1", "Cache", "Cache", "cut a", "cut b", "Components",
+                            "Components", "connect a", "wake a", "connect b", "wake b", "wake y",
+                            "Sketches", "Sketches", "user interface", "Patterns", "Patterns",
+                            "Callouts", "Callouts", "Details", "Details", "Formats", "Formats"));
   }
 }
 
