@@ -293,6 +293,23 @@ TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
   }
 }
 
+TEST_F(ApplicativeUndo, AFeatureThatAnswersOtherwiseThanItsTypeIsWokenByItsOwnRank) {
+  struct Connector : KOVIDrwConnector {
+    KOVBaseUnknown_var GetGeometry() const override { return nullptr; }
+  };
+  const KOVFeature_var first = Create(kListener, "first");
+  const KOVFeature_var second = Create(kListener, "second");
+  const Staged connecting = Replace<KOVIDrwConnector>(second, KOVNew<Connector>());
+  Transact([&] {
+    first->SetInteger("Value", 1);
+    second->SetInteger("Value", 1);
+  });
+  for (const auto replay : {&KOVDocument::Undo, &KOVDocument::Redo}) {
+    EXPECT_EQ((*document.*replay)(), S_OK);
+    EXPECT_THAT(TakeCalls(), ElementsAre("wake second", "wake first"));
+  }
+}
+
 TEST_F(ApplicativeUndo, RestoresTheParametersOfSketchConstraintsAlone) {
   const KOVFeature_var constraint = Create(kSketchConstraint, "constraint");
   const KOVFeature_var other = Create(kListener, "other");
