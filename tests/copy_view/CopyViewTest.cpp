@@ -15,8 +15,10 @@
 #include "KOVDrwPicture.h"
 #include "KOVError.h"
 #include "KOVFeature.h"
+#include "KOVIDrwCopyViewLayerProperty.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
 #include "KOVScopeGuard.h"
+#include "ListWithAGap.h"
 #include "TestCopyView.h"
 #include "TestDittos.h"
 
@@ -423,6 +425,43 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
   EXPECT_FALSE(copy.clipping);
 }
 
+TEST_F(CopyViewTest, AMissingClippingIsReportedAndPassedOver) {
+  {
+    const Staged gap =
+        Replace<KOVISpecAttrAccess>(copy.link, KOVNew<ListWithAGap>(KOVAttr("Clippinglist")));
+    KOVListValKOVBaseUnknown_var clippings;
+    EXPECT_EQ(copy.link->ListClippings(clippings), S_OK);
+    EXPECT_THAT(clippings, ElementsAre(copy.clipping));
+    ExpectLogged({"NULL handler"});
+    EXPECT_EQ(KOVFEDelete(copy.link), S_OK);
+    ExpectLogged({"NULL handler"});
+  }
+  EXPECT_FALSE(copy.clipping);
+}
+
+/// Copies nothing, and tells of a copy that is missing and of one that has no protocol.
+class StrayCopies : public KOVEDrwCopyViewProtocolForLeafAdapter {
+  KOV_CLASS(StrayCopies, KOVIDrwCopyViewProtocol, DataExtension);
+
+ public:
+  HRESULT CopyInTarget(const KOVBaseUnknown_var& target, bool& needsPaste,
+                       KOVListValKOVBaseUnknown_var& created) override {
+    needsPaste = false;
+    KOVListValKOVBaseUnknown_var clippings;
+    KOVIDrwSubSketchWithLink_var(target)->ListClippings(clippings);
+    created = {nullptr, clippings[1]};
+    return S_OK;
+  }
+};
+
+TEST_F(CopyViewTest, ACopyThatIsMissingOrHasNoProtocolIsReportedAndPassedOver) {
+  DrawLine(draw, {1, 1}, {5, 1});
+  const Staged stray = ReplaceOnType<KOVIDrwCopyViewProtocol, StrayCopies>("2DLine");
+  Synchronize();
+  ExpectLogged({"NULL handler", "NULL handler"});
+  EXPECT_TRUE(copy.Elements().IsEmpty());
+}
+
 TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   DrawLine(source, {-8, 8}, {24, 8});
   const auto copier = KOVNew<KOVDrwCopyViewWithLinkOperator>();
@@ -597,6 +636,21 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(CopyViewTest, ALayerPropertyThatCannotBeReadGivesZero) {
+  SetLayer({.layer = 2, .show = KOVShowMode::Hidden});
+  const KOVFeature_var stored =
+      KOVISpecAttrAccess_var(copy.clipping)->GetSpecObjects("LayerProperties")[1];
+  const KOVIDrwCopyViewLayerProperty_var property = stored;
+  stored->Unset("Layer");
+  unsigned layer = 7;
+  KOVShowMode show = KOVShowMode::Hidden;
+  EXPECT_EQ(property->GetLayer(layer), E_UNEXPECTED);
+  EXPECT_EQ(property->GetShow(show), E_UNEXPECTED);
+  EXPECT_EQ(layer, 0U);
+  EXPECT_EQ(show, KOVShowMode::Shown);
+  ExpectLogged({"BOOL IS FALSE", "BOOL IS FALSE"});
+}
+
 TEST_F(CopyViewTest, ADetailMakesSubSketchesAndClippingsAsAViewDoes) {
   const KOVIDftView_var detail = AddDetail();
   KOVBaseUnknown_var plain;
@@ -653,7 +707,8 @@ TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {
   EXPECT_EQ(context->IsFlipped(flipped), S_OK);
   EXPECT_FALSE(flipped);
   EXPECT_EQ(context->GetViewType(type), S_OK);
-  EXPECT_EQ(type, 13);
+  EXPECT_EQ(type, static_cast<int>(KOVDrwViewType::Main));
+  EXPECT_EQ(context->GetContextKind(), KOVIAnn2DPresentationContext::kSubSketchContext);
 }
 
 TEST_F(CopyViewTest, APlainSubSketchIsNamedByItsKindAndSettlesOnlyUnderAFather) {

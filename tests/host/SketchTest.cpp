@@ -158,7 +158,7 @@ TEST_F(SketchTest, AViewpointVisualizesAllBelowItsPath) {
 TEST_F(SketchTest, EventsClimbThroughFathersAndConnections) {
   const KOVFeature_var loose = KOVFeature::Create("Sketch", container);
   KOVDibVisuEventsToolbox::Connect(sketch, loose);
-  const KOVEventSubscriber subscriber;
+  const KOVEventSubscriber subscriber{};
   std::vector<std::string> heard;
   AddCallback(&subscriber, sketch, kModelEvent,
               [&](const KOVEvent& event) { heard.emplace_back(event.notification->IsA()); });

@@ -297,7 +297,7 @@ TEST_F(RelationTest, TheTurnedOffsetsPlaceTheViewEvenWhereOneCannotBeStored) {
 TEST_F(RelationTest, TellsTheDisplayOfTheMakeUpItHangsUnderThatThePositionChanged) {
   const KOVBaseUnknown_var makeUp = KOVDftModelToolbox::FindMakeup(side);
   std::vector<KOVModifyPositionMatrix::Kind> told;
-  const KOVEventSubscriber subscriber;
+  const KOVEventSubscriber subscriber{};
   AddCallback(&subscriber, makeUp, kModelEvent, [&](const KOVEvent& event) {
     if (const auto* moved = dynamic_cast<const KOVModifyPositionMatrix*>(event.notification)) {
       told.push_back(moved->kind);

@@ -100,8 +100,10 @@ TEST_F(ClientViewTest, TheNameTextFollowsTheSettings) {
     std::vector<KOVUnicodeString> texts;
   };
   for (const Case& each :
-       {Case{1, 1, 0, {}}, Case{0, 0, 1, {}}, Case{0, 1, 1, {"Scale: 1:2"}},
-        Case{1, 0, 1, {"Front view"}}, Case{0, 0, 2, {"Front view\nScale: 1:2"}}}) {
+       {Case{1, 1, KOVIView::kNameOnly, {}}, Case{0, 0, KOVIView::kNameTextAsSet, {}},
+        Case{0, 1, KOVIView::kNameTextAsSet, {"Scale: 1:2"}},
+        Case{1, 0, KOVIView::kNameTextAsSet, {"Front view"}},
+        Case{0, 0, KOVIView::kNameTextFull, {"Front view\nScale: 1:2"}}}) {
     options->Write({{"ViewName", std::vector{each.name}}, {"ViewScale", std::vector{each.scale}}});
     view->AddViewName(each.mode);
     EXPECT_EQ(ShownTexts(view), each.texts) << each.name << each.scale << each.mode;
@@ -113,7 +115,7 @@ TEST_F(ClientViewTest, TheNameTextLiesBelowTheGeneratedGeometryAndFollowsTheView
   view->SetLinkedDocument(NewBoxPart(100, 50, 10));
   client->SetScale(0.5);
   ASSERT_EQ(Update(), kUpdateSucceeded);
-  ExpectUndoable(document, [&] { view->AddViewName(2); });
+  ExpectUndoable(document, [&] { view->AddViewName(KOVIView::kNameTextFull); });
 
   const KOVIDrwText_var text = view->GetTextList()[1];
   EXPECT_EQ(text->GetPosition(), (KOVMathPoint2D{50, -14}));
@@ -132,9 +134,9 @@ TEST_F(ClientViewTest, AnEditorsToolbarsStyleTheNameText) {
     }
   };
   const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
-  view->AddViewName(2);
+  view->AddViewName(KOVIView::kNameTextFull);
   const Staged toolbars = Replace<KOVIDrwPropTBManager>(editor, KOVNew<Toolbars>());
-  view->AddViewName(2);
+  view->AddViewName(KOVIView::kNameTextFull);
 
   const auto texts = ListOf<KOVIDrwTextProperties>(view->GetTextList());
   EXPECT_EQ(texts[1]->GetHeight(), 3.5);

@@ -45,6 +45,7 @@ class KOVEDrwCopyViewPropertyFeature : public KOVBaseUnknown {
 
  public:
   HRESULT GetLayer(unsigned& layer) const {
+    layer = 0;
     Values values;
     if (!Succeeded(_ReadAttributes(values))) return E_UNEXPECTED;
     layer = values.layer.value_or(0);
@@ -52,6 +53,7 @@ class KOVEDrwCopyViewPropertyFeature : public KOVBaseUnknown {
   }
 
   HRESULT GetShow(KOVShowMode& show) const {
+    show = KOVShowMode{};
     Values values;
     if (!Succeeded(_ReadAttributes(values))) return E_UNEXPECTED;
     show = values.show.value_or(KOVShowMode::Shown);
@@ -98,7 +100,7 @@ class KOVEDrwCopyViewPropertyFeature : public KOVBaseUnknown {
     if (attributes->HasValue("Color")) UnpackColor(attributes->GetInteger("Color"), values);
     if (attributes->HasValue("EffectID"))
       values.effect = KOVUuid(attributes->GetString("EffectID"));
-    const auto read = [&]<class T>(KOVAttr key, Kind /*kind*/, std::optional<T> Values::* member) {
+    const auto read = [&]<class T>(KOVAttr key, Kind /*kind*/, std::optional<T> Values::*member) {
       if (attributes->HasValue(key)) values.*member = static_cast<T>(attributes->GetInteger(key));
       return Present(attributes->HasKey(key));
     };

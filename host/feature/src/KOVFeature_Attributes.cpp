@@ -206,7 +206,11 @@ HRESULT KOVFeature::GetExternalObject(KOVAttr key, KOVFlavorParam flavour,
 }
 
 HRESULT KOVFeature::SetExternalObject(KOVAttr key, const KOVBaseUnknown_var& object, int index) {
-  return object ? Write(key, {Tag::External, object.Impl()}, index) : E_INVALIDARG;
+  // A feature of a closed document can still be named, as what something was made from.
+  KOVBaseUnknown* named = object.Impl();
+  const bool isOfClosedDocument = named != nullptr && named->IsAKindOf(KOVFeature::ClassName()) &&
+                                  static_cast<KOVFeature*>(named)->Document() == nullptr;
+  return object || isOfClosedDocument ? Write(key, {Tag::External, named}, index) : E_INVALIDARG;
 }
 
 HRESULT KOVFeature::Unset(KOVAttr key) {

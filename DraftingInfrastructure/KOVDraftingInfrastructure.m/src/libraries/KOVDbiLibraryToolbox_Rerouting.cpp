@@ -63,10 +63,12 @@ HRESULT KOVDbiLibraryToolbox::GetReroutingCandidates(const KOVBaseUnknown_var& r
   Objects foundCandidates;
   for (const KOVIContainer_var& mirror : ListOf<KOVIContainer>(mirrors)) {
     const KOVBaseUnknown_var detail = mirror->FindMember(KOVI2DDetail::ClassName());
-    const KOVIPLMComponent_var candidate = detail ? FindCandidate(context, detail) : nullptr;
+    if (!detail) continue;
+    KOVBaseUnknown_var source = ResolveMirrorDetail(detail);
+    if (!source) source = detail;
+    const KOVIPLMComponent_var candidate = FindCandidate(context, detail);
     if (!candidate) continue;
-    const KOVBaseUnknown_var source = ResolveMirrorDetail(detail);
-    const KOVIPLMComponent_var origin = Components::GetPLMRepresentation(source ? source : detail);
+    const KOVIPLMComponent_var origin = Components::GetPLMRepresentation(source);
     if (!Present(origin)) return E_UNEXPECTED;
     if (!Is<KOVIDifTemplateLibraryAccess>(origin)) continue;
     foundDetails.Append(detail);

@@ -159,13 +159,14 @@ KOVIContainer_var KOVDbiMirrorContToolbox::GetMirrorCont(const KOVBaseUnknown_va
   GetAllAssociatedMirrorConts(drafting, mirrors);
   for (const KOVBaseUnknown_var& mirror : mirrors) {
     const std::span<const KOVValue> stored = KOVFeature::Of(mirror.Get()).Values("Source");
-    if (stored.empty() ? !source : source == stored[0].Object()) return mirror;
+    // A source that has closed with its document is still told apart from no source.
+    if (stored.empty() ? source.Impl() == nullptr : source == stored[0].Object()) return mirror;
   }
 
   const KOVFeature_var mirror =
       KOVIFactoryOfContainers_var(drafting->Container())->CreateContainer("KOVDrwMirrorCont");
   mirror->SetSpecObject("DrwCont", drafting);
-  if (source) mirror->SetExternalObject("Source", source.Impl());
+  if (source.Impl() != nullptr) mirror->SetExternalObject("Source", source.Impl());
   KOVOmbPerformAfterContainerCreation(mirror);
   return mirror;
 }
