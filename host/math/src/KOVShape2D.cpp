@@ -193,9 +193,7 @@ KOVShape2D KOVTransformed(const KOVShape2D& shape, const KOVMathTransformation2D
   return std::visit<KOVShape2D>(
       KOVCases{
           [&](const KOVMathPoint2D& point) { return map * point; },
-          [&](const KOVSegment2D& line) {
-            return KOVSegment2D{map * line.start, map * line.end};
-          },
+          [&](const KOVSegment2D& line) { return KOVSegment2D{map * line.start, map * line.end}; },
           [&](const KOVPolyline2D& line) {
             return KOVPolyline2D{Mapped(line.points, map), line.closed};
           },
@@ -212,9 +210,7 @@ KOVShape2D KOVTransformed(const KOVShape2D& shape, const KOVMathTransformation2D
 Points KOVFlatten(const KOVShape2D& shape) {
   return std::visit(KOVCases{
                         [](const KOVMathPoint2D& point) { return Points{point}; },
-                        [](const KOVSegment2D& line) {
-                          return Points{line.start, line.end};
-                        },
+                        [](const KOVSegment2D& line) { return Points{line.start, line.end}; },
                         [](const KOVPolyline2D& line) {
                           Points points = line.points;
                           if (line.closed && !points.empty()) points.push_back(points.front());
