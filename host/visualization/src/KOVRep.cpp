@@ -1,5 +1,6 @@
 #include "KOVRep.h"
 
+#include <deque>
 #include <ranges>
 #include <unordered_map>
 
@@ -9,23 +10,20 @@ namespace {
 
 constexpr double kLetterWidth = 0.85;  // in heights
 
-/// Lasts while a tree is under construction, and remembers the subtrees that are shared in it.
-class Construction {
- public:
-  Construction() { ++depth_; }
-  Construction(const Construction&) = delete;
-  Construction& operator=(const Construction&) = delete;
-  ~Construction() {
-    if (--depth_ == 0 && !shared.empty()) shared.clear();
-  }
-
-  static inline std::unordered_map<const KOVBaseUnknown*, KOV2DRep_var> shared;
-
- private:
-  static inline int depth_ = 0;
-};
+/// The subtrees that are shared in the tree under construction, and how many constructions are
+/// open.
+std::unordered_map<const KOVBaseUnknown*, KOV2DRep_var> shared;
+int constructions = 0;
 
 }  // namespace
+
+using Construction = KOV2DGeoVisuAdapter::Construction;
+
+Construction::Construction() { ++constructions; }
+
+Construction::~Construction() {
+  if (--constructions == 0 && !shared.empty()) shared.clear();
+}
 
 const KOVList<KOV2DRep_var>& KOV2DRep::GetChildren() const {
   static const KOVList<KOV2DRep_var> none;
@@ -33,7 +31,31 @@ const KOVList<KOV2DRep_var>& KOV2DRep::GetChildren() const {
 }
 
 void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
-  visit(*this, context);
+  struct Step {
+    const KOV2DRep* node;
+    const KOVRepContext* context;
+  };
+  // The contexts of the nodes whose children are still to be visited live here, and stay put.
+  std::deque<KOVRepContext> contexts;
+  std::vector<Step> open{{this, &context}};
+  while (!open.empty()) {
+    const Step step = open.back();
+    open.pop_back();
+    if (step.node == nullptr) {
+      contexts.pop_back();
+      continue;
+    }
+    std::optional<KOVRepContext> inner = step.node->InnerContext(*step.context);
+    if (!inner) {
+      visit(*step.node, *step.context);
+      continue;
+    }
+    contexts.push_back(std::move(*inner));
+    open.push_back({nullptr, nullptr});  // closes this node once its children are done
+    const KOVList<KOV2DRep_var>& children = step.node->GetChildren();
+    for (int at = children.Size(); at >= 1; --at)
+      open.push_back({children[at].Get(), &contexts.back()});
+  }
 }
 
 KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
@@ -113,17 +135,33 @@ void KOV2DBagRep::AddComponentsOf(const KOVBaseUnknown_var& feature) {
   });
 }
 
-void KOV2DBagRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
-  const KOVRepContext inner{context.map * matrix_, context.color ? context.color : color_,
-                            context.scissors};
-  for (const KOV2DRep_var& child : children_) child->VisitLeaves(visit, inner);
+KOV2DBagRep::~KOV2DBagRep() {
+  // A deep tree goes node by node, rather than each node in the destructor of its father.
+  std::vector<KOV2DRep_var> doomed;
+  for (KOV2DRep_var& child : children_) doomed.push_back(std::move(child));
+  while (!doomed.empty()) {
+    KOV2DRep_var node = std::move(doomed.back());
+    doomed.pop_back();
+    auto* bag = dynamic_cast<KOV2DBagRep*>(node.Get());
+    if (bag == nullptr || bag->IsShared()) continue;
+    for (KOV2DRep_var& child : bag->children_) doomed.push_back(std::move(child));
+    bag->children_.RemoveAll();
+  }
 }
 
-void KOV2DScissorBagRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
-  KOVRepContext inner = context;
-  inner.scissors.push_back(
-      KOVFlatten(KOVTransformed(KOVPolyline2D{polygon_}, context.map * GetMatrix())));
-  KOV2DBagRep::VisitLeaves(visit, inner);
+std::optional<KOVRepContext> KOV2DBagRep::InnerContext(const KOVRepContext& outer) const {
+  return KOVRepContext{outer.map * matrix_, outer.color ? outer.color : color_, outer.scissors};
+}
+
+std::optional<KOVRepContext> KOV2DScissorBagRep::InnerContext(const KOVRepContext& outer) const {
+  std::optional<KOVRepContext> inner = KOV2DBagRep::InnerContext(outer);
+  inner->scissors.push_back(
+      KOVFlatten(KOVTransformed(KOVPolyline2D{polygon_}, outer.map * GetMatrix())));
+  return inner;
+}
+
+bool KOV2DGeoVisuAdapter::IsShared(const KOVBaseUnknown_var& object) {
+  return object && shared.contains(object.Impl());
 }
 
 bool KOV2DGeoVisuAdapter::IsVisualized() {
@@ -134,7 +172,7 @@ KOV2DRep_var KOV2DGeoVisuAdapter::SharedRepOf(const KOVBaseUnknown_var& object) 
   const KOVI2DGeoVisu_var visu = object;
   if (!visu) return nullptr;
   const Construction construction;
-  const auto [entry, isNew] = Construction::shared.try_emplace(object.Impl());
+  const auto [entry, isNew] = shared.try_emplace(object.Impl());
   KOV2DRep_var& rep = entry->second;  // null until it is built, which ends a circle
   if (isNew) rep = visu->BuildRep();
   return rep;
