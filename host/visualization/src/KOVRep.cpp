@@ -1,5 +1,6 @@
 #include "KOVRep.h"
 
+#include <algorithm>
 #include <deque>
 #include <ranges>
 #include <unordered_map>
@@ -58,15 +59,100 @@ void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& contex
   }
 }
 
+namespace {
+
+/// Stands for what a node shows when only its box under some map is asked for: the box of the image
+/// of a set is that of the image of its convex hull, under any map. Arcs and ellipses stay as they
+/// are, since no polygon has their exact box under every turn.
+struct Hull {
+  std::vector<KOVMathPoint2D> corners;
+  std::vector<KOVShape2D> curves;
+
+  void Take(const KOVShape2D& piece) {
+    if (std::holds_alternative<KOVArc2D>(piece) || std::holds_alternative<KOVEllipse2D>(piece)) {
+      curves.push_back(piece);
+    } else {
+      std::ranges::move(KOVFlatten(piece), std::back_inserter(corners));
+    }
+  }
+
+  void Take(const Hull& other, const KOVMathTransformation2D& map) {
+    for (const KOVMathPoint2D& corner : other.corners) corners.push_back(map * corner);
+    for (const KOVShape2D& curve : other.curves) curves.push_back(KOVTransformed(curve, map));
+  }
+
+  /// Keeps only the corners of the convex hull, in the monotone chain's way. Beyond a number of
+  /// arcs that routes could multiply, the arcs give way to the points that draw them.
+  void Wrap() {
+    constexpr std::size_t kCurveLimit = 64;
+    if (curves.size() > kCurveLimit) {
+      for (const KOVShape2D& curve : std::exchange(curves, {}))
+        Take(KOVPolyline2D{KOVFlatten(curve)});
+    }
+    if (corners.size() < 3) return;
+    std::ranges::sort(corners, [](const KOVMathPoint2D& a, const KOVMathPoint2D& b) {
+      return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    std::vector<KOVMathPoint2D> chain(2 * corners.size());
+    std::size_t size = 0;
+    const auto add = [&](const KOVMathPoint2D& point, std::size_t floor) {
+      while (size >= floor &&
+             (chain[size - 1] - chain[size - 2]).Cross(point - chain[size - 2]) <= 0)
+        --size;
+      chain[size++] = point;
+    };
+    for (const KOVMathPoint2D& point : corners) add(point, 2);
+    const std::size_t lower = size + 1;
+    for (auto point = corners.rbegin() + 1; point != corners.rend(); ++point) add(*point, lower);
+    chain.resize(size - 1);
+    corners = std::move(chain);
+  }
+
+  void GrowBox(KOVMathBox2D& box, const KOVMathTransformation2D& map) const {
+    for (const KOVMathPoint2D& corner : corners) box.Grow(map * corner);
+    for (const KOVShape2D& curve : curves) box.Grow(KOVBounds(KOVTransformed(curve, map)));
+  }
+};
+
+}  // namespace
+
 KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
-  KOVMathBox2D box;
-  VisitLeaves(
-      [&](const KOV2DRep& leaf, const KOVRepContext& context) {
-        if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
-          for (const KOVShape2D& piece : context.Show(*outline)) box.Grow(KOVBounds(piece));
+  // Each node's hull, in the coordinates of its father, is made once however many routes lead to
+  // it, from those of its children: the work follows the nodes, not the routes through them.
+  std::unordered_map<const KOV2DRep*, Hull> hulls;
+  std::vector<std::pair<const KOV2DRep*, bool>> open{{this, false}};
+  while (!open.empty()) {
+    const auto [node, childrenDone] = open.back();
+    open.pop_back();
+    if (hulls.contains(node)) continue;
+    const auto* bag = dynamic_cast<const KOV2DBagRep*>(node);
+    if (bag != nullptr && dynamic_cast<const KOV2DScissorBagRep*>(node) == nullptr) {
+      if (!childrenDone) {
+        open.emplace_back(node, true);
+        for (const KOV2DRep_var& child : bag->GetChildren()) {
+          if (!hulls.contains(child.Get())) open.emplace_back(child.Get(), false);
         }
-      },
-      {.map = map});
+        continue;
+      }
+      Hull& hull = hulls[node];
+      for (const KOV2DRep_var& child : bag->GetChildren()) {
+        hull.Take(hulls.at(child.Get()), bag->GetMatrix());
+      }
+      hull.Wrap();
+      continue;
+    }
+    // A leaf, or what shows through scissors, which are walked as drawn.
+    Hull hull;
+    node->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+      if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
+        for (const KOVShape2D& piece : context.Show(*outline)) hull.Take(piece);
+      }
+    });
+    hull.Wrap();
+    hulls.emplace(node, std::move(hull));
+  }
+  KOVMathBox2D box;
+  hulls.at(this).GrowBox(box, map);
   return box;
 }
 
