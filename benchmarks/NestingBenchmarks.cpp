@@ -14,18 +14,18 @@
 
 namespace {
 
-/// Details of which each but the last shows the next `width` times; the last has a line.
+/// Details of which each but the last shows the next `width` times at `scale`; the last has a line.
 struct Nest : TestDrawing {
   std::vector<KOVIDftView_var> details;
 
-  Nest(int depth, int width) {
+  Nest(int depth, int width, double scale = 0.9) {
     for (int level = 0; level < depth; ++level) {
       details.push_back(AddDetail("Detail " + std::to_string(level)));
     }
     DrawLine(details.back(), {0, 0}, {4, 2});
     for (int level = 0; level + 1 < depth; ++level) {
       for (int copy = 0; copy < width; ++copy) {
-        PlaceDitto(details[level], details[level + 1], {5.0 * copy, 1}, 0.1 * copy, 0.9);
+        PlaceDitto(details[level], details[level + 1], {5.0 * copy, 1}, 0.1 * copy, scale);
       }
     }
   }
@@ -144,10 +144,14 @@ void ExportDeep(benchmark::State& state) {
   ReportPeak(state);
 }
 
+/// Each level of the tree is half the size of the one above, so that a picture of it comes down to
+/// a pixel after a few levels, whatever the depth.
+constexpr double kHalf = 0.5;
+
 void BoundsOfRoutes(benchmark::State& state) {
   Meter meter(state);
   while (meter.Next()) {
-    const Nest nest(meter.Size(), 2);
+    const Nest nest(meter.Size(), 2, kHalf);
     const KOVIDftView_var view = nest.AddView();
     PlaceDitto(view, nest.details.front());
     KOVMathBox2D box;
@@ -160,7 +164,7 @@ void BoundsOfRoutes(benchmark::State& state) {
 void ImportRoutes(benchmark::State& state) {
   Meter meter(state);
   while (meter.Next()) {
-    const Nest nest(meter.Size(), 2);
+    const Nest nest(meter.Size(), 2, kHalf);
     const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Library");
     meter.Time([&] {
       meter.Check(KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(nest.drawing, library,

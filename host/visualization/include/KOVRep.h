@@ -50,8 +50,10 @@ class KOV2DRep : public KOVRep {
   virtual const KOVList<KOV2DRep_var>& GetChildren() const;
 
   /// Shows the leaves in the order in which they are drawn. However deep the tree, the walk keeps
-  /// its own stack.
-  void VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context = {}) const;
+  /// its own stack. A node with children whose box through the context's map is narrower and lower
+  /// than `finest` is passed over, unless it shows a point, whose mark keeps its size.
+  void VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context = {},
+                   double finest = 0) const;
 
   /// The box around what the node shows, in the coordinates of its father and then through `map`.
   KOVMathBox2D GetBoundingElement(const KOVMathTransformation2D& map = {}) const;
@@ -63,6 +65,10 @@ class KOV2DRep : public KOVRep {
   virtual std::optional<KOVRepContext> InnerContext(const KOVRepContext& /*outer*/) const {
     return std::nullopt;
   }
+
+ private:
+  class Hulls;
+  friend class Hulls;
 };
 
 class KOV2DCurveRep : public KOV2DRep {

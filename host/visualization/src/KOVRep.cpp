@@ -31,34 +31,6 @@ const KOVList<KOV2DRep_var>& KOV2DRep::GetChildren() const {
   return none;
 }
 
-void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
-  struct Step {
-    const KOV2DRep* node;
-    const KOVRepContext* context;
-  };
-  // The contexts of the nodes whose children are still to be visited live here, and stay put.
-  std::deque<KOVRepContext> contexts;
-  std::vector<Step> open{{this, &context}};
-  while (!open.empty()) {
-    const Step step = open.back();
-    open.pop_back();
-    if (step.node == nullptr) {
-      contexts.pop_back();
-      continue;
-    }
-    std::optional<KOVRepContext> inner = step.node->InnerContext(*step.context);
-    if (!inner) {
-      visit(*step.node, *step.context);
-      continue;
-    }
-    contexts.push_back(std::move(*inner));
-    open.push_back({nullptr, nullptr});  // closes this node once its children are done
-    const KOVList<KOV2DRep_var>& children = step.node->GetChildren();
-    for (int at = children.Size(); at >= 1; --at)
-      open.push_back({children[at].Get(), &contexts.back()});
-  }
-}
-
 namespace {
 
 /// Stands for what a node shows when only its box under some map is asked for: the box of the image
@@ -67,8 +39,11 @@ namespace {
 struct Hull {
   std::vector<KOVMathPoint2D> corners;
   std::vector<KOVShape2D> curves;
+  /// Whether it shows a point, which is drawn as a mark of its own size.
+  bool hasMarks = false;
 
   void Take(const KOVShape2D& piece) {
+    hasMarks = hasMarks || std::holds_alternative<KOVMathPoint2D>(piece);
     if (std::holds_alternative<KOVArc2D>(piece) || std::holds_alternative<KOVEllipse2D>(piece)) {
       curves.push_back(piece);
     } else {
@@ -77,6 +52,7 @@ struct Hull {
   }
 
   void Take(const Hull& other, const KOVMathTransformation2D& map) {
+    hasMarks = hasMarks || other.hasMarks;
     for (const KOVMathPoint2D& corner : other.corners) corners.push_back(map * corner);
     for (const KOVShape2D& curve : other.curves) curves.push_back(KOVTransformed(curve, map));
   }
@@ -116,44 +92,91 @@ struct Hull {
 
 }  // namespace
 
-KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
-  // Each node's hull, in the coordinates of its father, is made once however many routes lead to
-  // it, from those of its children: the work follows the nodes, not the routes through them.
-  std::unordered_map<const KOV2DRep*, Hull> hulls;
-  std::vector<std::pair<const KOV2DRep*, bool>> open{{this, false}};
-  while (!open.empty()) {
-    const auto [node, childrenDone] = open.back();
-    open.pop_back();
-    if (hulls.contains(node)) continue;
-    const auto* bag = dynamic_cast<const KOV2DBagRep*>(node);
-    if (bag != nullptr && dynamic_cast<const KOV2DScissorBagRep*>(node) == nullptr) {
-      if (!childrenDone) {
-        open.emplace_back(node, true);
-        for (const KOV2DRep_var& child : bag->GetChildren()) {
-          if (!hulls.contains(child.Get())) open.emplace_back(child.Get(), false);
+/// The hull of each node of a tree, in the coordinates of its father, made once however many routes
+/// lead to the node, from those of its children: the work follows the nodes, not the routes.
+class KOV2DRep::Hulls {
+ public:
+  explicit Hulls(const KOV2DRep& root) {
+    std::vector<std::pair<const KOV2DRep*, bool>> open{{&root, false}};
+    while (!open.empty()) {
+      const auto [node, childrenDone] = open.back();
+      open.pop_back();
+      if (hulls_.contains(node)) continue;
+      const auto* bag = dynamic_cast<const KOV2DBagRep*>(node);
+      if (bag != nullptr && dynamic_cast<const KOV2DScissorBagRep*>(node) == nullptr) {
+        if (!childrenDone) {
+          open.emplace_back(node, true);
+          for (const KOV2DRep_var& child : bag->GetChildren()) {
+            if (!hulls_.contains(child.Get())) open.emplace_back(child.Get(), false);
+          }
+          continue;
         }
+        Hull& hull = hulls_[node];
+        for (const KOV2DRep_var& child : bag->GetChildren()) {
+          hull.Take(hulls_.at(child.Get()), bag->GetMatrix());
+        }
+        hull.Wrap();
         continue;
       }
-      Hull& hull = hulls[node];
-      for (const KOV2DRep_var& child : bag->GetChildren()) {
-        hull.Take(hulls.at(child.Get()), bag->GetMatrix());
-      }
+      // A leaf, or what shows through scissors, which are walked as drawn.
+      Hull hull;
+      node->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+        if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
+          for (const KOVShape2D& piece : context.Show(*outline)) hull.Take(piece);
+        }
+      });
       hull.Wrap();
+      hulls_.emplace(node, std::move(hull));
+    }
+  }
+
+  const Hull& Of(const KOV2DRep& node) const { return hulls_.at(&node); }
+
+ private:
+  std::unordered_map<const KOV2DRep*, Hull> hulls_;
+};
+
+KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
+  KOVMathBox2D box;
+  Hulls(*this).Of(*this).GrowBox(box, map);
+  return box;
+}
+
+void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context,
+                           double finest) const {
+  const std::optional<Hulls> hulls = finest > 0 ? std::optional<Hulls>(*this) : std::nullopt;
+  const auto isTooSmall = [&](const KOV2DRep& node, const KOVRepContext& outer) {
+    const Hull& hull = hulls->Of(node);
+    KOVMathBox2D box;
+    hull.GrowBox(box, outer.map);
+    return !hull.hasMarks && box.Width() < finest && box.Height() < finest;
+  };
+  struct Step {
+    const KOV2DRep* node;
+    const KOVRepContext* context;
+  };
+  // The contexts of the nodes whose children are still to be visited live here, and stay put.
+  std::deque<KOVRepContext> contexts;
+  std::vector<Step> open{{this, &context}};
+  while (!open.empty()) {
+    const Step step = open.back();
+    open.pop_back();
+    if (step.node == nullptr) {
+      contexts.pop_back();
       continue;
     }
-    // A leaf, or what shows through scissors, which are walked as drawn.
-    Hull hull;
-    node->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
-      if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
-        for (const KOVShape2D& piece : context.Show(*outline)) hull.Take(piece);
-      }
-    });
-    hull.Wrap();
-    hulls.emplace(node, std::move(hull));
+    std::optional<KOVRepContext> inner = step.node->InnerContext(*step.context);
+    if (!inner) {
+      visit(*step.node, *step.context);
+      continue;
+    }
+    if (hulls && isTooSmall(*step.node, *step.context)) continue;
+    contexts.push_back(std::move(*inner));
+    open.push_back({nullptr, nullptr});  // closes this node once its children are done
+    const KOVList<KOV2DRep_var>& children = step.node->GetChildren();
+    for (int at = children.Size(); at >= 1; --at)
+      open.push_back({children[at].Get(), &contexts.back()});
   }
-  KOVMathBox2D box;
-  hulls.at(this).GrowBox(box, map);
-  return box;
 }
 
 std::vector<KOVShape2D> KOVRepContext::Show(const KOVShape2D& shape) const {
