@@ -1,6 +1,7 @@
 // A linked copy: what it holds, when it is renewed, and how it becomes content of its view.
 #include <cstdlib>
 #include <numbers>
+#include <ranges>
 
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
@@ -432,6 +433,121 @@ TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   ASSERT_EQ(copy.link->RemoveClipping(copy.clipping), S_OK);
   ASSERT_EQ(copier->Run(), S_OK);
   EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({-8, 8}, {24, 8})));
+}
+
+// A detail that would hold itself by way of a linked copy refuses the renewal, however the ditto
+// comes: pasted, or inside a copy that is copied whole.
+TEST_F(CopyViewTest, ARenewalThatWouldPutADetailInsideItselfChangesNothing) {
+  const KOVIDftView_var detail = AddDetail();
+  DrawLine(detail, {0, 0}, {8, 0});
+  DrawLine(source, {1, 1}, {2, 1});
+  Synchronize();
+  const TestCopyView pasting(detail, source);
+  const TestCopyView nesting(detail, father);
+  for (const TestCopyView& inside : {pasting, nesting}) {
+    ASSERT_EQ(inside.link->Synchronize(), S_OK);
+    ASSERT_EQ(inside.Elements<KOVISpecObject>().Size(), 1);
+  }
+  PlaceDitto(source, detail, {2, 2});
+  Synchronize();
+  ASSERT_EQ(copy.Elements<KOVI2DDitto>().Size(), 1);
+
+  for (const auto& [name, inside] : {std::pair{"pasting", &pasting}, {"nesting", &nesting}}) {
+    SCOPED_TRACE(name);
+    ExpectUnchanged(document, [&] { EXPECT_EQ(inside->link->Synchronize(), E_UNEXPECTED); });
+    // The operator refuses, and each caller on the way out says that its step failed.
+    ExpectLogged({"KOVDrwCopyViewWithLinkOperator.cpp", "KOVEDrwSubSketchWithLink.cpp",
+                  "KOVESynchronizeExternalForDrwSubSketchWithLink.cpp",
+                  "KOVEDrwSubSketchWithLink.cpp"});
+    EXPECT_EQ(inside->Status(), kOutOfDate);
+  }
+}
+
+TEST_F(CopyViewTest, ALinkedCopyInsideAnotherIsRenewedAndRenderedThere) {
+  DrawLine(source, {1, 1}, {2, 1});
+  annotate->CreateText("Note", {2, 2});
+  Synchronize();
+  const KOVIDftView_var outer = AddView("Outer");
+  const TestCopyView around(outer, father);
+  ASSERT_EQ(around.link->Synchronize(), S_OK);
+  const KOVListValKOVBaseUnknown_var nested = around.Elements<KOVIDrwSubSketchWithLink>();
+  ASSERT_EQ(nested.Size(), 1);
+  const KOVIDrwSubSketchWithLink_var inner = nested[1];
+
+  DrawLine(source, {3, 3}, {5, 3});
+  int status = -1;
+  ASSERT_EQ(inner->GetSynchronizeStatus(status), S_OK);
+  EXPECT_EQ(status, kOutOfDate);
+  ExpectUndoable(document, [&] { ASSERT_EQ(inner->Synchronize(), S_OK); });
+  EXPECT_THAT(ShapesOf(inner), ElementsAre(Segment({1, 1}, {2, 1}), Segment({3, 3}, {5, 3})));
+  EXPECT_THAT(ShownTexts(inner), ElementsAre("Note"));
+  ASSERT_EQ(inner->GetSynchronizeStatus(status), S_OK);
+  EXPECT_EQ(status, kUpToDate);
+
+  KOVISubSketch_var(inner)->SetOrigin({10, 0});
+  ExpectUndoable(document, [&] { ASSERT_EQ(inner->RenderIntoFatherView(), S_OK); });
+  const auto drawn = KOVISketch_var(around.link)->GetComponents(KOVI2DWFGeometry::ClassName());
+  std::vector<KOVShape2D> shapes;
+  for (const KOVI2DWFGeometry_var line : drawn) shapes.push_back(line->GetShape());
+  EXPECT_THAT(shapes, UnorderedElementsAre(Segment({11, 1}, {12, 1}), Segment({13, 3}, {15, 3})));
+  const auto texts = KOVISpecAttrAccess_var(around.link)->GetSpecObjects("objects");
+  ASSERT_EQ(texts.Size(), 1);
+  EXPECT_EQ(KOVIDrwText_var(texts[1])->GetPosition(), (KOVMathPoint2D{12, 2}));
+}
+
+// Views that show each other would hold ever deeper copies of themselves. In a circle of three,
+// the first renewal of the first copy finds the last one empty, so it takes two rounds to settle.
+TEST_F(CopyViewTest, ViewsThatCopyEachOtherShowTheSameAfterTenRoundsAsAfterTheFirst) {
+  const KOVIDftView_var third = AddView("Third");
+  DrawLine(source, {1, 1}, {2, 1});
+  DrawLine(father, {3, 3}, {4, 3});
+  DrawLine(third, {5, 5}, {6, 5});
+  for (const int views : {2, 3}) {
+    SCOPED_TRACE(views);
+    std::vector<TestCopyView> circle{copy};
+    if (views == 3) circle.emplace_back(third, father);
+    circle.emplace_back(source, views == 3 ? third : father);
+    const auto round = [&] {
+      for (const TestCopyView& each : circle) {
+        ASSERT_EQ(each.link->Synchronize(), S_OK);
+        EXPECT_EQ(each.Status(), kUpToDate);
+      }
+    };
+    const auto content = [&] {
+      std::vector<std::vector<KOVShape2D>> shapes;
+      for (const TestCopyView& each : circle) shapes.push_back(ShapesOf(each.link));
+      return std::pair(AllFeatures(document).Size(), shapes);
+    };
+    for (int first = 0; first < views - 1; ++first) round();
+    const auto settled = content();
+    EXPECT_THAT(settled.second.front(), ElementsAre(Segment({1, 1}, {2, 1})));
+    for (int more = views - 1; more < 10; ++more) round();
+    EXPECT_EQ(content(), settled);
+    for (const TestCopyView& each : circle | std::views::drop(1)) KOVFEDelete(each.link);
+  }
+}
+
+TEST_F(CopyViewTest, ACopyOfItsOwnViewIsUpToDateAfterEachRenewalUntilTheViewChanges) {
+  DrawLine(father, {1, 1}, {2, 1});
+  const TestCopyView own(father, father);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(own.link->Synchronize(), S_OK);
+    EXPECT_EQ(own.Status(), kUpToDate);
+  }
+  EXPECT_THAT(ShapesOf(own.link), ElementsAre(Segment({1, 1}, {2, 1})));
+  EXPECT_EQ(own.Elements<KOVIDrwSubSketchWithLink>().Size(), 1);  // the other copy, not itself
+
+  // Each change of the view outside the copy counts, also after the copy has been moved.
+  const KOVBaseUnknown_var line = DrawLine(father, {3, 3}, {4, 3});
+  KOVISubSketch_var(own.link)->SetOrigin({5, 5});
+  EXPECT_EQ(own.Status(), kOutOfDate);
+  ASSERT_EQ(own.link->Synchronize(), S_OK);
+  EXPECT_EQ(own.Status(), kUpToDate);
+  KOVISubSketch_var(own.link)->SetOrigin({0, 0});
+  EXPECT_EQ(own.Status(), kUpToDate);
+  KOVFEDelete(line);
+  KOVISubSketch_var(own.link)->SetOrigin({5, 5});
+  EXPECT_EQ(own.Status(), kOutOfDate);
 }
 
 TEST(CopyViewOperatorTest, IsAStandAloneComponentThatOnlyConstructionMakes) {

@@ -190,10 +190,29 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
   std::mt19937 random(1);
   KOVList<KOVFeature_var> known{Node()};  // deleted ones stay in, to be used by mistake
   auto any = [&] { return known[known.Size() - int(random() % std::min(known.Size(), 12))]; };
+  // Copies that share lists with the edited document, where no history is kept.
+  const KOVDocument_var elsewhere = KOVDocument::New("TestDocument");
+  const KOVIContainer_var away = NewContainer(elsewhere);
+  auto reversed = [](const KOVFeature_var& node) {
+    KOVListValKOVISpecObject_var order;
+    for (const KOVBaseUnknown_var& child : node->GetSpecObjects("Children"))
+      order.InsertAt(1, child);
+    node->SetListOrder("Children", order);
+  };
   const std::function<void()> edits[] = {
       [&] { known.Append(Node()); },
       [&] { any()->SetString("Text", std::to_string(random())); },
       [&] { any()->SetDouble("Reals", double(random())); },
+      [&] { any()->SetDouble("Reals", double(random()), 1); },
+      [&] { any()->UnsetAt("Reals", int(random() % 3)); },
+      [&] { any()->SetDoubles("Reals", std::vector{1.0, double(random())}); },
+      [&] { reversed(any()); },
+      [&] { any()->SetSpecObject("Peers", any(), 1); },
+      [&] { any()->UnsetAt("Peers", 1); },
+      [&] {
+        KOVBaseUnknown_Associations pairs;
+        KOVDeepCopy::Copy({any()}, away, pairs);
+      },
       [&] { any()->SetSpecObject("Children", any(), int(random() % 2)); },
       [&] { any()->SetSpecObject("Child", any()); },
       [&] { any()->SetSpecObject("Peers", any()); },
@@ -210,19 +229,23 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
   for (int step = 0; step < 100; ++step) {
     KOVTransaction transaction(document);
     for (int edit = 0; edit < 12; ++edit) edits[random() % std::size(edits)]();
+    if (step % 10 == 9) continue;  // aborted
     transaction.Commit();
     ASSERT_THAT(Audit(document), IsEmpty());
     dumps.push_back(Dump(document));
   }
+  const std::string copies = Dump(elsewhere);
   for (std::size_t step = dumps.size() - 1; step > 0; --step) {
     ASSERT_EQ(document->Undo(), S_OK);
     ASSERT_EQ(Dump(document), dumps[step - 1]);
   }
+  EXPECT_EQ(Dump(elsewhere), copies) << "Undoing one document changed another.";
   for (std::size_t step = 1; step < dumps.size(); ++step) {
     ASSERT_EQ(document->Redo(), S_OK);
     ASSERT_EQ(Dump(document), dumps[step]);
   }
   EXPECT_THAT(Audit(document), IsEmpty());
+  EXPECT_EQ(Dump(elsewhere), copies);
 }
 
 }  // namespace

@@ -24,6 +24,22 @@ KOVBaseUnknown_var DetailViewOf(const KOVI2DDitto_var& ditto) {
   return read && Present(detail) ? detail.Impl() : nullptr;
 }
 
+KOVISpecObject_var FatherOf(const KOVISpecObject_var& feature) {
+  return feature ? feature->GetFather() : nullptr;
+}
+
+/// Whether `above` is `feature` or one of the features that hold it.
+bool IsWithin(KOVISpecObject_var feature, const KOVBaseUnknown_var& above) {
+  while (feature && feature.Impl() != above.Impl()) feature = FatherOf(feature);
+  return feature && above;
+}
+
+/// The detail that holds the feature, if any.
+KOVI2DDetail_var DetailAround(KOVISpecObject_var feature) {
+  while (feature && !Is<KOVI2DDetail>(feature)) feature = FatherOf(feature);
+  return feature;
+}
+
 }  // namespace
 
 HRESULT KOVDrwCopyViewWithLinkOperator::SetCopyView(const KOVBaseUnknown_var& target) {
@@ -36,30 +52,31 @@ HRESULT KOVDrwCopyViewWithLinkOperator::Run() {
   Objects elements;
   Objects dittos;
   Objects crossing;
-  return UnexpectedUnless(Succeeded(_Init()) && Succeeded(_GetViewElementsAll(elements, dittos)) &&
-                          Succeeded(_FilterElemsDitto(dittos, elements, crossing)) &&
-                          Succeeded(_AddInTargetFilteredElems(elements)) &&
-                          Succeeded(_AddInTargetFilteredElemsDitto(crossing)) &&
-                          Succeeded(_ApplyGraphicProperties()));
+  // What the new copy will be is known before the old one goes, so that a copy that cannot be
+  // made leaves the target as it was.
+  return UnexpectedUnless(
+      Succeeded(_Init()) && Succeeded(_GetViewElementsAll(elements, dittos)) &&
+      Succeeded(_FilterElemsDitto(dittos, elements, crossing)) &&
+      Succeeded(_CheckDetailCycle(elements, crossing)) && Succeeded(_ClearViewCopy()) &&
+      Succeeded(_AddInTargetFilteredElems(elements)) &&
+      Succeeded(_AddInTargetFilteredElemsDitto(crossing)) && Succeeded(_ApplyGraphicProperties()));
 }
 
 HRESULT KOVDrwCopyViewWithLinkOperator::_Init() {
   const KOVIDrwSubSketchWithLink_var link = target_;
   const KOVISubSketch_var subSketch = target_;
-  if (!Present(link) || !Present(subSketch)) return E_UNEXPECTED;
+  const KOVIDrwSubSketchWithLinkPriv_var content = target_;
+  if (!Present(link) || !Present(subSketch) || !Present(content)) return E_UNEXPECTED;
 
-  // The old copy goes only once there is something to replace it with.
   KOVBaseUnknown_var father;
+  Objects clippings;
   if (!Succeeded(link->GetSourceView(sourceView_)) || !Present(Is<KOVIView>(sourceView_)) ||
       !Present(Is<KOVIDrwCopyViewProtocol>(sourceView_)) ||
-      !Succeeded(subSketch->GetFather(father)) || !Present(father)) {
+      !Succeeded(subSketch->GetFather(father)) || !Present(father) ||
+      !Succeeded(link->ListClippings(clippings))) {
     return E_UNEXPECTED;
   }
-  Objects clippings;
-  if (!Succeeded(_ClearViewCopy()) || !Succeeded(subSketch->SetScale(1)) ||
-      !Succeeded(subSketch->SetAngle(0)) || !Succeeded(link->ListClippings(clippings))) {
-    return E_UNEXPECTED;
-  }
+  dittoMode_ = content->GetDittoMode();
 
   clipping_ = clippings.IsEmpty() ? nullptr : clippings[1];
   if (!clipping_) return S_OK;
@@ -70,9 +87,46 @@ HRESULT KOVDrwCopyViewWithLinkOperator::_Init() {
 
 HRESULT KOVDrwCopyViewWithLinkOperator::_ClearViewCopy() {
   const KOVIDrwSubSketchWithLinkPriv_var target = target_;
-  if (!Present(target)) return E_UNEXPECTED;
-  dittoMode_ = target->GetDittoMode();
-  return target->ClearCopy();
+  const KOVISubSketch_var subSketch = target_;
+  return UnexpectedUnless(Present(target) && Present(subSketch) && Succeeded(target->ClearCopy()) &&
+                          Succeeded(subSketch->SetScale(1)) && Succeeded(subSketch->SetAngle(0)));
+}
+
+bool KOVDrwCopyViewWithLinkOperator::ShowsTarget(const KOVBaseUnknown_var& object) const {
+  const KOVIDrwSubSketchWithLink_var link = object;
+  KOVBaseUnknown_var source;
+  return link && SUCCEEDED(link->GetSourceView(source)) && IsWithin(target_, source);
+}
+
+HRESULT KOVDrwCopyViewWithLinkOperator::_CheckDetailCycle(const Objects& elements,
+                                                          const Objects& dittos) const {
+  const KOVI2DDetail_var detail = DetailAround(target_);
+  if (!detail) return S_OK;
+  const auto refuses = [&](const KOVI2DDitto_var& ditto) {
+    bool cycle = false;
+    const KOVI2DDetail_var shown = ditto ? ditto->Detail() : nullptr;
+    return shown && SUCCEEDED(KOVDbiDittoServices::KOVCheckForDetailCycle(detail, shown, cycle)) &&
+           cycle;
+  };
+  for (const Objects* list : {&elements, &dittos}) {
+    for (const KOVBaseUnknown_var& element : *list) {
+      if (refuses(element)) return E_FAIL;
+      const KOVIDescendants_var whole = Is<KOVISubSketch>(element) ? element : nullptr;
+      if (!whole) continue;
+      // What a copied sub-sketch holds comes with it, but for the copies that are left out.
+      KOVListValKOVISpecObject_var inside;
+      whole->GetAllChildren(KOVI2DDitto::ClassName(), inside);
+      for (const KOVISpecObject_var& ditto : inside) {
+        bool leftOut = false;
+        for (KOVISpecObject_var above = FatherOf(ditto);
+             above && !leftOut && above.Impl() != element.Impl(); above = FatherOf(above)) {
+          leftOut = ShowsTarget(above);
+        }
+        if (!leftOut && refuses(ditto)) return E_FAIL;
+      }
+    }
+  }
+  return S_OK;
 }
 
 HRESULT KOVDrwCopyViewWithLinkOperator::_GetViewElementsAll(Objects& elements,
@@ -84,7 +138,8 @@ HRESULT KOVDrwCopyViewWithLinkOperator::_GetViewElementsAll(Objects& elements,
       !Succeeded(source->GetCopyViewChildrens(clipping_, copiedWhole, children)))
     return E_UNEXPECTED;
   for (const KOVBaseUnknown_var& child : children) {
-    if (Present(child)) (Is<KOVI2DDitto>(child) ? dittos : elements).Append(child);
+    if (Present(child) && !ShowsTarget(child))
+      (Is<KOVI2DDitto>(child) ? dittos : elements).Append(child);
   }
   return S_OK;
 }
@@ -136,7 +191,20 @@ HRESULT KOVDrwCopyViewWithLinkOperator::_AddInTargetFilteredElems(const Objects&
   Objects pasted;
   if (!batch.IsEmpty() && !Succeeded(_CopybyDirectPaste(batch, pasted))) return E_UNEXPECTED;
   copies.AppendAll(pasted);
+  _LeaveOutCopiesOfTarget(copies);
   return _ClipCopiedElems(copies);
+}
+
+void KOVDrwCopyViewWithLinkOperator::_LeaveOutCopiesOfTarget(const Objects& copies) const {
+  for (const KOVIDescendants_var whole : copies) {
+    if (!whole || !Is<KOVISubSketch>(whole)) continue;
+    KOVListValKOVISpecObject_var links;
+    whole->GetAllChildren(KOVIDrwSubSketchWithLink::ClassName(), links);
+    // A copy that goes takes those inside it along, whose handles then answer null.
+    for (const KOVISpecObject_var& link : links) {
+      if (link && ShowsTarget(link)) KOVFEDelete(link);
+    }
+  }
 }
 
 HRESULT KOVDrwCopyViewWithLinkOperator::_AddInTargetFilteredElemsDitto(

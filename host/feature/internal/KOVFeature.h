@@ -12,6 +12,7 @@ KOV_HANDLES(KOVFeature);
 
 class KOVAttrKey;
 class KOVContainerFeature;
+class KOVJournal;
 class KOVLayout;
 
 class KOVFeature : public KOVISpecAttrAccess {
@@ -161,6 +162,7 @@ class KOVFeature : public KOVISpecAttrAccess {
     std::vector<KOVValue> values;
   };
 
+  KOVJournal* Journal() const;
   /// The one door to the state: the journal records it before the first edit of a transaction.
   State& Edit();
   /// An edit that also puts this feature and its fathers out of date.

@@ -9,6 +9,7 @@
 #include "KOVAttributes.h"
 
 class KOVFeature;
+class KOVJournal;
 class KOVValueList;
 
 /// One value, in 16 bytes. Texts and lists are shared between copies until one of them is written,
@@ -51,8 +52,13 @@ class KOVValue {
 
   /// The members of a list, or this value alone.
   std::span<const KOVValue> Members() const;
-  /// The list, no longer shared.
-  KOVValueList& EditList();
+  /// The list, null for a value of another kind.
+  KOVValueList* List() const;
+  /// The list, to be edited: copied first if anyone holds it but one feature and `journal`.
+  KOVValueList& EditList(const KOVJournal* journal = nullptr);
+  /// The same value for another feature. It shares a list, unless a journal edits that list in
+  /// place: the journal's replays would then change the other feature's value too.
+  KOVValue Copy() const;
 
   bool operator==(const KOVValue& other) const;
 
@@ -73,9 +79,23 @@ class KOVValue {
 };
 
 /// A list that gives up a member near either end in constant time.
+///
+/// A journal that holds a list a feature still edits keeps the edits, not a copy of the list, and
+/// replays them in place; so the list is copied on write only when someone else holds it as well.
 class KOVValueList : public KOVBaseUnknown {
  public:
-  using KOVBaseUnknown::IsShared;
+  KOVValueList() = default;
+  /// A copy that no journal holds.
+  KOVValueList(const KOVValueList& other)
+      : KOVBaseUnknown(other), slots_(other.Members().begin(), other.Members().end()) {}
+  KOVValueList& operator=(const KOVValueList&) = delete;
+  ~KOVValueList() override = default;
+
+  /// Whether anyone holds this list but one feature and `journal`.
+  bool IsSharedBeyond(const KOVJournal* journal) const {
+    return References() > 1 + journalHolds_ || (journalHolds_ != 0 && journal_ != journal);
+  }
+  bool IsHeldByJournal() const { return journalHolds_ != 0; }
 
   std::span<const KOVValue> Members() const { return std::span(slots_).subspan(first_); }
   void Insert(std::size_t offset, KOVValue value);
@@ -86,9 +106,17 @@ class KOVValueList : public KOVBaseUnknown {
   }
 
  private:
+  friend class KOVJournal;
+
   std::vector<KOVValue> slots_;
   std::size_t first_ = 0;
+  const KOVJournal* journal_ = nullptr;  // the journal that holds it, while no other one does
+  std::uint32_t journalHolds_ = 0;
 };
+
+inline KOVValueList* KOVValue::List() const {
+  return tag_ == Tag::List ? static_cast<KOVValueList*>(payload_.object) : nullptr;
+}
 
 inline std::span<const KOVValue> KOVValue::Members() const {
   if (tag_ == Tag::List) return static_cast<const KOVValueList*>(payload_.object)->Members();

@@ -62,7 +62,7 @@ class KOVFeatureCopier {
       if (!HaveSameKey(source, copy, value.key)) continue;
       if (IsPlain(value)) {
         std::erase_if(values, [&](const KOVValue& old) { return old.key == value.key; });
-        values.push_back(value);
+        values.push_back(value.Copy());
       } else if (associations != nullptr || value.Members().front().GetTag() == Tag::External) {
         CopyObjects(value, copy, associations);
       }

@@ -70,6 +70,11 @@ KOVDocument* KOVFeature::Document() const {
   return container_.Get() != nullptr ? container_.Get()->Document() : nullptr;
 }
 
+KOVJournal* KOVFeature::Journal() const {
+  KOVDocument* document = Document();
+  return document != nullptr ? &document->Journal() : nullptr;
+}
+
 KOVFeature::State& KOVFeature::Edit() {
   if (KOVDocument* document = Document()) document->Journal().Record(*this);
   return state_;
@@ -96,7 +101,10 @@ void KOVFeature::Put(KOVAttr key, bool isList, std::size_t offset, KOVValue valu
     stored = values.insert(values.end(), isList ? KOVValue::EmptyList() : KOVValue());
   }
   if (isList) {
-    stored->EditList().Insert(offset, std::move(value));
+    KOVJournal* journal = Journal();
+    KOVValueList& list = stored->EditList(journal);
+    if (list.IsHeldByJournal()) journal->NoteListEdit(*this, *stored, offset, value, true);
+    list.Insert(offset, std::move(value));
   } else {
     *stored = std::move(value);
   }
@@ -106,7 +114,14 @@ void KOVFeature::Put(KOVAttr key, bool isList, std::size_t offset, KOVValue valu
 KOVValue KOVFeature::Take(KOVAttr key, std::size_t offset) {
   std::vector<KOVValue>& values = Edit().values;
   auto stored = std::ranges::find(values, key, &KOVValue::key);
-  if (stored->Members().size() > 1) return stored->EditList().Take(offset);
+  if (stored->Members().size() > 1) {
+    KOVJournal* journal = Journal();
+    KOVValueList& list = stored->EditList(journal);
+    KOVValue taken = list.Take(offset);
+    if (list.IsHeldByJournal()) journal->NoteListEdit(*this, *stored, offset, taken, false);
+    return taken;
+  }
+  // The list leaves the state whole; a record that holds it gets its members back by the edits.
   KOVValue last = stored->Members().front();
   values.erase(stored);
   return last;

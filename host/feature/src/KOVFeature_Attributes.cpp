@@ -184,8 +184,12 @@ HRESULT KOVFeature::SetListOrder(KOVAttr key, const KOVListValKOVISpecObject_var
     if (!placed[offset]) order.push_back(members[offset]);
   }
 
+  // A new list, since a record may share the old one.
+  KOVValue reordered = KOVValue::EmptyList();
+  reordered.EditList().Assign(std::move(order));
+  reordered.key = key;
   Change();
-  std::ranges::find(Edit().values, key, &KOVValue::key)->EditList().Assign(std::move(order));
+  *std::ranges::find(Edit().values, key, &KOVValue::key) = std::move(reordered);
   return S_OK;
 }
 

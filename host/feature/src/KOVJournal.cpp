@@ -1,9 +1,79 @@
 #include "KOVJournal.h"
 
 #include <ranges>
+#include <unordered_set>
 
 #include "KOVApplicativeReplay.h"
 #include "KOVScopeGuard.h"
+
+void KOVJournal::Hold(const KOVValue& value, const KOVJournal& journal) {
+  KOVValueList* list = value.List();
+  if (list == nullptr) return;
+  // A list that two journals hold is edited by neither in place.
+  if (list->journalHolds_++ == 0) {
+    list->journal_ = &journal;
+  } else if (list->journal_ != &journal) {
+    list->journal_ = nullptr;
+  }
+}
+
+void KOVJournal::Release(const KOVValue& value) {
+  KOVValueList* list = value.List();
+  if (list != nullptr && --list->journalHolds_ == 0) list->journal_ = nullptr;
+}
+
+KOVJournal::Entry::Entry(KOVFeature& recorded, const KOVJournal& journal)
+    : feature(&recorded), state(recorded.state_) {
+  for (const KOVValue& value : state.values) Hold(value, journal);
+}
+
+KOVJournal::Entry::~Entry() {
+  for (const KOVValue& value : state.values) Release(value);
+}
+
+void KOVJournal::Entry::Swap(const KOVJournal& journal) {
+  // Held before they are let go, so that a list on both sides stays the journal's.
+  for (const KOVValue& value : feature->state_.values) Hold(value, journal);
+  std::swap(feature->state_, state);
+  for (const KOVValue& value : feature->state_.values) Release(value);
+  feature->ApplyLife();
+}
+
+KOVJournal::ListEdit::ListEdit(const KOVJournal& journal, KOVFeature& editor,
+                               const KOVValue& edited, std::size_t at, const KOVValue& value,
+                               bool isInsertion)
+    : list(edited), member(value), feature(&editor), offset(at), inserted(isInsertion) {
+  Hold(list, journal);
+}
+
+bool KOVJournal::ListEdit::IsUndoneBy(const ListEdit& other) const {
+  return other.list.List() == list.List() && other.offset == offset && other.inserted != inserted &&
+         other.member == member;
+}
+
+void KOVJournal::ListEdit::Apply(bool insert) const {
+  if (insert) {
+    list.List()->Insert(offset, member);
+  } else {
+    list.List()->Take(offset);
+  }
+}
+
+void KOVJournal::Changes::Append(Changes&& later) {
+  std::ranges::move(later.entries, std::back_inserter(entries));
+  std::ranges::move(later.edits, std::back_inserter(edits));
+}
+
+void KOVJournal::NoteListEdit(KOVFeature& feature, const KOVValue& list, std::size_t offset,
+                              const KOVValue& member, bool inserted) {
+  ListEdit edit(*this, feature, list, offset, member, inserted);
+  // A member put in and taken out again, as a query may do, leaves nothing to replay.
+  if (!pending_.edits.empty() && pending_.edits.back().IsUndoneBy(edit)) {
+    pending_.edits.pop_back();
+  } else {
+    pending_.edits.push_back(std::move(edit));
+  }
+}
 
 bool KOVJournal::Entry::Differs() const {
   const KOVFeature::State& now = feature->state_;
@@ -15,9 +85,9 @@ bool KOVJournal::Entry::Differs() const {
          });
 }
 
-std::vector<KOVJournal::Entry> KOVJournal::TakePending() {
+KOVJournal::Changes KOVJournal::TakePending() {
   ++epoch_;
-  for (Entry& entry : pending_) {
+  for (Entry& entry : pending_.entries) {
     entry.wasAlive = entry.state.alive;
     entry.staysAlive = entry.feature->state_.alive;
   }
@@ -35,12 +105,12 @@ void KOVJournal::DropUndone() {
 }
 
 void KOVJournal::SettleLooseChanges() {
-  std::vector<Entry> loose = TakePending();
+  Changes loose = TakePending();
   // A query may switch something and switch it back; that must not cost the user a redo.
-  if (std::ranges::none_of(loose, &Entry::Differs)) return;
+  if (loose.edits.empty() && std::ranges::none_of(loose.entries, &Entry::Differs)) return;
   DropUndone();
   if (done_.empty()) return;
-  std::ranges::move(loose, std::back_inserter(done_.back().entries));
+  done_.back().changes.Append(std::move(loose));
   // What the applications know of the transaction is no longer all of it.
   ForgetNumber(std::exchange(done_.back().number, ++lastTransaction_));
 }
@@ -109,9 +179,10 @@ void KOVJournal::Replay(Transaction& transaction, Direction direction) {
 
   KOVApplicativeReplay applications(document_, transaction.number,
                                     direction == Direction::Forwards);
-  ShowChanges(transaction.entries, applications);
-  Restore(transaction.entries, direction);
-  ShowChanges(transaction.entries, applications);  // to the containers that have just come back
+  ShowChanges(transaction.changes.entries, applications);
+  Restore(transaction.changes, direction);
+  // to the containers that have just come back
+  ShowChanges(transaction.changes.entries, applications);
   applications.Finish();
 }
 
@@ -127,23 +198,25 @@ void KOVJournal::ShowChanges(const std::vector<Entry>& entries,
   }
 }
 
-void KOVJournal::Restore(std::vector<Entry>& entries, Direction direction) {
-  auto swapState = [](Entry& entry) {
-    std::swap(entry.feature->state_, entry.state);
-    entry.feature->ApplyLife();
-  };
+void KOVJournal::Restore(Changes& changes, Direction direction) const {
+  // The edits act on the lists themselves, wherever the states that hold them now are.
   if (direction == Direction::Backwards) {
-    std::ranges::for_each(entries | std::views::reverse, swapState);
+    for (const ListEdit& edit : changes.edits | std::views::reverse) edit.Apply(!edit.inserted);
+    for (Entry& entry : changes.entries | std::views::reverse) entry.Swap(*this);
   } else {
-    std::ranges::for_each(entries, swapState);
+    for (const ListEdit& edit : changes.edits) edit.Apply(edit.inserted);
+    for (Entry& entry : changes.entries) entry.Swap(*this);
   }
 
   // No extension runs before the whole document is consistent again.
+  std::unordered_set<const KOVFeature*> listsEdited;
+  for (const ListEdit& edit : changes.edits) listsEdited.insert(edit.feature);
   KOVObjectSet observers;
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : changes.entries) {
     if (entry.feature->IsNull()) {
       entry.feature->Unbind();
-    } else if (Is<KOVIReplayObserver>(entry.feature) && entry.Differs()) {
+    } else if (Is<KOVIReplayObserver>(entry.feature) &&
+               (entry.Differs() || listsEdited.contains(entry.feature.Get()))) {
       observers.Insert(entry.feature);
     }
   }

@@ -9,8 +9,11 @@ class KOVApplicativeReplay;
 
 /// The history of one document.
 ///
-/// A transaction is the list of the states that features had before it first touched them. Undo and
-/// redo are the same step, run backwards and forwards: each feature swaps states with its record.
+/// A transaction is the list of the states that features had before it first touched them, and of
+/// the members it put into or took from the lists that those states hold. Undo and redo are the
+/// same step, run backwards and forwards: each feature swaps states with its record, and the lists
+/// replay their edits in place. A record shares a feature's lists instead of copying them, so
+/// neither an edit's cost nor what it leaves in history grows with the lists or with history.
 class KOVJournal {
  public:
   explicit KOVJournal(const KOVDocument& document) : document_(document) {}
@@ -19,8 +22,11 @@ class KOVJournal {
   void Record(KOVFeature& feature) {
     if (feature.recordedInEpoch_ == epoch_ || !IsKeepingRecords()) return;
     feature.recordedInEpoch_ = epoch_;
-    pending_.push_back({&feature, feature.state_});
+    pending_.entries.emplace_back(feature, *this);
   }
+  /// Keeps what a feature has just put into, or taken from, a list that a record holds.
+  void NoteListEdit(KOVFeature& feature, const KOVValue& list, std::size_t offset,
+                    const KOVValue& member, bool inserted);
 
   void NoteChange() { ++version_; }
   std::uint64_t Version() const { return version_; }
@@ -37,25 +43,61 @@ class KOVJournal {
   void Close();
 
  private:
+  /// The journal counts the lists that its records and edits hold, so that a feature that holds
+  /// one too may edit it in place.
+  static void Hold(const KOVValue& value, const KOVJournal& journal);
+  static void Release(const KOVValue& value);
+
   struct Entry {
+    Entry(KOVFeature& recorded, const KOVJournal& journal);
+    Entry(Entry&&) noexcept = default;
+    Entry& operator=(Entry&&) = delete;
+    ~Entry();
+    /// Gives the feature the recorded state, and keeps the one it had.
+    void Swap(const KOVJournal& journal);
+
     KOVFeature_var feature;
     KOVFeature::State state;
     // Whether the feature lived before and after the change; set when its epoch ends.
     bool wasAlive = false;
     bool staysAlive = false;
 
-    /// Whether the feature now differs from the record in more than its update status.
+    /// Whether the feature now differs from the record in more than its update status and the
+    /// members of the lists they share.
     bool Differs() const;
+  };
+  struct ListEdit {
+    ListEdit(const KOVJournal& journal, KOVFeature& editor, const KOVValue& edited, std::size_t at,
+             const KOVValue& value, bool isInsertion);
+    ListEdit(ListEdit&&) noexcept = default;
+    ListEdit& operator=(ListEdit&&) = delete;
+    ~ListEdit() { Release(list); }
+    /// Whether `other`, done right after this one, undoes it.
+    bool IsUndoneBy(const ListEdit& other) const;
+    void Apply(bool insert) const;
+
+    KOVValue list;
+    KOVValue member;
+    KOVFeature* feature;  // which one of the transaction's entries holds
+    std::size_t offset;
+    bool inserted;
+  };
+  struct Changes {
+    std::vector<Entry> entries;
+    std::vector<ListEdit> edits;
+
+    bool IsEmpty() const { return entries.empty() && edits.empty(); }
+    void Append(Changes&& later);
   };
   struct Transaction {
     int number;
-    std::vector<Entry> entries;
+    Changes changes;
   };
   enum class Direction { Backwards, Forwards };
 
   bool IsKeepingRecords() const { return open_ || !done_.empty() || !undone_.empty(); }
   bool IsBusy() const { return open_ || replaying_; }
-  std::vector<Entry> TakePending();
+  Changes TakePending();
   Transaction CloseTransaction() { return {++lastTransaction_, TakePending()}; }
   void ForgetNumber(int transaction) const;
   void DropUndone();
@@ -63,13 +105,12 @@ class KOVJournal {
   HRESULT Step(std::vector<Transaction>& from, std::vector<Transaction>& to, Direction direction);
   void Replay(Transaction& transaction, Direction direction);
   static void ShowChanges(const std::vector<Entry>& entries, KOVApplicativeReplay& applications);
-  static void Restore(std::vector<Entry>& entries, Direction direction);
+  void Restore(Changes& changes, Direction direction) const;
 
   const KOVDocument& document_;
   std::vector<Transaction> done_;
   std::vector<Transaction> undone_;
-  std::vector<Entry>
-      pending_;  // of the open transaction, or of the loose changes since the last one
+  Changes pending_;  // of the open transaction, or of the loose changes since the last one
   int lastTransaction_ = 0;
   std::uint32_t epoch_ = 1;
   std::uint32_t lastFeatureId_ = 0;

@@ -28,12 +28,20 @@ KOVFeature* KOVValue::Feature() const {
   return IsFeature() ? static_cast<KOVFeature*>(payload_.object) : nullptr;
 }
 
-KOVValueList& KOVValue::EditList() {
-  auto* list = static_cast<KOVValueList*>(payload_.object);
-  if (!list->IsShared()) return *list;
+KOVValueList& KOVValue::EditList(const KOVJournal* journal) {
+  KOVValueList* list = List();
+  if (!list->IsSharedBeyond(journal)) return *list;
   auto* own = new KOVValueList(*list);
   std::exchange(payload_.object, own)->Release();
   return *own;
+}
+
+KOVValue KOVValue::Copy() const {
+  const KOVValueList* list = List();
+  if (list == nullptr || !list->IsHeldByJournal()) return *this;
+  KOVValue copy(Tag::List, KOVNew<KOVValueList>(*list).Get());
+  copy.key = key;
+  return copy;
 }
 
 bool KOVValue::operator==(const KOVValue& other) const {

@@ -88,6 +88,7 @@ class KOVBaseUnknown {
   void Unbind();
 
   bool IsShared() const { return count_ > 1; }
+  std::uint32_t References() const { return count_; }
   KOVBaseUnknown* Owner() const { return owner_; }
 
  private:

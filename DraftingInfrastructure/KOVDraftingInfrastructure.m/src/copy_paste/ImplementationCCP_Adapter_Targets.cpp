@@ -279,6 +279,10 @@ Objects ImplementationCCP_Adapter::PasteInCopyView(Objects& components,
   const KOVISubSketch_var subSketch = Search<KOVISubSketch>(target);
   KOVBaseUnknown_var view;
   if (subSketch && !Succeeded(subSketch->GetFather(view))) return {};
+  // A linked copy may lie in another's content: the view is the one that holds them all.
+  while (const KOVISubSketch_var within = Is<KOVIView>(view) ? nullptr : view) {
+    if (!Succeeded(within->GetFather(view))) return {};
+  }
   return PasteUnderView(components, target, view, false, format, errorShown);
 }
 
