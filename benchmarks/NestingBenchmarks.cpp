@@ -2,6 +2,8 @@
 // of the next, so that the routes to the innermost double with every level.
 #include <sys/resource.h>
 
+#include <fstream>
+
 #include "Bench.h"
 #include "KOVDbiLibraryToolbox.h"
 #include "KOVDifTemplateFactories.h"
@@ -31,14 +33,43 @@ struct Nest : TestDrawing {
   }
 };
 
-/// The largest resident size of the process so far, in megabytes.
+/// The largest resident size of the process since the last call of ForgetPeak, in megabytes; since
+/// its start where the system cannot forget.
 double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void ReportPeak(benchmark::State& state) { state.counters["peak_MB"] = PeakMegabytes(); }
+/// So that each benchmark reports its own peak, and not that of one before it.
+void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+/// Times the work as Meter::Time does, and keeps the most that it added to the resident size at its
+/// peak: the memory of the work itself, without that of its set-up.
+template <class Work>
+void TimeAndWeigh(Meter& meter, double& workMegabytes, Work work) {
+  ForgetPeak();
+  const double before = ResidentMegabytes();
+  meter.Time(work);
+  workMegabytes = std::max(workMegabytes, PeakMegabytes() - before);
+}
+
+void ReportPeak(benchmark::State& state, double workMegabytes) {
+  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["work_MB"] = workMegabytes;
+}
 
 KOVBaseUnknown_var Outermost(const Nest& nest, KOVOmbLifeCycleRootsBag& bag) {
   KOVListValKOVBaseUnknown_var templates;
@@ -50,21 +81,25 @@ KOVBaseUnknown_var Outermost(const Nest& nest, KOVOmbLifeCycleRootsBag& bag) {
 }
 
 void ImportChain(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 1);
     const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Library");
-    meter.Time([&] {
+    TimeAndWeigh(meter, workMegabytes, [&] {
       meter.Check(KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(nest.drawing, library,
                                                                       nullptr) == S_OK);
     });
     meter.Check(library->ListClasses()[1]->ListItems().Size() == meter.Size());
     KOVPLMStore::Clear();
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 void InstantiateChain(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 1);
@@ -74,11 +109,12 @@ void InstantiateChain(benchmark::State& state) {
     KOVProductStructure::CreateRepresentation(user.document, "User");
     const KOVIDftView_var view = user.AddView();
     KOVBaseUnknown_var instance;
-    meter.Time([&] { meter.Check(outermost->Instanciate(view, instance) == S_OK); });
+    TimeAndWeigh(meter, workMegabytes,
+                 [&] { meter.Check(outermost->Instanciate(view, instance) == S_OK); });
     meter.Check(instance && KOVI2DDitto_var(instance)->Detail());
     KOVPLMStore::Clear();
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 /// A ditto of the outermost detail of a chain, placed in another drawing.
@@ -92,36 +128,42 @@ struct DeepUser {
 };
 
 void PlaceDeep(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const DeepUser scene(meter.Size());
-    meter.Time([&] { meter.Check(scene.Place()); });
+    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(scene.Place()); });
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 void UpdateDeep(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const DeepUser scene(meter.Size());
     scene.Place();
     scene.Update();
     DrawLine(scene.nest.details.back(), {0, 0}, {0, 3});
-    meter.Time([&] { meter.Check(scene.Update() == 0); });
+    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(scene.Update() == 0); });
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 void UpdateAfterDelete(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const DeepUser scene(meter.Size());
     scene.Place();
     scene.Update();
     KOVFEDelete(scene.nest.details.back());
-    meter.Time([&] { meter.Check(scene.Update() == 0); });
+    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(scene.Update() == 0); });
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 /// The picture of a view that shows `nest`'s outermost detail.
@@ -136,12 +178,14 @@ bool Export(const Nest& nest) {
 }
 
 void ExportDeep(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 1);
-    meter.Time([&] { meter.Check(Export(nest)); });
+    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(Export(nest)); });
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 /// Each level of the tree is half the size of the one above, so that a picture of it comes down to
@@ -149,39 +193,45 @@ void ExportDeep(benchmark::State& state) {
 constexpr double kHalf = 0.5;
 
 void BoundsOfRoutes(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 2, kHalf);
     const KOVIDftView_var view = nest.AddView();
     PlaceDitto(view, nest.details.front());
     KOVMathBox2D box;
-    meter.Time([&] { box = KOVI2DGeoVisu_var(view)->BuildRep()->GetBoundingElement(); });
+    TimeAndWeigh(meter, workMegabytes,
+                 [&] { box = KOVI2DGeoVisu_var(view)->BuildRep()->GetBoundingElement(); });
     meter.Check(!box.IsEmpty() && std::isfinite(box.xMax));
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 void ImportRoutes(benchmark::State& state) {
+  ForgetPeak();
+  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 2, kHalf);
     const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Library");
-    meter.Time([&] {
+    TimeAndWeigh(meter, workMegabytes, [&] {
       meter.Check(KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(nest.drawing, library,
                                                                       nullptr) == S_OK);
     });
     KOVPLMStore::Clear();
   }
-  ReportPeak(state);
+  ReportPeak(state, workMegabytes);
 }
 
 }  // namespace
 
 KOV_BENCHMARK(ImportChain, "import_chain", 100);
-KOV_BENCHMARK(InstantiateChain, "instantiate_chain", 100);
+// Each instance takes a millisecond, after an import of a second: a few are enough.
+KOV_BENCHMARK(InstantiateChain, "instantiate_chain", 100)->Iterations(5);
 KOV_BENCHMARK(PlaceDeep, "place_deep", 1000);
 KOV_BENCHMARK(UpdateDeep, "update_deep", 1000);
 KOV_BENCHMARK(UpdateAfterDelete, "update_deleted", 1000);
 KOV_BENCHMARK(ExportDeep, "export_deep", 1000);
-KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 10);
+KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 100);
 KOV_BENCHMARK(ImportRoutes, "import_routes", 10);
