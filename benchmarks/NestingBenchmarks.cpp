@@ -48,28 +48,9 @@ double PeakMegabytes() {
 /// So that each benchmark reports its own peak, and not that of one before it.
 void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
-/// Times the work as Meter::Time does, and keeps the most that it added to the resident size at its
-/// peak: the memory of the work itself, without that of its set-up.
-template <class Work>
-void TimeAndWeigh(Meter& meter, double& workMegabytes, Work work) {
-  ForgetPeak();
-  const double before = ResidentMegabytes();
-  meter.Time(work);
-  workMegabytes = std::max(workMegabytes, PeakMegabytes() - before);
-}
-
-void ReportPeak(benchmark::State& state, double workMegabytes) {
-  state.counters["peak_MB"] = PeakMegabytes();
-  state.counters["work_MB"] = workMegabytes;
-}
+/// The peak of the benchmark at its size, set-up and warm-up included: the memory that the work
+/// keeps resident, since a process gives little of it back.
+void ReportPeak(benchmark::State& state) { state.counters["peak_MB"] = PeakMegabytes(); }
 
 KOVBaseUnknown_var Outermost(const Nest& nest, KOVOmbLifeCycleRootsBag& bag) {
   KOVListValKOVBaseUnknown_var templates;
@@ -82,24 +63,22 @@ KOVBaseUnknown_var Outermost(const Nest& nest, KOVOmbLifeCycleRootsBag& bag) {
 
 void ImportChain(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 1);
     const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Library");
-    TimeAndWeigh(meter, workMegabytes, [&] {
+    meter.Time([&] {
       meter.Check(KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(nest.drawing, library,
                                                                       nullptr) == S_OK);
     });
     meter.Check(library->ListClasses()[1]->ListItems().Size() == meter.Size());
     KOVPLMStore::Clear();
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 void InstantiateChain(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 1);
@@ -109,12 +88,11 @@ void InstantiateChain(benchmark::State& state) {
     KOVProductStructure::CreateRepresentation(user.document, "User");
     const KOVIDftView_var view = user.AddView();
     KOVBaseUnknown_var instance;
-    TimeAndWeigh(meter, workMegabytes,
-                 [&] { meter.Check(outermost->Instanciate(view, instance) == S_OK); });
+    meter.Time([&] { meter.Check(outermost->Instanciate(view, instance) == S_OK); });
     meter.Check(instance && KOVI2DDitto_var(instance)->Detail());
     KOVPLMStore::Clear();
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 /// A ditto of the outermost detail of a chain, placed in another drawing.
@@ -129,41 +107,38 @@ struct DeepUser {
 
 void PlaceDeep(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const DeepUser scene(meter.Size());
-    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(scene.Place()); });
+    meter.Time([&] { meter.Check(scene.Place()); });
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 void UpdateDeep(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const DeepUser scene(meter.Size());
     scene.Place();
     scene.Update();
     DrawLine(scene.nest.details.back(), {0, 0}, {0, 3});
-    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(scene.Update() == 0); });
+    meter.Time([&] { meter.Check(scene.Update() == 0); });
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 void UpdateAfterDelete(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const DeepUser scene(meter.Size());
     scene.Place();
     scene.Update();
     KOVFEDelete(scene.nest.details.back());
-    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(scene.Update() == 0); });
+    meter.Time([&] { meter.Check(scene.Update() == 0); });
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 /// The picture of a view that shows `nest`'s outermost detail.
@@ -179,13 +154,12 @@ bool Export(const Nest& nest) {
 
 void ExportDeep(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 1);
-    TimeAndWeigh(meter, workMegabytes, [&] { meter.Check(Export(nest)); });
+    meter.Time([&] { meter.Check(Export(nest)); });
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 /// Each level of the tree is half the size of the one above, so that a picture of it comes down to
@@ -194,41 +168,38 @@ constexpr double kHalf = 0.5;
 
 void BoundsOfRoutes(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 2, kHalf);
     const KOVIDftView_var view = nest.AddView();
     PlaceDitto(view, nest.details.front());
     KOVMathBox2D box;
-    TimeAndWeigh(meter, workMegabytes,
-                 [&] { box = KOVI2DGeoVisu_var(view)->BuildRep()->GetBoundingElement(); });
+    meter.Time([&] { box = KOVI2DGeoVisu_var(view)->BuildRep()->GetBoundingElement(); });
     meter.Check(!box.IsEmpty() && std::isfinite(box.xMax));
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 void ImportRoutes(benchmark::State& state) {
   ForgetPeak();
-  double workMegabytes = 0;
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 2, kHalf);
     const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Library");
-    TimeAndWeigh(meter, workMegabytes, [&] {
+    meter.Time([&] {
       meter.Check(KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(nest.drawing, library,
                                                                       nullptr) == S_OK);
     });
     KOVPLMStore::Clear();
   }
-  ReportPeak(state, workMegabytes);
+  ReportPeak(state);
 }
 
 }  // namespace
 
 KOV_BENCHMARK(ImportChain, "import_chain", 100);
-// Each instance takes a millisecond, after an import of a second: a few are enough.
-KOV_BENCHMARK(InstantiateChain, "instantiate_chain", 100)->Iterations(5);
+// Each instance takes milliseconds, after an import of seconds: one is enough.
+KOV_BENCHMARK(InstantiateChain, "instantiate_chain", 100)->Iterations(1);
 KOV_BENCHMARK(PlaceDeep, "place_deep", 1000);
 KOV_BENCHMARK(UpdateDeep, "update_deep", 1000);
 KOV_BENCHMARK(UpdateAfterDelete, "update_deleted", 1000);
