@@ -27,6 +27,9 @@ add_link_options(-fuse-ld=gold LINKER:--no-as-needed)
 file(RELATIVE_PATH build_to_source ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/= -fmacro-prefix-map=${build_to_source}=)
 
+# The project's own code sees the short helpers of the namespace KOV unqualified; a client does not.
+add_compile_definitions(KOV_OWN_BUILD)
+
 set(KOV_STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <optional>
     <source_location> <span> <string> <unordered_map> <unordered_set> <variant> <vector>)
 

@@ -8,7 +8,7 @@ file(GLOB_RECURSE interface_headers CONFIGURE_DEPENDS
 
 add_custom_command(
   OUTPUT ${KOV_GENERATED_DIR}/ties.stamp
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/generate_ties.py ${KOV_GENERATED_DIR}/ties
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/generate_ties.py ${KOV_GENERATED_DIR}
           ${interface_headers}
   COMMAND ${CMAKE_COMMAND} -E touch ${KOV_GENERATED_DIR}/ties.stamp
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/generate_ties.py ${interface_headers}

@@ -14,15 +14,28 @@ install_missing() {
       missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  echo "Installing: ${missing[*]}"
+  local command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
   if ((EUID != 0)); then
-    command -v sudo >/dev/null ||
-      { echo "Installing these needs root: run this as root, or with sudo installed." >&2 && return 1; }
+    # Sudo only where it may run apt-get: asked once on a terminal, never prompted for elsewhere.
+    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || { [[ -t 0 ]] && sudo -v; }; }; then
+      echo "Installing what is missing needs root. As root, run:" >&2
+      echo "  $command" >&2
+      return 1
+    fi
     as_root=(sudo)
   fi
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "Installing with apt-get, which shows its output only if it fails: ${missing[*]}"
+  local log
+  log=$(mktemp)
+  if ! { "${as_root[@]}" apt-get update -qq &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "The installation failed. As root, this would be: $command" >&2
+    return 1
+  fi
+  rm -f "$log"
 }
 
 # Builds the given targets, or all of them.

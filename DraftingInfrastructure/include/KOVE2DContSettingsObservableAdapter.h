@@ -45,7 +45,7 @@ class KOV_EXPORT KOVE2DContSettingsObservableAdapter : public KOVI2DbSettingsObs
   void OnAfterRepositoryModified(const KOVEvent& event);
   void UnsetCB();
 
-  std::array<KOV2DbSettingObservable_var, k2DbSettingCount> observables_;
+  std::array<KOV2DbSettingObservable_var, KOV::k2DbSettingCount> observables_;
   KOVSettingRepository* repository_ = nullptr;
   KOVCallback subscription_ = 0;
 };

@@ -102,7 +102,8 @@ std::string LayOutViews(Tour& tour) {
   DrawTitleBlock(tour);
   Require(KOVISpecObject_var(tour.drawing)->Update() == kUpdateSucceeded);
 
-  for (const KOVIView_var view : {tour.front, tour.top, tour.side}) view->AddViewName(2);
+  for (const KOVIView_var view : {tour.front, tour.top, tour.side})
+    view->AddViewName(KOVIView::kNameTextFull);
   Dimension(tour.front, {0, kHeight}, {kLength, kHeight}, 10);
   Dimension(tour.front, {0, 0}, {0, kHeight}, 12);
   Dimension(tour.top, {0, 0}, {0, kDepth}, 12);

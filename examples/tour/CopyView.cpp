@@ -24,9 +24,11 @@ std::string LinkCopyView(Tour& tour) {
 
   const auto count = [&] { return KOVIGeometricalElement_var(copy)->GetShapes().size(); };
   const std::size_t before = count();
-  Require(KOVI2DWFFactory_var(tour.front)->CreateLine({40, 44}, {80, 44}));
+  // The edit is a slot that the part does not have, drawn on the view: the copy shows it at once.
+  Require(KOVI2DWFFactory_var(tour.front)
+              ->CreatePolyline({{12, 50}, {32, 50}, {32, 58}, {12, 58}}, true));
   Require(copy->Synchronize());
   Require(before > 0 && count() == before + 1);
-  return "Linked a clipped, blue copy to the front view; an edit there took it from " +
+  return "Linked a clipped, blue copy to the front view; a slot drawn there took it from " +
          std::to_string(before) + " to " + std::to_string(count()) + " elements";
 }

@@ -1,5 +1,22 @@
+#include "KOVPageFormats.h"
 #include "KOVSaveAs.h"
 #include "Tour.h"
+
+namespace {
+
+/// The sheet as a picture at about 2.8 pixels a millimetre, such as the README shows.
+std::string WritePicture(const Tour& tour) {
+  const KOVI2DGeoVisu_var visu = tour.sheet;
+  const KOVPixelImage_var image =
+      Require(KOVPixelImage::Render(Require(visu)->BuildRep(), 1158, 819));
+  std::string png;
+  Require(WriteToMemoryPNGPixelImage(*image, png));
+  const std::filesystem::path path = tour.out / "bracket.png";
+  Require(KOVWriteFile(path, png));
+  return path.string();
+}
+
+}  // namespace
 
 std::string ExportSheet(Tour& tour) {
   Require(tour.drawing->SetActiveSheet(tour.sheet));
@@ -12,5 +29,5 @@ std::string ExportSheet(Tour& tour) {
     for (const KOVSaveLoadError& error : KOVSession::GetPtrSession()->TakeErrors()) error.raise();
     line += ' ' + destination.path.string();
   }
-  return line;
+  return line + ' ' + WritePicture(tour);
 }

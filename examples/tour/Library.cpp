@@ -13,9 +13,9 @@ std::string WriteThumbnail(const Tour& tour, const KOVIPLMComponent_var& item) {
   const std::optional<KOVStampedStream> thumbnail = GetDwhFactory()->ReadStream(
       KOVPLMID::GetPLMIDFromAdpIdentificator(item->GetAdpID()), "Thumbnail");
   Require(thumbnail.has_value());
-  std::string file = KOVAliasOf(item) + ".png";
-  Require(KOVWriteFile(tour.out / file, thumbnail->bytes));
-  return file;
+  const std::filesystem::path file = tour.out / (KOVAliasOf(item) + ".png");
+  Require(KOVWriteFile(file, thumbnail->bytes));
+  return file.string();
 }
 
 }  // namespace

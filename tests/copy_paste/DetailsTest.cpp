@@ -78,6 +78,29 @@ TEST_F(DetailPasteTest, TheClipboardOutlivesTheSourceDrawing) {
   }
 }
 
+TEST_F(DetailPasteTest, OneLibraryDetailHasOneCopyInADrawingAlsoOnceTheLibraryCloses) {
+  // The library closes before the first of the two pastes, or between them.
+  for (const bool closeBetween : {false, true}) {
+    TestDrawing library;
+    const KOVIDftView_var bolt = library.AddDetail("Bolt");
+    DrawLine(bolt);
+    const TestDrawing first;
+    const TestDrawing second;
+    const TestDrawing third;
+    const KOVIDftView_var gathering = third.AddView();
+    const KOVI2DDitto_var users[] = {AddDitto(first.AddView(), bolt),
+                                     AddDitto(second.AddView(), bolt)};
+    if (!closeBetween) library.document->Close();
+    const KOVI2DDitto_var gathered = CopyPaste({users[0]}, gathering);
+    if (closeBetween) library.document->Close();
+    const KOVI2DDitto_var again = CopyPaste({users[1]}, gathering);
+    ASSERT_TRUE(gathered && again);
+    EXPECT_EQ(again->Detail(), gathered->Detail()) << closeBetween;
+    EXPECT_EQ(CountDetails(third), 1) << closeBetween;
+    EXPECT_THAT(Audit(third.document), testing::IsEmpty());
+  }
+}
+
 TEST_F(DetailPasteTest, ADetailKeepsItsContentAndItsScale) {
   AddText(detail);
   Embed(detail);

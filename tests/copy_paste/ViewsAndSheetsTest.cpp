@@ -1,10 +1,12 @@
 #include "KOVDftFormats.h"
 #include "KOVDrwCallouts.h"
 #include "KOVDrwConnector.h"
+#include "KOVDrwElement.h"
 #include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
 #include "KOVFrmEditor.h"
 #include "KOVScopeGuard.h"
+#include "ListWithAGap.h"
 #include "PasteTest.h"
 
 namespace {
@@ -175,6 +177,33 @@ TEST_F(ViewPasteTest, ASheetKeepsItsAlignmentsItsPaperAndItsCurrentView) {
   }
 }
 
+/// Deletes the last view of its sheet when the first view is settled.
+class Pruning : public KOVIDrwElement {
+  KOV_CLASS(Pruning, KOVIDrwElement, DataExtension);
+
+ public:
+  void AdjustForPaste(const KOVISpecObject_var& /*target*/) override {
+    if (settled++ > 0) return;
+    const KOVListValKOVISpecObject_var views = KOVIView_var(GetImpl())->GetSheet()->GetViewList();
+    KOVFEDelete(views[views.Size()]);
+  }
+  HRESULT GetPointedElements(Objects& /*inDrawing*/, Objects& /*outside*/) override { return S_OK; }
+
+  static inline int settled = 0;
+};
+
+TEST_F(ViewPasteTest, AViewDeletedWhileItsSheetIsSettledIsPassedOver) {
+  AddView("Doomed", {100, 150});
+  const int views = KOVISheet_var(sheet)->GetViewList().Size();
+  ASSERT_EQ(clipboard.Copy({sheet}), S_OK);
+  const Staged pruning = ReplaceOnType<KOVIDrwElement, Pruning>("View");
+  Pruning::settled = 0;
+  const KOVISheet_var copy = PasteOne(other.drawing);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetViewList().Size(), views - 1);
+  EXPECT_EQ(Pruning::settled, views - 1);
+}
+
 TEST_F(ViewPasteTest, ACutSheetCanBePastedBack) {
   const KOVIDftSheet_var second = AddSheet(L"Second");
   DrawLine(AddView("Top", {}, KOVDrwViewType::Top, second));
@@ -229,6 +258,19 @@ TEST_F(ViewPasteTest, InAPartAViewBecomesASketchOfItsName) {
   Update();
   clipboard.Copy({generated});
   ExpectUnchanged(part, [&] { EXPECT_TRUE(clipboard.Paste(KOVPartOf(part)).IsEmpty()); });
+}
+
+TEST_F(ViewPasteTest, AMissingElementIsReportedWhenAViewBecomesAPartSketch) {
+  const KOVDocument_var part = NewBoxPart(1, 1, 1);
+  const KOVIView_var drawn = KOVISheet_var(sheet)->GetMainView();
+  DrawLine(drawn);
+  ASSERT_EQ(clipboard.Copy({drawn}), S_OK);
+  const Staged gap = Replace<KOVISpecAttrAccess>(clipboard.Content()[1],
+                                                 KOVNew<ListWithAGap>(KOVAttr("_FtrList")));
+  const KOVBaseUnknown_var sketch = PasteOne(KOVPartOf(part));
+  ASSERT_TRUE(sketch);
+  EXPECT_EQ(ElementsOf(sketch).Size(), 1);
+  ExpectLogged({"Internal error"});
 }
 
 TEST_F(ViewPasteTest, EachRefusalShowsItsOwnMessageOnce) {

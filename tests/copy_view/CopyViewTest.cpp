@@ -15,8 +15,10 @@
 #include "KOVDrwPicture.h"
 #include "KOVError.h"
 #include "KOVFeature.h"
+#include "KOVIDrwCopyViewLayerProperty.h"
 #include "KOVIDrwSubSketchWithLinkPriv.h"
 #include "KOVScopeGuard.h"
+#include "ListWithAGap.h"
 #include "TestCopyView.h"
 #include "TestDittos.h"
 
@@ -423,6 +425,43 @@ TEST_F(CopyViewTest, RefusalsChangeNothingAndRemovalTakesTheClipping) {
   EXPECT_FALSE(copy.clipping);
 }
 
+TEST_F(CopyViewTest, AMissingClippingIsReportedAndPassedOver) {
+  {
+    const Staged gap =
+        Replace<KOVISpecAttrAccess>(copy.link, KOVNew<ListWithAGap>(KOVAttr("Clippinglist")));
+    KOVListValKOVBaseUnknown_var clippings;
+    EXPECT_EQ(copy.link->ListClippings(clippings), S_OK);
+    EXPECT_THAT(clippings, ElementsAre(copy.clipping));
+    ExpectLogged({"NULL handler"});
+    EXPECT_EQ(KOVFEDelete(copy.link), S_OK);
+    ExpectLogged({"NULL handler"});
+  }
+  EXPECT_FALSE(copy.clipping);
+}
+
+/// Copies nothing, and tells of a copy that is missing and of one that has no protocol.
+class StrayCopies : public KOVEDrwCopyViewProtocolForLeafAdapter {
+  KOV_CLASS(StrayCopies, KOVIDrwCopyViewProtocol, DataExtension);
+
+ public:
+  HRESULT CopyInTarget(const KOVBaseUnknown_var& target, bool& needsPaste,
+                       KOVListValKOVBaseUnknown_var& created) override {
+    needsPaste = false;
+    KOVListValKOVBaseUnknown_var clippings;
+    KOVIDrwSubSketchWithLink_var(target)->ListClippings(clippings);
+    created = {nullptr, clippings[1]};
+    return S_OK;
+  }
+};
+
+TEST_F(CopyViewTest, ACopyThatIsMissingOrHasNoProtocolIsReportedAndPassedOver) {
+  DrawLine(draw, {1, 1}, {5, 1});
+  const Staged stray = ReplaceOnType<KOVIDrwCopyViewProtocol, StrayCopies>("2DLine");
+  Synchronize();
+  ExpectLogged({"NULL handler", "NULL handler"});
+  EXPECT_TRUE(copy.Elements().IsEmpty());
+}
+
 TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   DrawLine(source, {-8, 8}, {24, 8});
   const auto copier = KOVNew<KOVDrwCopyViewWithLinkOperator>();
@@ -436,15 +475,20 @@ TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
 }
 
 // A detail that would hold itself by way of a linked copy refuses the renewal, however the ditto
-// comes: pasted, or inside a copy that is copied whole.
+// comes: pasted as an element, pasted whole because it crosses the clipping, or inside a copy that
+// is copied whole.
 TEST_F(CopyViewTest, ARenewalThatWouldPutADetailInsideItselfChangesNothing) {
   const KOVIDftView_var detail = AddDetail();
   DrawLine(detail, {0, 0}, {8, 0});
   DrawLine(source, {1, 1}, {2, 1});
   Synchronize();
   const TestCopyView pasting(detail, source);
+  const TestCopyView crossing(detail, source, {0, 0, 6, 0, 6, 6, 0, 6});
   const TestCopyView nesting(detail, father);
-  for (const TestCopyView& inside : {pasting, nesting}) {
+  for (const TestCopyView& inside : {pasting, crossing, nesting}) {
+    // Each copy reads its ditto mode once, at its first renewal.
+    if (inside.link == crossing.link) setenv("UXR_COPYVIEW_DITTO", "1", 1);
+    const KOVScopeGuard reset([] { unsetenv("UXR_COPYVIEW_DITTO"); });
     ASSERT_EQ(inside.link->Synchronize(), S_OK);
     ASSERT_EQ(inside.Elements<KOVISpecObject>().Size(), 1);
   }
@@ -452,7 +496,8 @@ TEST_F(CopyViewTest, ARenewalThatWouldPutADetailInsideItselfChangesNothing) {
   Synchronize();
   ASSERT_EQ(copy.Elements<KOVI2DDitto>().Size(), 1);
 
-  for (const auto& [name, inside] : {std::pair{"pasting", &pasting}, {"nesting", &nesting}}) {
+  for (const auto& [name, inside] :
+       {std::pair{"pasting", &pasting}, {"crossing", &crossing}, {"nesting", &nesting}}) {
     SCOPED_TRACE(name);
     ExpectUnchanged(document, [&] { EXPECT_EQ(inside->link->Synchronize(), E_UNEXPECTED); });
     // The operator refuses, and each caller on the way out says that its step failed.
@@ -597,6 +642,21 @@ TEST_F(CopyViewTest, LayerPropertiesAccumulateAndFollowAnUndo) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(CopyViewTest, ALayerPropertyThatCannotBeReadGivesZero) {
+  SetLayer({.layer = 2, .show = KOVShowMode::Hidden});
+  const KOVFeature_var stored =
+      KOVISpecAttrAccess_var(copy.clipping)->GetSpecObjects("LayerProperties")[1];
+  const KOVIDrwCopyViewLayerProperty_var property = stored;
+  stored->Unset("Layer");
+  unsigned layer = 7;
+  KOVShowMode show = KOVShowMode::Hidden;
+  EXPECT_EQ(property->GetLayer(layer), E_UNEXPECTED);
+  EXPECT_EQ(property->GetShow(show), E_UNEXPECTED);
+  EXPECT_EQ(layer, 0U);
+  EXPECT_EQ(show, KOVShowMode::Shown);
+  ExpectLogged({"BOOL IS FALSE", "BOOL IS FALSE"});
+}
+
 TEST_F(CopyViewTest, ADetailMakesSubSketchesAndClippingsAsAViewDoes) {
   const KOVIDftView_var detail = AddDetail();
   KOVBaseUnknown_var plain;
@@ -653,7 +713,8 @@ TEST_F(CopyViewTest, ASubSketchKnowsItsNameItsViewAndItsFrame) {
   EXPECT_EQ(context->IsFlipped(flipped), S_OK);
   EXPECT_FALSE(flipped);
   EXPECT_EQ(context->GetViewType(type), S_OK);
-  EXPECT_EQ(type, 13);
+  EXPECT_EQ(type, static_cast<int>(KOVDrwViewType::Main));
+  EXPECT_EQ(context->GetContextKind(), KOVIAnn2DPresentationContext::kSubSketchContext);
 }
 
 TEST_F(CopyViewTest, APlainSubSketchIsNamedByItsKindAndSettlesOnlyUnderAFather) {

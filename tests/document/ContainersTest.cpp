@@ -103,6 +103,41 @@ TEST_F(Containers, ImportsGetOneContainerPerStandardAlsoAcrossARedo) {
   EXPECT_EQ(drafting->ListMembers("Y1ImportAnndCont").Size(), 1);
 }
 
+/// A legacy annotation container that cannot take a standard.
+class StubbornStandard : public KOVIAnnotationStandard {
+  KOV_CLASS(StubbornStandard, KOVIAnnotationStandard, DataExtension);
+
+ public:
+  HRESULT GetStandardOf(const NORVAEntity& entity,
+                        KOVAnnotationStandardDescription& standard) const override {
+    standard = entity.Standard();
+    return S_OK;
+  }
+  bool HasStandard(const KOVAnnotationStandardDescription& /*standard*/) const override {
+    return false;
+  }
+  HRESULT SetStandard(const KOVAnnotationStandardDescription& /*standard*/) override {
+    return E_FAIL;
+  }
+};
+
+TEST_F(Containers, AnImportContainerThatTakesNoStandardIsNeitherKeptNorHandedOut) {
+  const KOVIDrwAccessContainer_var access = drafting;
+  const auto refused = [&](NORVAEntity entity) {
+    const Staged stubborn = ReplaceOnType<KOVIAnnotationStandard, StubbornStandard>("Y1AnndCont");
+    KOVIContainer_var made;
+    ExpectUnchanged(document,
+                    [&] { EXPECT_EQ(access->GetY1ImportContainer(&entity, made.Out()), E_FAIL); });
+    EXPECT_FALSE(made);
+  };
+  // Before the import container exists, and once it does.
+  NORVAEntity iso({"ISO", "", 1, 0});
+  refused(iso);
+  KOVIContainer_var made;
+  ASSERT_EQ(access->GetY1ImportContainer(&iso, made.Out()), S_OK);
+  refused(NORVAEntity({"ANSI", "", 1, 0}));
+}
+
 TEST_F(Containers, ADocumentNamesThemOrSaysWhatIsMissing) {
   const KOVIContainerOfDocument_var parts = document;
   KOVIContainer_var found;

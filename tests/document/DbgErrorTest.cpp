@@ -1,3 +1,4 @@
+#include "DevelopmentStage.h"
 #include "HostTest.h"
 #include "KOVDbgError.h"
 #include "KOVEnvironment.h"
@@ -27,16 +28,15 @@ TEST(DbgError, WordsItsCauseWithWhatIsKnownOfItsSource) {
 }
 
 TEST(DbgError, NeverBreaksAndActsOnlyInADevelopmentStage) {
-  const bool before = KOVDevelopmentStage();
   for (const bool developing : {false, true}) {
-    KOVSetDevelopmentStage(developing);
-    KOVDbgError error(1);
-    EXPECT_FALSE(KOVDbgError::DbgNotif("a.cpp", 1, "text", &error));
-    EXPECT_TRUE(KOVDbgError::WarningPanels());
-    EXPECT_FALSE(KOVDbgError::ErrBreak("a.cpp", 1, &error, nullptr, nullptr));
-    EXPECT_EQ(error.GetSourceFileName(), developing ? "a.cpp" : "");
+    ExpectInDevelopmentStage(developing, [developing] {
+      KOVDbgError error(1);
+      EXPECT_FALSE(KOVDbgError::DbgNotif("a.cpp", 1, "text", &error));
+      EXPECT_TRUE(KOVDbgError::WarningPanels());
+      EXPECT_FALSE(KOVDbgError::ErrBreak("a.cpp", 1, &error, nullptr, nullptr));
+      EXPECT_EQ(error.GetSourceFileName(), developing ? "a.cpp" : "");
+    });
   }
-  KOVSetDevelopmentStage(before);
 }
 
 }  // namespace

@@ -65,6 +65,24 @@ TEST_F(FeatureTest, RefusedWritesChangeNothing) {
   });
 }
 
+TEST_F(FeatureTest, AnExternalAttributeNamesAFeatureOfAClosedDocumentButNoDeletedOne) {
+  const KOVFeature_var holder = Node();
+  const KOVDocument_var elsewhere = KOVDocument::New("TestDocument");
+  const KOVFeature_var closing = KOVFeature::Create(kNode, NewContainer(elsewhere));
+  const KOVFeature_var deleted = Node();
+  KOVFEDelete(deleted);
+  elsewhere->Close();
+  ASSERT_FALSE(closing);
+  ASSERT_EQ(holder->SetExternalObject("Outside", closing.Impl()), S_OK);
+  EXPECT_EQ(holder->Values("Outside")[0].Object(), closing.Impl());
+  KOVBaseUnknown_var read;
+  EXPECT_EQ(holder->GetExternalObject("Outside", KOVFlavorParam::Load, read), E_FAIL);
+  EXPECT_FALSE(read);
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(holder->SetExternalObject("Outside", deleted.Impl()), E_INVALIDARG);
+  });
+}
+
 TEST_F(FeatureTest, ListsInsertFeaturesAndReplaceNumbers) {
   const KOVFeature_var list = Node(), a = Node(), b = Node(), c = Node();
   list->SetSpecObject("Children", a);

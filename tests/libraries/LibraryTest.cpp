@@ -11,7 +11,9 @@
 #include "KOVPLMStore.h"
 #include "KOVPageFormats.h"
 #include "KOVProductStructure.h"
+#include "KOVQntTypes.h"
 #include "KOVSettings.h"
+#include "ListWithAGap.h"
 #include "TestDittos.h"
 
 namespace {
@@ -192,6 +194,68 @@ TEST_F(LibraryTest, ABadPictureIsSkippedAndAMissingOneKeepsTheEarlierThumbnails)
   EXPECT_EQ(GetDwhFactory()->Close(), S_FALSE) << "The connection must have been closed.";
 }
 
+TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
+  /// Notes how many streams were written at each flush.
+  struct Counting : KOVIPLMDwh {
+    HRESULT Connect(std::string_view /*repository*/, std::string_view /*server*/,
+                    std::string_view /*user*/, std::string_view /*password*/,
+                    std::string_view /*role*/) override {
+      return S_OK;
+    }
+    HRESULT StoreStream(const KOVPLMID& /*id*/, std::string_view /*name*/, std::uint32_t /*stamp*/,
+                        const KOVILockBytes2_var& /*stream*/) override {
+      return ++written == refused ? E_FAIL : S_OK;
+    }
+    HRESULT Flush() override {
+      flushed.push_back(written);
+      return S_OK;
+    }
+    HRESULT Close() override { return S_OK; }
+    std::optional<KOVStampedStream> ReadStream(const KOVPLMID& /*id*/,
+                                               std::string_view /*name*/) const override {
+      return std::nullopt;
+    }
+    int written = 0;
+    int refused = 0;
+    std::vector<int> flushed;
+  };
+  Objects details;
+  for (int number = 1; number <= 50; ++number) {
+    const KOVIDftView_var detail = AddDetail("Plate");
+    DrawLine(detail);
+    details.Append(detail);
+  }
+  // The pairs are counted whether they are written or not; the fiftieth flushes when it is, even
+  // when the warehouse refuses it.
+  struct Case {
+    int skipped;
+    int refused;
+    std::vector<int> flushed;
+  };
+  for (const auto& [skipped, refused, flushed] :
+       {Case{50, 0, {49}}, Case{1, 0, {49, 49}}, Case{1, 49, {49, 49}}}) {
+    const auto warehouse = KOVNew<Counting>();
+    warehouse->refused = refused;
+    const Staged counting = Replace<KOVIPLMDwh>(GetDwhFactory(), warehouse);
+    const Staged plain = Hide<PLMICatalogPreview>(details[skipped]);
+    Import(details);
+    EXPECT_EQ(warehouse->flushed, flushed) << skipped << ' ' << refused;
+    if (refused != 0) ExpectLogged({"BOOL IS FALSE"});
+  }
+}
+
+TEST_F(LibraryTest, AMissingEntryOfTheOutputOrOfAFeatureListIsReported) {
+  Objects templates{nullptr};
+  EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({bolt}, bag, templates, kOwnStandard), S_OK);
+  ExpectLogged({"NULL handler"});
+  EXPECT_EQ(templates.Size(), 2);
+
+  // Read once for what the detail needs, and once before its template's dittos are turned.
+  const Staged gap = Replace<KOVISpecAttrAccess>(joint, KOVNew<ListWithAGap>(KOVAttr("_FtrList")));
+  EXPECT_THAT(Names(Import({joint})), ElementsAre("Joint", "Bolt"));
+  ExpectLogged({"NULL handler", "NULL handler"});
+}
+
 TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
   const KOVFeature_var ditto = DittosIn(joint)[1];
   ditto->SetSpecObject(KOVFeature::kReference, flange);
@@ -322,6 +386,23 @@ TEST_F(LibraryTest, ALibraryItemWithoutAnIdentifierIsReportedAndMatchesNothing) 
   EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
   ExpectLogged({"NULL handler", "BOOL IS FALSE"});
   EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
+
+  // Its title is read first, so an item without either is reported for both.
+  const Staged untitled = Hide<KOVIInstance>(published);
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
+  ExpectLogged({"NULL handler", "NULL handler", "BOOL IS FALSE"});
+  EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
+}
+
+TEST_F(LibraryTest, AnExternalDetailIsTracedBackBeforeItsTitleIsLookedUp) {
+  const TestDrawing user;
+  const KOVI2DDitto_var ditto = PlaceDitto(user.AddView(), bolt);
+  const Staged untraceable = Hide<KOVIStandard>(ditto->Detail());
+  Objects details;
+  Objects candidates;
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {}, details, candidates), S_OK);
+  ExpectLogged({"NULL handler"});
+  EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
 }
 
 struct DetailWatcher : KOVIDifTemplateObservable {
@@ -390,6 +471,34 @@ TEST_F(LibraryTest, AnExternalDetailIsImportedAsItsExplodedElements) {
   const KOVBaseUnknown_var main = MainOf(Import({ditto->Detail()})[1]);
   EXPECT_TRUE(DittosIn(main).IsEmpty());
   EXPECT_THAT(Bounds(main), ElementsAre(0, 0, 14, 30));
+}
+
+TEST_F(LibraryTest, AnExternalDetailThatCannotBeClonedLeavesNothingInTheTemplate) {
+  TestDrawing user;
+  const KOVBaseUnknown_var external = KOVI2DDitto_var(PlaceDitto(user.AddView(), bolt))->Detail();
+  const KOVIDifPLMTemplateFactory_var factory = KOVDifTemplateFactories::DifDetailTemplateFactory();
+  factory->SetStandardName("ISO", KOVIDifPLMTemplateFactory::kLatestVersion);
+  const KOVIDifTemplateLibraryAccess_var blank = factory->CreateTemplate(nullptr);
+  KOVBaseUnknown_var root;
+  blank->GetRootObject(root);
+  auto* access = dynamic_cast<KOVDifRootFeatTemplateLibraryAccessAdapter*>(
+      KOVIDifTemplateLibraryAccess_var(root).Get());
+  ASSERT_NE(access, nullptr);
+
+  // A new detail that is no sketch, a ditto whose line cannot be moved into it, and a template
+  // that cannot find its container.
+  const std::function<Staged()> failures[] = {
+      [] { return HideOnType<KOVISketch>("DrwDetail"); },
+      [] { return HideOnType<KOVI2DTransformable>("2DLine"); },
+      [&] { return Hide<KOVISpecObject>(root); }};
+  const KOVDocument_var templates = KOVDocumentOf(root);
+  for (const auto& failure : failures) {
+    const Staged failed = failure();
+    KOVListValKOVBaseUnknown_var clones;
+    ExpectUnchanged(templates, [&] { access->Clone(external, clones); });
+    EXPECT_TRUE(clones.IsEmpty());
+    EXPECT_THAT(TakeLog(), testing::Not(IsEmpty()));
+  }
 }
 
 TEST_F(LibraryTest, AnIsolatedExternalDetailIsImportedAsATemplateOfItsOwn) {
@@ -488,7 +597,7 @@ TEST_F(LibraryTest, AnEmptyTemplateGetsItsDetailWhenOpenedAndCannotBeMoved) {
   EXPECT_TRUE(KOVIView_var(view)->IsCurrent()) << "A detail of a template is always current.";
 
   double scale = 0;
-  EXPECT_EQ(KOVIDibViewMakeUp_var(blank)->GetScale(&scale), 0x00040201);
+  EXPECT_EQ(KOVIDibViewMakeUp_var(blank)->GetScale(&scale), KOVNeutralMakeUpAnswer);
   EXPECT_EQ(scale, 1);
   EXPECT_EQ(KOVIDftViewMakeUp_var(blank)->SetPosition(1, 2), E_FAIL);
   ExpectLogged({"NOT_AUTORIZED..."});
@@ -502,7 +611,6 @@ TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
   const KOVBaseUnknown_var blank = factory->CreateTemplate(nullptr);
   const KOVIDftViewMakeUp_var dft = blank;
   const KOVIDibViewMakeUp_var dib = blank;
-  constexpr HRESULT kNeutral = 0x00040201;
   using Read = std::function<HRESULT(double&, double&)>;
   const auto flag = [](auto read) {
     return [read](double& value, double&) {
@@ -527,7 +635,7 @@ TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
   for (const auto& [name, read] : reads) {
     double value = -7;
     double unused = -7;
-    EXPECT_EQ(read(value, unused), kNeutral) << name;
+    EXPECT_EQ(read(value, unused), KOVNeutralMakeUpAnswer) << name;
     EXPECT_EQ(value, 1) << name;
   }
   const std::pair<const char*, Read> zeros[] = {
@@ -539,7 +647,7 @@ TEST_F(LibraryTest, ATemplatesMakeUpIsTheIdentityAndRefusesEveryChange) {
   for (const auto& [name, read] : zeros) {
     double x = -7;
     double y = 0;
-    EXPECT_EQ(read(x, y), kNeutral) << name;
+    EXPECT_EQ(read(x, y), KOVNeutralMakeUpAnswer) << name;
     EXPECT_EQ(x, 0) << name;
     EXPECT_EQ(y, 0) << name;
   }

@@ -1,4 +1,5 @@
 // B-rep mode links, release sets, and links as text.
+#include "DevelopmentStage.h"
 #include "KOVDfsLinksServicesDbg.h"
 #include "KOVDftBRepModeLinkImpl.h"
 #include "KOVDrwConnector.h"
@@ -182,22 +183,21 @@ TEST_F(LinkServicesTest, APLOIsTracedWithItsPlace) {
 TEST_F(LinkServicesTest, ALinkIsDumpedInADevelopmentStageOnly) {
   const Link bare = Build(element, KOVIProduct_var(), KOVIPrdRepInstance_var());
   const auto dump = [&] { EXPECT_EQ(Debug::DumpDftLinkableObject(bare), S_OK); };
-  const KOVScopeGuard restore([stage = KOVDevelopmentStage()] { KOVSetDevelopmentStage(stage); });
-  KOVSetDevelopmentStage(false);
-  EXPECT_EQ(ErrorOutputOf(dump), "");
-  KOVSetDevelopmentStage(true);
-  EXPECT_EQ(ErrorOutputOf(dump), std::string(56, '>') +
-                                     "\n- Dumping KOVIDftLinkableObject contents :\n"
-                                     "...PLO could not be computed !!! \n"
-                                     "...No product occurence !!!\n...No rep instance !!!\n"
-                                     "Link target : Edge.1\n" +
-                                     std::string(61, '<') + '\n');
-  EXPECT_EQ(
-      ErrorOutputOf([&] { EXPECT_EQ(Debug::DumpDftLinkableObject(EdgeLink(shallow)), S_OK); }),
-      std::string(56, '>') +
-          "\n- Dumping KOVIDftLinkableObject contents :\n"
-          "A Plo to target : |Bracket.1||Shape.1|Edge.1\n" +
-          std::string(61, '<') + '\n');
+  ExpectInDevelopmentStage(false, [&] { EXPECT_EQ(ErrorOutputOf(dump), ""); });
+  ExpectInDevelopmentStage(true, [&] {
+    EXPECT_EQ(ErrorOutputOf(dump), std::string(56, '>') +
+                                       "\n- Dumping KOVIDftLinkableObject contents :\n"
+                                       "...PLO could not be computed !!! \n"
+                                       "...No product occurence !!!\n...No rep instance !!!\n"
+                                       "Link target : Edge.1\n" +
+                                       std::string(61, '<') + '\n');
+    EXPECT_EQ(
+        ErrorOutputOf([&] { EXPECT_EQ(Debug::DumpDftLinkableObject(EdgeLink(shallow)), S_OK); }),
+        std::string(56, '>') +
+            "\n- Dumping KOVIDftLinkableObject contents :\n"
+            "A Plo to target : |Bracket.1||Shape.1|Edge.1\n" +
+            std::string(61, '<') + '\n');
+  });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "DevelopmentStage.h"
 #include "KOVDrwConnector.h"
 #include "KOVEnvironment.h"
 #include "KOVError.h"
@@ -107,21 +108,17 @@ TEST_F(StoredLinkTest, WhatHasNoPlaceInAStructureIsStoredAsItIs) {
 
 TEST_F(StoredLinkTest, ALinkWhosePathMissesItsRepresentationIsStoredAsItsElement) {
   const Link misplaced = Build(element, root, Path{arm1}, repInstance);
-  KOVTrace* trace = KOVTrace::Find("DRW_PLO_DEBUG");
-  trace->SetActive(true);
-  const KOVScopeGuard restore([trace, stage = KOVDevelopmentStage()] {
-    trace->SetActive(false);
-    KOVSetDevelopmentStage(stage);
+  ExpectInDevelopmentStage(true, [&] {
+    KOVTrace::Find("DRW_PLO_DEBUG")->SetActive(true);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Write(misplaced), S_OK);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("...PLO could not be computed !!! \n"
+                                   "A product occurence : Arm.1|\n"
+                                   "A rep instance : Shape.1\n"
+                                   "Link target : Edge.1\n"));
+    EXPECT_EQ(KOVFeature_var(access)->Values(key)[0].Object(), edge.Impl());
   });
-  KOVSetDevelopmentStage(true);
-  testing::internal::CaptureStderr();
-  ASSERT_EQ(Write(misplaced), S_OK);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              testing::HasSubstr("...PLO could not be computed !!! \n"
-                                 "A product occurence : Arm.1|\n"
-                                 "A rep instance : Shape.1\n"
-                                 "Link target : Edge.1\n"));
-  EXPECT_EQ(KOVFeature_var(access)->Values(key)[0].Object(), edge.Impl());
 }
 
 /// A stored link whose resolution raises a host error, or another error.

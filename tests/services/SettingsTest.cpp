@@ -115,10 +115,29 @@ TEST_F(Settings, AMirrorWithoutDraftingContainerTriesAgain) {
   const KOVFeature_var link = mirror;
   link->Unset("DrwCont");
   EXPECT_EQ(mirror->AddSettingObserver(observer, Diagnosis), E_UNEXPECTED);
+  ExpectLogged({"No target"});
   EXPECT_EQ(KOVI2DbSettings_var(mirror)->GetRepositoryName(), nullptr);
-  ExpectLogged({"NULL handler", "NULL handler"});
+  ExpectLogged({"NULL handler"});
   link->SetSpecObject("DrwCont", drafting);
   EXPECT_STREQ(KOVI2DbSettings_var(mirror)->GetRepositoryName(), "DraftingOptions");
+}
+
+TEST_F(Settings, AMirrorThatCannotReachItsDraftingContainerSaysSoAndFindsNoTarget) {
+  const Staged unreachable = Hide<KOVIDrwAccessContainer>(mirror);
+  bool flag = true;
+  int number = 0;
+  const std::function<HRESULT()> calls[] = {
+      [&] { return mirror->AddSettingObserver(observer, Diagnosis); },
+      [&] { return mirror->RemoveSettingObserver(observer, Diagnosis); },
+      [&] { return mirror->GetSettingBoolean(DimDesignMode, flag); },
+      [&] { return mirror->GetSettingColor(NotChangedColor, number, number, number); },
+      [&] { return mirror->GetSettingInt(PatternContourPitchThickness, number); }};
+  for (const auto& call : calls) {
+    EXPECT_EQ(call(), E_UNEXPECTED);
+    ExpectLogged({"NULL handler", "No target"});
+  }
+  EXPECT_EQ(KOVI2DbSettings_var(mirror)->GetRepositoryName(), nullptr);
+  ExpectLogged({"NULL handler"});
 }
 
 TEST_F(Settings, ADerivedClassPublishesWhatItNamesOnceAskedForAValidSetting) {

@@ -56,9 +56,14 @@ TEST_F(ViewServices, PointsAndCurvesTakeTheirOwnStyles) {
   EXPECT_EQ(apply("ConstructionCurve"), S_OK);
   EXPECT_EQ(LookOf(circle).lineType, 3);
 
+  // The caller's list ends with the two names alone, and a refusal leaves it as it was.
+  KOVListValKOVUnicodeString types{"Stale"};
+  EXPECT_EQ(KOVIDftElementWithStyle_var(circle)->GetStyleTypes(types), S_OK);
+  EXPECT_THAT(types, ElementsAre("Curve", "ConstructionCurve"));
   const Staged neither = Hide<KOVI2DCurve>(circle);
-  KOVListValKOVUnicodeString types;
+  types = {"Stale"};
   EXPECT_EQ(KOVIDftElementWithStyle_var(circle)->GetStyleTypes(types), E_UNEXPECTED);
+  EXPECT_THAT(types, ElementsAre("Stale"));
 }
 
 TEST_F(ViewServices, TheSketcherTellsTheObserversOfAViewOrDetail) {

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 template <class Formats>
 std::string Names(const Formats& formats) {
   std::string names;
-  for (const KOVIDftFormat_var format : formats) {
+  for (const auto& each : formats) {
+    const KOVIDftFormat_var format = each;  // the lists hold formats under several interfaces
     KOVUnicodeString name;
     format->GetFormatName(name);
     names += name + " ";

@@ -1,3 +1,4 @@
+#include "DevelopmentStage.h"
 #include "HostTest.h"
 #include "KOVDrwConnector.h"
 #include "KOVDrwDressUp.h"
@@ -330,25 +331,25 @@ TEST_F(ApplicativeUndo, GoesOnWithoutAParticipantAndRefusesWhatIsNoChange) {
 
 TEST_F(ApplicativeUndo, TracesOnlyInADevelopmentStage) {
   Transact([&] { Create(kListener, "x"); });
-  const bool before = KOVDevelopmentStage();
-  auto trace = [&](bool on) {
+  const auto undoAndRedo = [&] {
     for (const char* name : {"UNDODrwInfra", "UNDODrwInfraModel", "UNDO"}) {
-      KOVTrace::Find(name)->SetActive(on);
+      KOVTrace::Find(name)->SetActive(true);
     }
+    testing::internal::CaptureStderr();
+    document->Undo();
+    document->Redo();
+    return testing::internal::GetCapturedStderr();
   };
-  trace(true);
-  testing::internal::CaptureStderr();
-  KOVSetDevelopmentStage(false);
-  document->Undo();
-  KOVSetDevelopmentStage(true);
-  document->Redo();
-  const std::string printed = testing::internal::GetCapturedStderr();
-  KOVSetDevelopmentStage(before);
-  trace(false);
-  EXPECT_THAT(printed, testing::AllOf(testing::Not(HasSubstr("Undo Request")),
-                                      HasSubstr("Redo Request on transaction 1"),
-                                      HasSubstr("Reuse of transaction synthesis"),
-                                      HasSubstr("UndoListener [")));
+  ExpectInDevelopmentStage(false, [&] {
+    EXPECT_THAT(undoAndRedo(),
+                testing::Not(testing::AnyOf(HasSubstr("Undo Request"), HasSubstr("Redo Request"))));
+  });
+  ExpectInDevelopmentStage(true, [&] {
+    EXPECT_THAT(undoAndRedo(), testing::AllOf(HasSubstr("Undo Request on transaction 1"),
+                                              HasSubstr("Redo Request on transaction 1"),
+                                              HasSubstr("Reuse of transaction synthesis"),
+                                              HasSubstr("UndoListener [")));
+  });
 }
 
 TEST_F(ApplicativeUndo, AMementoTellsTheKindByTheFirstFlagAndPassesOverOnlyTheNameTable) {

@@ -181,7 +181,7 @@ TEST_F(ViewUpdateTest, AHiddenLineViewThatCannotBecomeADependencyStaysAndTheUpda
 
 TEST_F(ViewUpdateTest, OnlyAShownViewTellsItsDisplayThatItWasRebuilt) {
   int modified = 0;
-  const KOVEventSubscriber subscriber;
+  const KOVEventSubscriber subscriber{};
   AddCallback(&subscriber, view, kModelEvent, [&](const KOVEvent& event) {
     const auto* change = dynamic_cast<const KOVModify*>(event.notification);
     modified += change != nullptr && change->object == view;

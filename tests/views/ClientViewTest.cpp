@@ -71,6 +71,29 @@ TEST_F(ClientViewTest, IsNamedAfterItsTypeUntilTheUserNamesIt) {
   EXPECT_THAT(listener->names, ElementsAre("Top view", "Gehäuse", "Left view"));
 }
 
+/// Gives the view that it hears of a fixed name, as far as a few levels deep.
+class NameKeeper : public KOVIDftViewNameListener {
+ public:
+  void ViewNameChanged(const KOVBaseUnknown_var& view) override {
+    if (++heard < 5) KOVIDftView_var(view)->SetName(L"Fixed");
+  }
+  int heard = 0;
+};
+
+TEST_F(ClientViewTest, ANameListenerHearsOnlyOfAChange) {
+  for (const KOVIDftView_var& named : {client, AddDetail("Bolt")}) {
+    SCOPED_TRACE(KOVAliasOf(named));
+    const auto keeper = KOVNew<NameKeeper>();
+    ASSERT_EQ(KOVIDftViewNameObservable_var(named)->AddViewNameListener(keeper), S_OK);
+    named->SetName(L"Fixed");
+    EXPECT_EQ(keeper->heard, 1);
+    named->SetName(L"Fixed");
+    EXPECT_EQ(keeper->heard, 1);
+    named->SetName(L"Other");
+    EXPECT_EQ(keeper->heard, 3) << "Told of the new name, then of the fixed one.";
+  }
+}
+
 TEST_F(ClientViewTest, WithoutANameFeatureTheNameIsALiteral) {
   const KOVFeature_var feature = view;
   feature->Target("ViewName")->Erase();
@@ -100,8 +123,10 @@ TEST_F(ClientViewTest, TheNameTextFollowsTheSettings) {
     std::vector<KOVUnicodeString> texts;
   };
   for (const Case& each :
-       {Case{1, 1, 0, {}}, Case{0, 0, 1, {}}, Case{0, 1, 1, {"Scale: 1:2"}},
-        Case{1, 0, 1, {"Front view"}}, Case{0, 0, 2, {"Front view\nScale: 1:2"}}}) {
+       {Case{1, 1, KOVIView::kNameOnly, {}}, Case{0, 0, KOVIView::kNameTextAsSet, {}},
+        Case{0, 1, KOVIView::kNameTextAsSet, {"Scale: 1:2"}},
+        Case{1, 0, KOVIView::kNameTextAsSet, {"Front view"}},
+        Case{0, 0, KOVIView::kNameTextFull, {"Front view\nScale: 1:2"}}}) {
     options->Write({{"ViewName", std::vector{each.name}}, {"ViewScale", std::vector{each.scale}}});
     view->AddViewName(each.mode);
     EXPECT_EQ(ShownTexts(view), each.texts) << each.name << each.scale << each.mode;
@@ -113,7 +138,7 @@ TEST_F(ClientViewTest, TheNameTextLiesBelowTheGeneratedGeometryAndFollowsTheView
   view->SetLinkedDocument(NewBoxPart(100, 50, 10));
   client->SetScale(0.5);
   ASSERT_EQ(Update(), kUpdateSucceeded);
-  ExpectUndoable(document, [&] { view->AddViewName(2); });
+  ExpectUndoable(document, [&] { view->AddViewName(KOVIView::kNameTextFull); });
 
   const KOVIDrwText_var text = view->GetTextList()[1];
   EXPECT_EQ(text->GetPosition(), (KOVMathPoint2D{50, -14}));
@@ -132,9 +157,9 @@ TEST_F(ClientViewTest, AnEditorsToolbarsStyleTheNameText) {
     }
   };
   const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
-  view->AddViewName(2);
+  view->AddViewName(KOVIView::kNameTextFull);
   const Staged toolbars = Replace<KOVIDrwPropTBManager>(editor, KOVNew<Toolbars>());
-  view->AddViewName(2);
+  view->AddViewName(KOVIView::kNameTextFull);
 
   const auto texts = ListOf<KOVIDrwTextProperties>(view->GetTextList());
   EXPECT_EQ(texts[1]->GetHeight(), 3.5);

@@ -105,7 +105,7 @@ class KOVEDftSheet : public KOVEDftSheetAdapter {
 
   static void Name(const KOVIDftView_var& view, const KOVUnicodeString& name) {
     if (!name.empty()) view->SetName(KOVToWide(name).c_str());
-    if (KOVIView_var named = view) named->AddViewName(0);
+    if (KOVIView_var named = view) named->AddViewName(KOVIView::kNameOnly);
   }
 };
 

@@ -241,10 +241,12 @@ HRESULT KOVDrwCopyViewWithLinkOperator::_CopybyDirectPaste(const Objects& object
 
 HRESULT KOVDrwCopyViewWithLinkOperator::_ClipCopiedElems(const Objects& copies) const {
   Objects kept;
-  // A constraint may have gone with its geometry by the time that its turn comes.
-  for (const KOVIDrwCopyViewProtocol_var copy : copies) {
-    if (copy && !Succeeded(copy->GetResultOfClipping(clipping_, target_, kept)))
-      return E_UNEXPECTED;
+  for (const KOVBaseUnknown_var& each : copies) {
+    // A constraint may have gone with its geometry by the time that its turn comes.
+    if (each.Impl() != nullptr && !each) continue;
+    const KOVIDrwCopyViewProtocol_var copy = each;
+    if (!Present(copy)) continue;
+    if (!Succeeded(copy->GetResultOfClipping(clipping_, target_, kept))) return E_UNEXPECTED;
   }
   return S_OK;
 }

@@ -9,7 +9,7 @@ class KOVEAnn2DPresentationContextForDrwSubSketch : public KOVIAnn2DPresentation
             CachedExtension, "DftSubSketch", "DftSubSketchWithLink");
 
  public:
-  int GetContextKind() override { return 1; }
+  int GetContextKind() override { return kSubSketchContext; }
   bool IsPlanar() override { return true; }
 
   HRESULT GetScales(double& geometryScale, double& annotationScale) override {

@@ -45,6 +45,7 @@ class KOVEDrwCopyViewPropertyFeature : public KOVBaseUnknown {
 
  public:
   HRESULT GetLayer(unsigned& layer) const {
+    layer = 0;
     Values values;
     if (!Succeeded(_ReadAttributes(values))) return E_UNEXPECTED;
     layer = values.layer.value_or(0);
@@ -52,6 +53,7 @@ class KOVEDrwCopyViewPropertyFeature : public KOVBaseUnknown {
   }
 
   HRESULT GetShow(KOVShowMode& show) const {
+    show = KOVShowMode{};
     Values values;
     if (!Succeeded(_ReadAttributes(values))) return E_UNEXPECTED;
     show = values.show.value_or(KOVShowMode::Shown);

@@ -45,8 +45,11 @@ class KOVEDrwCopyViewProtocolForView : public KOVEDrwCopyViewProtocolAdapter {
     const HRESULT status = view->GetComponents(KOVISpecObject::ClassId(), components.Out());
     if (status == E_FAIL) return true;
     if (!Succeeded(status) || !Present(components)) return false;
+    // Any entry that is no feature fails the listing, be it geometry or not.
     for (const KOVBaseUnknown_var& component : components->Items()) {
-      if (Is<KOVI2DWFGeometry>(component) && !AddFeature(component, found)) return false;
+      if (!component) continue;
+      if (!Present(Is<KOVISpecObject>(component))) return false;
+      if (Is<KOVI2DWFGeometry>(component)) found.Insert(component.Impl());
     }
     return true;
   }

@@ -96,7 +96,11 @@ HRESULT KOVEDrwSubSketchWithLink::SynchronizeLink() {
 HRESULT KOVEDrwSubSketchWithLink::ListClippings(Objects& clippings) {
   const KOVISpecAttrAccess_var attributes = AttributesWith(kClippings, this);
   if (!attributes) return E_UNEXPECTED;
-  clippings.AppendAll(attributes->GetSpecObjects(kClippings));
+  // By position, so that a missing entry is reported.
+  for (int index = 1; index <= attributes->GetListSize(kClippings); ++index) {
+    const KOVBaseUnknown_var clipping = attributes->GetSpecObject(kClippings, index);
+    if (Present(clipping)) clippings.Append(clipping);
+  }
   return S_OK;
 }
 

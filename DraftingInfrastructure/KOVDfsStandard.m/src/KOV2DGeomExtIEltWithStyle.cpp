@@ -24,8 +24,8 @@ class KOV2DGeomExtIEltWithStyle : public KOVIDftElementWithStyle {
   HRESULT GetStyleTypes(KOVListValKOVUnicodeString& types) override {
     const bool isPoint = Is<KOVI2DPoint>(this);
     if (!isPoint && !Is<KOVI2DCurve>(this)) return E_UNEXPECTED;
-    types.Append(isPoint ? "Point" : "Curve");
-    types.Append(isPoint ? "ConstructionPoint" : "ConstructionCurve");
+    types = isPoint ? KOVListValKOVUnicodeString{"Point", "ConstructionPoint"}
+                    : KOVListValKOVUnicodeString{"Curve", "ConstructionCurve"};
     return S_OK;
   }
 

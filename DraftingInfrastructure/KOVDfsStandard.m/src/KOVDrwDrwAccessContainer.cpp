@@ -82,15 +82,31 @@ class KOVDrwDrwAccessContainer : public KOVIDrwAccessContainer {
     }
 
     const KOVIContainer_var created = CreateImportMember(members_.legacyImports, "Y1AnndCont");
-    if (!created) return E_FAIL;
+    if (!created) {
+      if (isFirstImport) ForgetImports();
+      return E_FAIL;
+    }
     if (!isFirstImport && entity->IsOfModel() != nullptr) entity->IsOfModel()->InitDuplicate();
-    HandOut(created, container);
     const KOVIAnnotationStandard_var holder = created;
-    return holder ? holder->SetStandard(standard) : described;
+    const HRESULT status = holder ? holder->SetStandard(standard) : described;
+    // A container without its standard would be found by no later import.
+    if (FAILED(status)) {
+      KOVFEDelete(created);
+      if (isFirstImport) ForgetImports();
+      return status;
+    }
+    HandOut(created, container);
+    return status;
   }
 
  private:
   void LookUp() { members_ = KOVDrwMemberContainers::Of(GetImpl()); }
+
+  /// Deletes the import container that a failed first import made.
+  void ForgetImports() {
+    if (members_.legacyImports) KOVFEDelete(members_.legacyImports);
+    members_.legacyImports = nullptr;
+  }
 
   KOVDrwMemberContainers members_;
 };

@@ -178,10 +178,15 @@ class KOVISharedResource : public KOVBaseUnknown {
 bool KOVSpecIsClipSource(const KOVBaseUnknown_var& container);
 bool KOVSpecIsLightClipSource(const KOVBaseUnknown_var& container);
 
+/// The host's copy mode: flags that the host's user sets for every copy of the session, and that
+/// the library only reads. The stand-in's setter is the host's own, used by a host application and
+/// by tests alike; the library never calls it.
 class KOVCCP_global_services {
  public:
+  /// Forbids light copies, which leave out the components of the objects copied.
   static constexpr int kNoLightCopy = 2;
 
   static int GetCCPType();
+  /// Sets the host's copy mode for the rest of the session, 0 by default.
   static void SetCCPType(int flags);
 };

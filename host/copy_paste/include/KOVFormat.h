@@ -26,7 +26,7 @@ using KOVListPtrKOVFormat = KOVList<const KOVFormat*>;
 /// The format under which objects of other applications are inserted; null for an unknown name.
 const KOVFormat* SpecBindOleInsertionFormat(std::string_view name);
 
-namespace format_name {
+namespace KOV::format_name {
 
 constexpr const char* kDrawing = "KOVDrwCont";
 constexpr const char* kLayout = "KOV2DLCont";
@@ -41,4 +41,4 @@ constexpr const char* kLegacyResult = "NORVA_RESULT";
 constexpr const char* kEmbedSource = "Embed Source";
 constexpr const char* kLinkSource = "Link Source";
 
-}  // namespace format_name
+}  // namespace KOV::format_name

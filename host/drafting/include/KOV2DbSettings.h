@@ -21,7 +21,9 @@ enum class KOV2DbSettingsEnum {
   WellDefinedColor = 11,
 };
 
+namespace KOV {
 constexpr unsigned k2DbSettingCount = 12;
+}
 
 class KOVI2DbSettings : public KOVBaseUnknown {
   KOV_INTERFACE(KOVI2DbSettings, KOVBaseUnknown);

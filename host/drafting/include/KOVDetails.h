@@ -105,8 +105,11 @@ class KOVIDbiDittoVisuParamProvider : public KOVBaseUnknown {
   virtual HRESULT GetAdvancedVisuPriority(bool& advanced) = 0;
 };
 
+namespace KOV {
 /// What `RefreshDittosVisu` tells the viewers of each ditto.
 enum KOVDittoRefresh { kDittoModified = 1, kDittoWithdrawn = 2, kDittoRestored = 3 };
+}  // namespace KOV
+using KOV::KOVDittoRefresh;
 
 /// Every operation answers E_INVALIDARG for a missing or unsuitable argument, and then changes
 /// nothing. Lists are appended to.

@@ -7,7 +7,7 @@
 KOV_HANDLES(KOVIDftFavoriteContextAccess, KOVIDftFCOpenPriv);
 
 /// The results of the operations on a context, beyond the common ones.
-namespace favorite_context {
+namespace KOV::favorite_context {
 
 /// The stored context, or the given root, is not valid for the part.
 constexpr HRESULT kNotValid = -10050;
@@ -26,7 +26,7 @@ constexpr unsigned kBadRoot = 1;
 constexpr unsigned kBadPath = 2;
 constexpr unsigned kBadFilter = 4;
 
-}  // namespace favorite_context
+}  // namespace KOV::favorite_context
 
 /// Answered by the document of a part. Each operation answers S_FALSE when no context is stored.
 class KOVIDftFavoriteContextAccess : public KOVBaseUnknown {

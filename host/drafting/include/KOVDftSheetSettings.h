@@ -6,7 +6,9 @@
 KOV_HANDLES(KOVIDft2DPrintArea, KOVIDibPrintArea, KOVIGenerativeSheet, KOVIDrwGenDim);
 
 /// A print area is four numbers: x and y of its origin, its width and its height.
+namespace KOV {
 constexpr int kPrintAreaValueCount = 4;
+}
 
 class KOVIDft2DPrintArea : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDft2DPrintArea, KOVBaseUnknown);

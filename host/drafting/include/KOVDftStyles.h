@@ -24,7 +24,7 @@ class KOVIDftElementWithStyle : public KOVBaseUnknown {
  public:
   virtual HRESULT ApplyGraphicProperties(const KOVIDftStyle_var& style,
                                          DftStyleApplyContext context) = 0;
-  /// Appends the types of style that the element can take.
+  /// The types of style that the element can take.
   virtual HRESULT GetStyleTypes(KOVListValKOVUnicodeString& types) = 0;
 };
 

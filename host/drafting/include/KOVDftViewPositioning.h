@@ -59,6 +59,10 @@ class KOVIDftViewPositioning : public KOVBaseUnknown {
   virtual HRESULT RemoveViewPosObserver(const KOVIDftViewPositioningObserver_var& observer) = 0;
 };
 
+/// The success with which a detail template answers a read of its make-up, through this interface
+/// or KOVIDftViewMakeUp: what it gives is no stored value, but the identity placement.
+constexpr HRESULT KOVNeutralMakeUpAnswer = 0x00040201;
+
 /// The values of a view's make-up, asked of the view.
 class KOVIDibViewMakeUp : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIDibViewMakeUp, KOVBaseUnknown);

@@ -27,7 +27,9 @@ enum class KOVDrwViewType {
 };
 
 /// Every sheet's view list begins with its main view and its background view.
+namespace KOV {
 constexpr int kFixedViewCount = 2;
+}
 
 /// The root of a drawing.
 class KOVIDrawing : public KOVBaseUnknown {
@@ -136,7 +138,13 @@ class KOVIView : public KOVBaseUnknown {
   virtual void SetViewType(const KOVDrwViewType& type) = 0;
 
   virtual KOVIViewName_var GetViewName() = 0;
-  /// Renews the name. Mode 1 also adds its text as the settings say, mode 2 whatever they say.
+  /// The modes of AddViewName.
+  static constexpr int kNameOnly = 0;
+  static constexpr int kNameTextAsSet =
+      1;                                   // as "ViewName" and "ViewScale" of "DraftingOptions" say
+  static constexpr int kNameTextFull = 2;  // with the name and the scale, whatever the settings say
+
+  /// Renews the name. kNameTextAsSet and kNameTextFull also add its text.
   virtual void AddViewName(int mode) = 0;
   virtual KOVISpecObject_var GetViewNameAsLiteral() = 0;
 

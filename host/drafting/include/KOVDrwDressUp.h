@@ -138,6 +138,10 @@ class KOVIAnn2DPresentationContext : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIAnn2DPresentationContext, KOVBaseUnknown);
 
  public:
+  /// What GetContextKind answers for a view, and for a sub-sketch.
+  static constexpr int kViewContext = 0;
+  static constexpr int kSubSketchContext = 1;
+
   virtual int GetContextKind() = 0;
   virtual HRESULT GetScales(double& geometryScale, double& annotationScale) = 0;
   virtual HRESULT GetAngle(double& angle) = 0;

@@ -6,7 +6,9 @@
 KOV_HANDLES(KOVIOleSite);
 
 /// The startup of the sites that lie in a view's list "OLESiteList". It derives from "KOVOleSite".
+namespace KOV {
 constexpr const char* kDrwOleSiteStartUp = "`DrwOleSite`#253@`DraftCatalog.feat`";
+}
 
 class KOVIOleSite : public KOVBaseUnknown {
   KOV_INTERFACE(KOVIOleSite, KOVBaseUnknown);

@@ -124,6 +124,7 @@ class KOVISpecAttrAccess : public KOVBaseUnknown {
   /// stored.
   virtual HRESULT GetExternalObject(KOVAttr key, KOVFlavorParam flavour, KOVBaseUnknown_var& object,
                                     int index = 0) const = 0;
+  /// A feature of a closed document may be stored too: it still names what it was.
   virtual HRESULT SetExternalObject(KOVAttr key, const KOVBaseUnknown_var& object,
                                     int index = 0) = 0;
 

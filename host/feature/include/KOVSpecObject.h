@@ -9,9 +9,11 @@ KOV_HANDLES(KOVISpecObject, LifeCycleObject, KOVIContainer, KOVIAlias, KOVIDesce
 
 using KOVListValKOVISpecObject_var = KOVList<KOVISpecObject_var>;
 
+namespace KOV {
 /// What `Update` and `Build` answer. Any value but 0 is a failure.
 constexpr int kUpdateSucceeded = 0;
 constexpr int kUpdateFailed = 1;
+}  // namespace KOV
 
 class KOVISpecObject : public KOVBaseUnknown {
   KOV_INTERFACE(KOVISpecObject, KOVBaseUnknown);

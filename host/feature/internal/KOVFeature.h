@@ -162,6 +162,10 @@ class KOVFeature : public KOVISpecAttrAccess {
     std::vector<KOVValue> values;
   };
 
+  /// Whether the feature takes edits: it lives, in an open document that no undo, redo or abort
+  /// is replaying. A replay restores recorded states, and what its listeners try on top is refused.
+  bool IsEditable() const;
+  bool IsReplayed() const;
   KOVJournal* Journal() const;
   /// The one door to the state: the journal records it before the first edit of a transaction.
   State& Edit();

@@ -29,6 +29,8 @@ class KOVIProjectFlag : public KOVBaseUnknown {
   virtual KOVListValKOVUnicodeString GetOptionalFlags() = 0;
 };
 
+namespace KOV {
+
 /// Units of this format or a later one need no conversion.
 constexpr int kCurrentUnitFormat = 2;
 
@@ -36,10 +38,12 @@ constexpr int kUnitInvalid = 1;
 constexpr int kUnitWithoutConverter = 2;
 constexpr int kUnitNotConverted = 3;
 
+}  // namespace KOV
+
 struct KOVLegacyConverter {
   const char* name;
   /// What converting a unit answers.
-  int status = kUnitNotConverted;
+  int status = KOV::kUnitNotConverted;
 };
 
 /// For the entity types that have nothing to convert.

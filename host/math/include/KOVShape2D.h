@@ -7,7 +7,15 @@
 
 #include "KOVMath2D.h"
 
+// As in KOVStatus.h, which this service does not see: the short names live in the namespace KOV.
+namespace KOV {}
+#ifdef KOV_OWN_BUILD
+using namespace KOV;
+#endif
+
+namespace KOV {
 constexpr double kFullTurn = 2 * std::numbers::pi;
+}
 
 struct KOVSegment2D {
   KOVMathPoint2D start;
@@ -26,7 +34,7 @@ struct KOVArc2D {
   KOVMathPoint2D centre;
   double radius = 0;
   double start = 0;
-  double end = kFullTurn;
+  double end = KOV::kFullTurn;
 
   KOVMathPoint2D At(double angle) const { return centre + radius * KOVDirectionAt(angle); }
   bool operator==(const KOVArc2D&) const = default;
@@ -39,7 +47,7 @@ struct KOVEllipse2D {
   double radiusY = 0;
   double angle = 0;
   double start = 0;
-  double end = kFullTurn;
+  double end = KOV::kFullTurn;
 
   /// Takes the unit circle onto the ellipse.
   KOVMathTransformation2D Frame() const {

@@ -21,6 +21,8 @@ class KOVErrorLog {
 
 using KOVHere = std::source_location;
 
+namespace KOV {
+
 [[gnu::cold]] void ReportAssertion(const char* kind, const char* detail,
                                    const KOVHere& where = KOVHere::current());
 
@@ -48,3 +50,5 @@ inline bool Succeeded(HRESULT status, const char* detail = "",
                       const KOVHere& where = KOVHere::current()) {
   return Holds(SUCCEEDED(status), detail, where);
 }
+
+}  // namespace KOV

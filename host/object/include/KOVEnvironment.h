@@ -6,9 +6,9 @@
 /// The value of an environment variable, or null when it is unset.
 const char* KOVGetEnv(const char* name);
 
-/// Whether development diagnostics are wanted. They start on when KOV_DEVELOPMENT_STAGE is set.
+/// Whether development diagnostics are wanted: whether KOV_DEVELOPMENT_STAGE was set when this was
+/// first asked. It holds for the life of the process.
 bool KOVDevelopmentStage();
-void KOVSetDevelopmentStage(bool on);
 
 /// Loads lib<name>.so from the folder of the host, for good. Logs why when it cannot.
 HRESULT KOVLoadLibrary(const char* name);

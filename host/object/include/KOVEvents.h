@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "KOVLists.h"
@@ -52,6 +53,9 @@ class KOVDbiObservable : public KOVBaseUnknown {
 
  public:
   explicit KOVDbiObservable(const char* name = "") : name_(name) {}
+  /// A copy has the same listeners, and walks and removes them on its own.
+  KOVDbiObservable(const KOVDbiObservable& other);
+  KOVDbiObservable& operator=(const KOVDbiObservable&) = delete;
 
   const char* GetName() const { return name_; }
 
@@ -63,10 +67,14 @@ class KOVDbiObservable : public KOVBaseUnknown {
   HRESULT GetListeners(KOVListValKOVBaseUnknown_var& listeners) const;
   int GetListenersCount() const;
 
-  /// Runs the operation on every listener, and answers the first failure.
+  /// Runs the operation on every listener, and answers the first failure. A listener removed
+  /// meanwhile is not called; one added meanwhile waits for the next time.
   HRESULT InvokeClients(KOVDbiInvokeOperation& operation) const;
 
  private:
+  // Shared with the walks under way, which thus see a removal at once.
+  using Entry = std::shared_ptr<KOVBaseUnknown_WR>;
+
   const char* name_;
-  std::vector<KOVBaseUnknown_WR> listeners_;
+  std::vector<Entry> listeners_;
 };

@@ -134,6 +134,8 @@ KOVHandle<T> KOVNew(Args&&... args) {
   return KOVHandle<T>::Adopt(new T(std::forward<Args>(args)...));
 }
 
+namespace KOV {
+
 /// Whether there is an object and it answers `I`. Cheaper than a query, since it binds nothing.
 template <class I>
 bool Is(const KOVBaseUnknown* object) {
@@ -159,6 +161,8 @@ HRESULT HandOut(const KOVBaseUnknown_var& object, I** out) {
   *out = object ? KOVHandle<I>(object).Detach() : nullptr;
   return *out != nullptr ? S_OK : E_NOINTERFACE;
 }
+
+}  // namespace KOV
 
 /// Refers to an implementation object without keeping it alive.
 class KOVBaseUnknown_WR {

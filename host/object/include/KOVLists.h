@@ -77,6 +77,8 @@ using KOVListValKOVBaseUnknown_var = KOVList<KOVBaseUnknown_var>;
 using KOVListValKOVUnicodeString = KOVList<KOVUnicodeString>;
 using KOVRawCollPV = KOVList<void*>;
 
+namespace KOV {
+
 /// Those of `objects` that answer `I`, as handles on `I`, in their order.
 template <class I, class Range>
 KOVList<KOVHandle<I>> ListOf(const Range& objects) {
@@ -87,6 +89,8 @@ KOVList<KOVHandle<I>> ListOf(const Range& objects) {
   }
   return list;
 }
+
+}  // namespace KOV
 
 /// Objects in the order of their first insertion, each once, whatever interface it came under.
 class KOVObjectSet {

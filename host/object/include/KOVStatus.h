@@ -3,6 +3,14 @@
 
 #include <cstdint>
 
+// The project's short helpers and constants, such as `Present` and `kFullTurn`, live in the
+// namespace KOV so that they take none of a client's names. The project's own builds define
+// KOV_OWN_BUILD, and see them unqualified.
+namespace KOV {}
+#ifdef KOV_OWN_BUILD
+using namespace KOV;
+#endif
+
 using HRESULT = std::int32_t;
 
 constexpr HRESULT S_OK = 0;

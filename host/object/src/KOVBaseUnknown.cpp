@@ -162,7 +162,7 @@ void KOVBaseUnknown::EndWatch() {
   *WatchedObjects().extract(this).mapped() = nullptr;
 }
 
-HRESULT HandOut(const KOVBaseUnknown_var& object, const IID& identity, void** out) {
+HRESULT KOV::HandOut(const KOVBaseUnknown_var& object, const IID& identity, void** out) {
   if (out == nullptr) return E_INVALIDARG;
   *out = nullptr;
   return object ? object->QueryInterface(identity, out) : E_NOINTERFACE;

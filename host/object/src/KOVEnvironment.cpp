@@ -9,11 +9,6 @@
 
 namespace {
 
-bool& DevelopmentStage() {
-  static bool on = KOVGetEnv("KOV_DEVELOPMENT_STAGE") != nullptr;
-  return on;
-}
-
 std::string HostFolder() {
   Dl_info host{};
   if (dladdr(reinterpret_cast<void*>(&HostFolder), &host) == 0) return {};
@@ -30,9 +25,10 @@ void* Open(const std::string& name) {
 
 const char* KOVGetEnv(const char* name) { return std::getenv(name); }
 
-bool KOVDevelopmentStage() { return DevelopmentStage(); }
-
-void KOVSetDevelopmentStage(bool on) { DevelopmentStage() = on; }
+bool KOVDevelopmentStage() {
+  static const bool on = KOVGetEnv("KOV_DEVELOPMENT_STAGE") != nullptr;
+  return on;
+}
 
 HRESULT KOVLoadLibrary(const char* name) {
   if (name == nullptr) return E_INVALIDARG;

@@ -36,7 +36,7 @@ KOVErrorLog::Sink KOVErrorLog::Redirect(Sink sink) {
   return std::exchange(CurrentSink(), std::move(sink));
 }
 
-void ReportAssertion(const char* kind, const char* detail, const KOVHere& where) {
+void KOV::ReportAssertion(const char* kind, const char* detail, const KOVHere& where) {
   KOVErrorLog::Write(KOVFormatText(">> ASSERTION FAILED %.32s: %.40s [File: %.128s:%4d].<<\n",
                                    {kind, detail, where.file_name(), where.line()}));
 }

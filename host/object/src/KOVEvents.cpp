@@ -61,40 +61,52 @@ void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
   }
 }
 
+KOVDbiObservable::KOVDbiObservable(const KOVDbiObservable& other)
+    : KOVBaseUnknown(other), name_(other.name_) {
+  for (const Entry& known : other.listeners_) {
+    listeners_.push_back(std::make_shared<KOVBaseUnknown_WR>(*known));
+  }
+}
+
 HRESULT KOVDbiObservable::AddListener(const KOVBaseUnknown_var& listener) {
   if (!listener) return E_INVALIDARG;
   if (std::ranges::any_of(listeners_,
-                          [&](const auto& known) { return known.Lock() == listener; })) {
+                          [&](const Entry& known) { return known->Lock() == listener; })) {
     return S_FALSE;
   }
-  std::erase_if(listeners_, [](const auto& known) { return !known.Lock(); });
-  listeners_.emplace_back(listener);
+  std::erase_if(listeners_, [](const Entry& known) { return !known->Lock(); });
+  listeners_.push_back(std::make_shared<KOVBaseUnknown_WR>(listener));
   return S_OK;
 }
 
 HRESULT KOVDbiObservable::RemoveListener(const KOVBaseUnknown_var& listener) {
   if (listener.Get() == nullptr) return E_INVALIDARG;
-  const auto removed =
-      std::erase_if(listeners_, [&](const auto& known) { return known.Lock() == listener; });
+  const auto removed = std::erase_if(listeners_, [&](const Entry& known) {
+    if (known->Lock() != listener) return false;
+    *known = nullptr;
+    return true;
+  });
   return removed > 0 ? S_OK : S_FALSE;
 }
 
 HRESULT KOVDbiObservable::GetListeners(KOVListValKOVBaseUnknown_var& listeners) const {
-  for (const KOVBaseUnknown_WR& known : listeners_) {
-    if (KOVBaseUnknown_var listener = known.Lock()) listeners.Append(std::move(listener));
+  for (const Entry& known : listeners_) {
+    if (KOVBaseUnknown_var listener = known->Lock()) listeners.Append(std::move(listener));
   }
   return S_OK;
 }
 
 int KOVDbiObservable::GetListenersCount() const {
   return static_cast<int>(
-      std::ranges::count_if(listeners_, [](const auto& known) { return bool(known.Lock()); }));
+      std::ranges::count_if(listeners_, [](const Entry& known) { return bool(known->Lock()); }));
 }
 
 HRESULT KOVDbiObservable::InvokeClients(KOVDbiInvokeOperation& operation) const {
-  KOVListValKOVBaseUnknown_var listeners;
-  HRESULT result = GetListeners(listeners);
-  for (const KOVBaseUnknown_var& listener : listeners) {
+  HRESULT result = S_OK;
+  // A listener may remove others, or delete what holds this observable.
+  for (const Entry& known : std::vector(listeners_)) {
+    const KOVBaseUnknown_var listener = known->Lock();
+    if (!listener) continue;
     const HRESULT status = operation.Invoke(listener);
     if (FAILED(status) && SUCCEEDED(result)) result = status;
   }

@@ -15,18 +15,20 @@ class KOVIPsiRepresentationReference : public KOVBaseUnknown {
   virtual KOVUnicodeString GetDataType() const = 0;
 };
 
+namespace KOV {
 enum class PLMRepReferenceKind {
   /// Belongs to the one father under which it was created.
   Aggregated = 0,
   /// Stands alone, and may have any number of instances.
   Shared = 1,
 };
+}  // namespace KOV
 
 class PLMIRepReference : public KOVBaseUnknown {
   KOV_INTERFACE(PLMIRepReference, KOVBaseUnknown);
 
  public:
-  virtual PLMRepReferenceKind GetKind() const = 0;
+  virtual KOV::PLMRepReferenceKind GetKind() const = 0;
 };
 
 /// The document of a representation, which is loaded if need be.

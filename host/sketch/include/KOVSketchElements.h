@@ -102,7 +102,7 @@ class KOVI2DWFFactory : public KOVBaseUnknown {
   }
   KOVBaseUnknown_var CreateEllipse(const KOVMathPoint2D& centre, const KOVMathVector2D& axis,
                                    double radiusX, double radiusY, double start = 0,
-                                   double end = kFullTurn) {
+                                   double end = KOV::kFullTurn) {
     return Create(KOVEllipse2D{centre, radiusX, radiusY, axis.Angle(), start, end});
   }
   KOVBaseUnknown_var CreateSpline(std::vector<KOVMathPoint2D> points) {

@@ -8,7 +8,9 @@ KOV_HANDLES(KOVIModelEvents, KOVModelNotification);
 
 /// Subscribe to it with AddCallback on a feature, to hear of that feature and of all below it. The
 /// notification is a KOVModelNotification, good only during the call.
+namespace KOV {
 constexpr const char* kModelEvent = "ModelEvent";
+}
 
 class KOVModelNotification : public KOVNotification {
   KOV_CLASS(KOVModelNotification, KOVNotification, Component);

@@ -23,7 +23,9 @@ struct KOVPen {
 };
 
 /// For dimensions, hatching and the like.
+namespace KOV {
 constexpr KOVPen kThinPen{.width = 1};
+}
 
 /// What the nodes above a leaf do to it.
 struct KOVRepContext {

@@ -48,12 +48,20 @@ class KOVModelEventsExt : public KOVIModelEvents {
   }
 };
 
+/// Whether `object` answers with this service's own extension, registered on its type or a base.
+bool HasPlainAnswer(const KOVBaseUnknown& object) {
+  const KOVMetaClass::Registration* answer =
+      object.GetImpl()->GetMetaObject().Resolve(KOVIModelEvents::MetaObject());
+  return answer != nullptr && answer->implementation == &KOVModelEventsExt::MetaObject() &&
+         !object.IsOverridden();
+}
+
 HRESULT Send(const KOVBaseUnknown_var& through, KOVModelNotification&& notification) {
   if (!Is<KOVIModelEvents>(through) || !notification.object) return E_FAIL;
-  if (through->IsOverridden()) {
-    KOVIModelEvents_var(through)->Dispatch(notification);
-  } else {
+  if (HasPlainAnswer(*through)) {
     Climb(through, notification);  // which spares each element an extension
+  } else {
+    KOVIModelEvents_var(through)->Dispatch(notification);
   }
   return S_OK;
 }

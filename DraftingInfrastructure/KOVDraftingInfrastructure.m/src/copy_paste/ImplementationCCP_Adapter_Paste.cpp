@@ -54,14 +54,16 @@ KOVIDftGenerSpec_var SpecificationOf(const KOVIDftView_var& view) {
 bool OfferToViewExtension(const KOVBaseUnknown_var& source,
                           KOVBaseUnknown_Associations& associations, const KOVFormat* format) {
   if (!Present(source)) return false;
-  KOVIDftGenerSpec_var specification = SpecificationOf(source);
-  if (const KOVISheet_var sheet = source; sheet && !specification) {
+  KOVIDftGenerSpec_var specification;
+  if (const KOVISheet_var sheet = source) {
     for (const KOVIDftView_var view : sheet->GetViewList()) {
       if (!Present(view)) return false;
       specification = SpecificationOf(view);
       if (specification) break;
     }
   }
+  // An object's own specification goes before those of the views of a sheet.
+  if (KOVIDftGenerSpec_var own = SpecificationOf(source)) specification = std::move(own);
   if (!specification) return true;
   const KOVIDrwCCPViewExtension_var extension = specification;
   if (!Present(extension)) return false;

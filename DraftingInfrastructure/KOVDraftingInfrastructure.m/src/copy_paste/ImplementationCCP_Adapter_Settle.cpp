@@ -127,9 +127,15 @@ Objects ImplementationCCP_Adapter::ImportOLESite(Objects& components, Objects* t
 Objects ImplementationCCP_Adapter::ImportOleSiteImpl(const KOVISpecObject_var& source,
                                                      const KOVIView_var& view,
                                                      const KOVFormat* format) {
+  // The same checks as the import's own, for a caller that has not made them.
+  if (!Present(source, "") || !Present(view, "") || !Present(Is<KOVISpecObject>(view)) ||
+      !Holds(IsRegisteredAs(format, format_name::kEmbedSource)) ||
+      !Holds(IsKindOf(source, "KOVOleSite"))) {
+    return {};
+  }
   const KOVIContainer_var container = GetImpl();
   const KOVIContainer_var sourceContainer = RequireContainer(source);
-  if (!sourceContainer || !Present(container) || !Holds(IsKindOf(source, "KOVOleSite"))) return {};
+  if (!sourceContainer || !Present(container)) return {};
   const KOVPathElement_var path = KOVDbiProtectedServices::KOVCreatePathElem(view);
   if (!Present(path)) return {};
 

@@ -138,6 +138,8 @@ int KOVDrwDetailCCPAdapter::DoPostProcessBoundaryExtract(Objects& /*boundary*/,
 
 int KOVDrwDetailCCPAdapter::DoPostProcessCreate(KOVBaseUnknown_Associations& /*associations*/,
                                                 const KOVFormat* format) {
+  // Not a slip: the "DRW_DITTO" channel reports this step as DoDispatchCreate, and those who read
+  // its traces know the step by that name.
   const KOVTraceScope scope(dittoTrace, "KOVDrwDetailCCPAdapter::DoDispatchCreate", kElementLine,
                             GetImpl());
   return Present(format, "") && Holds(DoCheckViewIsExportable(format)) ? 1 : 0;

@@ -10,7 +10,12 @@ namespace {
 
 /// Makes sure that a site of a document comes from the drafting catalog's startup.
 HRESULT RebindStartUp(const KOVISpecObject_var& site) {
-  if (!Holds(site.Impl()->IsA() == std::string_view("DrwOleSite"))) return E_UNEXPECTED;
+  if (!Present(site, "") || !Holds(site.Impl()->IsA() == std::string_view("DrwOleSite"))) {
+    return E_UNEXPECTED;
+  }
+  // A site of the clipboard keeps the startup that it came with.
+  const KOVIContainer_var container = RequireContainer(site);
+  if (!container || !Holds(!KOVSpecIsClipSource(container))) return E_UNEXPECTED;
   KOVISpecObject_var startup;
   if (!Succeeded(KOVOsmSUHandler(kDrwOleSiteStartUp, "").RetrieveSU(startup)) ||
       !Present(startup, "")) {

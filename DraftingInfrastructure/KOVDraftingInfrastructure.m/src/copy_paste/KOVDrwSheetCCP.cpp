@@ -54,7 +54,9 @@ class KOVDrwSheetCCP : public KOVDrwElement {
     ReconnectTree(sheet);
     if (currentView) sheet->SetCurrentView(currentView);
 
-    for (const KOVIDrwElement_var view : sheet->GetViewList()) {
+    // Settling a view may change the list, which is therefore read again at each step.
+    for (int position = 1; position <= sheet->GetViewList().Size(); ++position) {
+      const KOVIDrwElement_var view = sheet->GetViewList()[position];
       if (view) view->AdjustForPaste(target);
       if (!Relink(view)) return;
     }

@@ -20,7 +20,19 @@ KOVISpecObject_var ReplicateForCopy(const KOVISpecObject_var& source,
   const KOVTraceScope scope(viewCopyTrace, "__ReplicateForCopy",
                             "src: [%#x] %s  (%s), target_cont: [%#x]\n", source,
                             __KOVDbiAliasName(source), source.Impl()->IsA(), container);
-  return InstanciateForCopy(source, source->GetName(), container, &associations);
+  KOVISpecObject_var copy = InstanciateForCopy(source, source->GetName(), container, &associations);
+  Present(copy, "");
+  return copy;
+}
+
+/// The features under a component attribute, by position, so that a missing one is reported.
+Objects ListComponents(const KOVISpecAttrAccess_var& feature, const KOVISpecAttrKey_var& key) {
+  Objects components;
+  for (int index = 1; index <= feature->GetListSize(key); ++index) {
+    const KOVBaseUnknown_var component = feature->GetSpecObject(key, index);
+    if (Present(component, "Internal error")) components.Append(component);
+  }
+  return components;
 }
 
 /// Gives the sketch copies of the view's components, under the attributes that both have.
@@ -41,7 +53,7 @@ HRESULT ReplicateComponents(const KOVISpecAttrAccess_var& view,
       viewCopyTrace.Indented("%sNot a PRTSketch attribute\n");
       continue;
     }
-    const Objects components = view->GetSpecObjects(key);
+    const Objects components = ListComponents(view, key);
     viewCopyTrace.Indented("%s%d components to replicate\n", components.Size());
     for (const KOVBaseUnknown_var& component : components) {
       if (StaysInDrawing(component)) continue;

@@ -23,7 +23,14 @@ KOVBaseUnknown_var Context::GetTemplateMain(const KOVBaseUnknown_var& item) cons
 }
 
 KOVBaseUnknown_var Context::GetTemplateComponent(const KOVBaseUnknown_var& item) const {
-  return Present(item) ? Find(components_, item) : nullptr;
+  if (!Present(item)) return nullptr;
+  if (KOVBaseUnknown_var component = Find(components_, item)) return component;
+  // An item known only by its main object reaches the component through that.
+  const KOVBaseUnknown_var main = Find(mains_, item);
+  if (!main) return nullptr;
+  KOVBaseUnknown_var component = Find(components_, main);
+  Present(component, "");
+  return component;
 }
 
 HRESULT Context::RegisterTemplate(const KOVBaseUnknown_var& item, const KOVBaseUnknown_var& main,

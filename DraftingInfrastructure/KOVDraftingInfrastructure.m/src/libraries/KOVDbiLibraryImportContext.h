@@ -25,8 +25,15 @@ class KOVDbiLibraryImportContext {
                               const KOVIPLMComponent_var& component);
   KOVIPLMComponent_var FindLibraryItem(const KOVUnicodeString& title) const;
 
-  /// Null until it is set.
-  KOVBaseUnknown_var& ClassOfSheet(const KOVBaseUnknown_var& sheet) { return classes_[sheet]; }
+  /// Null until it is recorded.
+  KOVBaseUnknown_var ClassOfSheet(const KOVBaseUnknown_var& sheet) const {
+    return Find(classes_, sheet);
+  }
+  /// Each of the two then stands for the other.
+  void RecordSheetClass(const KOVBaseUnknown_var& sheet, const KOVBaseUnknown_var& sheetClass) {
+    classes_.insert_or_assign(sheet, sheetClass);
+    classes_.insert_or_assign(sheetClass, sheet);
+  }
 
   bool IsStandardKnown() const { return standard || !standardName.empty(); }
 

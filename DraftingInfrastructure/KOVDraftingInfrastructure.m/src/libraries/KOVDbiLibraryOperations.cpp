@@ -55,9 +55,15 @@ HRESULT ListSheetDetails(const KOVISheet_var& sheet, Objects& details) {
 HRESULT ListCatalogAnnotations(const KOVIView_var& mainView, Objects& annotations) {
   if (!Present(mainView)) return E_UNEXPECTED;
   const KOVIDrwDressUp_var dressUp = mainView->GetDressUp();
-  const bool listed = Present(dressUp) && Succeeded(dressUp->GetComponents(
-                                              KOVIDftCatalogIntegration::ClassId(), annotations));
-  return listed ? S_OK : E_UNEXPECTED;
+  Objects components;
+  if (!Present(dressUp) ||
+      !Succeeded(dressUp->GetComponents(KOVIDftCatalogIntegration::ClassId(), components))) {
+    return E_UNEXPECTED;
+  }
+  for (const KOVBaseUnknown_var& component : components) {
+    if (Present(component)) annotations.Append(component);
+  }
+  return S_OK;
 }
 
 void ListFreeViews(const KOVISheet_var& sheet, Objects& views) {
@@ -68,10 +74,20 @@ void ListFreeViews(const KOVISheet_var& sheet, Objects& views) {
 }
 
 KOVList<KOVI2DDitto_var> ListDittosInFeatureList(const KOVBaseUnknown_var& item) {
+  if (!Present(item, "")) return {};
   const KOVISpecAttrAccess_var attributes = item;
   const KOVISpecAttrKey_var key = KOVDibFeatPropertiesServices::GetKey(attributes, "_FtrList");
-  if (!Holds(Present(key))) return {};
-  return ListOf<KOVI2DDitto>(attributes->GetSpecObjects(key));
+  // Each refusal is reported once more, as the failure of the listing.
+  if (!Holds(Present(key)) || !Holds(Present(attributes)) || !Holds(Holds(attributes->HasKey(key))))
+    return {};
+  // By position, so that a missing element is reported.
+  KOVList<KOVI2DDitto_var> dittos;
+  for (int index = 1; index <= attributes->GetListSize(key); ++index) {
+    const KOVBaseUnknown_var element = attributes->GetSpecObject(key, index);
+    if (!Present(element)) continue;
+    if (KOVI2DDitto_var ditto = element) dittos.Append(std::move(ditto));
+  }
+  return dittos;
 }
 
 bool IsInMirrorContainer(const KOVISpecObject_var& detail) {

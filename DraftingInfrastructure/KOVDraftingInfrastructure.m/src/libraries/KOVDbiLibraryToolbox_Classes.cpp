@@ -24,13 +24,13 @@ KOVUnicodeString CleanName(const KOVUnicodeString& name) {
 
 PLMIClass_var GetOrCreateSheetClass(Context& context, const KOVISheet_var& sheet,
                                     const PLMILibrary_var& library) {
-  if (!Present(library)) return nullptr;
-  KOVBaseUnknown_var& known = context.ClassOfSheet(sheet);
-  if (known) return known;
+  if (!Present(sheet) || !Present(library)) return nullptr;
+  if (const PLMIClass_var known = context.ClassOfSheet(sheet)) return known;
   PLMIClass_var created;
   library->CreateClass({"name", "description"}, {CleanName(GetAliasName(sheet, false)), "class"},
                        created, "General Class");
-  if (Present(created, "")) known = created;
+  if (!Present(created, "")) return nullptr;
+  context.RecordSheetClass(sheet, created);
   return created;
 }
 
@@ -87,7 +87,10 @@ HRESULT KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(const Objects& drawi
   Objects templates;
   const HRESULT status = CreateTemplates(context, drawings, bag, templates);
   if (status == S_FALSE) return S_FALSE;
-  if (!Succeeded(status) || !Holds(drawings.Size() == libraries.Size())) return E_UNEXPECTED;
+  if (!Succeeded(status) || !Holds(drawings.Size() == libraries.Size()) ||
+      !Holds(!drawings.IsEmpty())) {
+    return E_UNEXPECTED;
+  }
 
   for (int at = 1; at <= drawings.Size(); ++at) {
     Succeeded(ImportDrawingIntoLibrary(context, drawings[at], libraries[at]));

@@ -21,9 +21,10 @@ KOVUnicodeString GetLibraryTitle(const KOVIInstance_var& item) {
 void RegisterLibraryItems(Context& context, const KOVList<KOVIDifDetailTemplate_var>& items) {
   for (const KOVIDifDetailTemplate_var& item : items) {
     if (!Present(Is<KOVIPLMComponent>(item))) continue;
+    const KOVUnicodeString title = GetLibraryTitle(item);
     // An item that cannot be named is reported once more, as one that is passed over.
     if (const auto id = PhysicalIdOf(item); Holds(id.has_value())) {
-      context.RegisterLibraryItem(GetLibraryTitle(item), *id, item);
+      context.RegisterLibraryItem(title, *id, item);
     }
   }
 }
@@ -63,10 +64,12 @@ HRESULT KOVDbiLibraryToolbox::GetReroutingCandidates(const KOVBaseUnknown_var& r
   Objects foundCandidates;
   for (const KOVIContainer_var& mirror : ListOf<KOVIContainer>(mirrors)) {
     const KOVBaseUnknown_var detail = mirror->FindMember(KOVI2DDetail::ClassName());
-    const KOVIPLMComponent_var candidate = detail ? FindCandidate(context, detail) : nullptr;
+    if (!detail) continue;
+    KOVBaseUnknown_var source = ResolveMirrorDetail(detail);
+    if (!source) source = detail;
+    const KOVIPLMComponent_var candidate = FindCandidate(context, detail);
     if (!candidate) continue;
-    const KOVBaseUnknown_var source = ResolveMirrorDetail(detail);
-    const KOVIPLMComponent_var origin = Components::GetPLMRepresentation(source ? source : detail);
+    const KOVIPLMComponent_var origin = Components::GetPLMRepresentation(source);
     if (!Present(origin)) return E_UNEXPECTED;
     if (!Is<KOVIDifTemplateLibraryAccess>(origin)) continue;
     foundDetails.Append(detail);

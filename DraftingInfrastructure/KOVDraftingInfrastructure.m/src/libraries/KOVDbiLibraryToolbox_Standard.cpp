@@ -18,10 +18,13 @@ KOVBaseUnknown_var NewStandardRep(const KOVUnicodeString& name) {
   const KOVIQntParmFactory_var factory = KOVQntGlobalFunctions::GetVolatileFactory();
   if (!Present(dictionary) || !Present(factory)) return nullptr;
 
+  const KOVIValue_var value = factory->CreateString("", name);
+  const KOVIType_var textType = dictionary->GetStringType();
+  if (!Present(value) || !Present(textType)) return nullptr;
+
   KOVBaseUnknown_var rep;
   const bool created = Succeeded(KOVQntObjectAttrReadUIServices::AddDynamicAttributeOnProxy(
-                           proxy, KOVDibKBENewAttributes::DIB_STANDARD, dictionary->GetStringType(),
-                           factory->CreateString("", name))) &&
+                           proxy, KOVDibKBENewAttributes::DIB_STANDARD, textType, value)) &&
                        Succeeded(KOVQntPLMObjectOperationsServices::NewPLMObject(type, proxy, rep));
   return created ? rep : nullptr;
 }

@@ -94,14 +94,20 @@ KOVIDifTemplateMain_var GetMainOfTemplate(const KOVIDifTemplateLibraryAccess_var
 KOVBaseUnknown_var GetOrCreateTemplate(Context& context, const KOVBaseUnknown_var& item) {
   if (KOVBaseUnknown_var known = context.GetTemplateMain(item)) return known;
   const KOVIPLMComponent_var component = NewPLMTemplate(context, item);
-  if (!Present(component) || !Succeeded(context.rootsBag->InsertRoot(component))) return nullptr;
+  if (!Present(component) || !Present(context.rootsBag, "") ||
+      !Succeeded(context.rootsBag->InsertRoot(component))) {
+    return nullptr;
+  }
   const KOVIDifTemplateMain_var main = GetMainOfTemplate(component);
   return Present(main) && Succeeded(context.RegisterTemplate(item, main, component)) ? main.Impl()
                                                                                      : nullptr;
 }
 
-/// Turns the dittos in a template from the drawing's details to the templates of those.
-void RepointDittos(const Context& context, const KOVBaseUnknown_var& main) {
+/// Turns the dittos in a template from the drawing's details to the templates of those. A detail
+/// that shows none leaves its template's list unread.
+void RepointDittos(const Context& context, const KOVBaseUnknown_var& detail,
+                   const KOVBaseUnknown_var& main) {
+  if (ListDittosInFeatureList(detail).IsEmpty()) return;
   for (const KOVI2DDitto_var& ditto : ListDittosInFeatureList(main)) {
     const KOVBaseUnknown_var source = ResolveMirrorDetail(ditto->Detail());
     if (!source) continue;
@@ -110,15 +116,29 @@ void RepointDittos(const Context& context, const KOVBaseUnknown_var& main) {
   }
 }
 
-/// Logs each ditto whose detail is no external one of the template's own document.
-void CheckImportedLinks(const KOVBaseUnknown_var& main) {
+/// Logs each ditto of a template whose detail is no external one of the template's own document.
+HRESULT CheckImportedLinks(const KOVBaseUnknown_var& component) {
+  if (!Present(component)) return E_UNEXPECTED;
+  const KOVBaseUnknown_var main = GetMainOfTemplate(component);
+  const KOVILinkableObject_var linkable = main;
+  if (!main || !Present(linkable) || !Present(linkable->GetDocument())) return E_UNEXPECTED;
+  if (!Is<KOVI2DDetail>(main)) return S_OK;
+
   for (const KOVI2DDitto_var& ditto : ListDittosInFeatureList(main)) {
     const KOVISpecObject_var instance = ditto;
     const KOVISpecObject_var detail = ditto->Detail();
     if (!Present(instance) || !Present(detail)) continue;
-    Holds(detail->GetFeatContainer() != instance->GetFeatContainer() &&
-          KOVDocumentOf(detail) == KOVDocumentOf(instance));
+    const KOVIContainer_var ownContainer = instance->GetFeatContainer();
+    const KOVIContainer_var detailContainer = detail->GetFeatContainer();
+    const KOVDocument_var ownDocument = KOVDocumentOf(instance);
+    const KOVDocument_var detailDocument = KOVDocumentOf(detail);
+    if (!Present(ownContainer) || !Present(ownDocument) || !Present(detailContainer) ||
+        !Present(detailDocument)) {
+      continue;
+    }
+    if (Holds(detailContainer != ownContainer)) Holds(detailDocument == ownDocument);
   }
+  return S_OK;
 }
 
 HRESULT AppendComponents(const Context& context, const KOVObjectSet& items, Objects& templates) {
@@ -145,16 +165,19 @@ HRESULT _CollectAllDetailsAndDependencies(Context& context, KOVObjectSet items,
   sources.AppendAll(*ordered);
   std::vector<Imported> imported;
   for (const KOVBaseUnknown_var& source : sources) {
-    if (Present(GetOrCreateTemplate(context, source))) {
-      imported.push_back({source, context.GetTemplateComponent(source)});
-    }
+    if (!Present(GetOrCreateTemplate(context, source))) continue;
+    const KOVBaseUnknown_var component = context.GetTemplateComponent(source);
+    if (!Present(component)) return E_UNEXPECTED;
+    imported.push_back({source, component});
   }
 
   for (const KOVBaseUnknown_var& detail : *ordered) {
+    const KOVBaseUnknown_var component = context.GetTemplateComponent(detail);
+    if (!Present(component)) return E_UNEXPECTED;
     const KOVBaseUnknown_var main = context.GetTemplateMain(detail);
     if (!Present(main)) return E_UNEXPECTED;
-    RepointDittos(context, main);
-    CheckImportedLinks(main);
+    RepointDittos(context, detail, main);
+    if (FAILED(CheckImportedLinks(component))) Holds(false);
   }
 
   const bool saved = imported.empty() || Succeeded(KOVAdpProtectedSaver().Save());
@@ -173,9 +196,14 @@ HRESULT library::CreateTemplates(Context& context, const Objects& features,
   KOVObjectSet candidates;
   if (FAILED(CollectCandidates(features, candidates))) return E_UNEXPECTED;
 
-  context.rootsBag = &bag;
-  const KOVScopeGuard release([&] { context.rootsBag = nullptr; });
-  return _CollectAllDetailsAndDependencies(context, std::move(candidates), templates);
+  HRESULT status = S_OK;
+  {
+    context.rootsBag = &bag;
+    const KOVScopeGuard release([&] { context.rootsBag = nullptr; });
+    status = _CollectAllDetailsAndDependencies(context, std::move(candidates), templates);
+  }
+  for (const KOVBaseUnknown_var& each : templates) Present(each);
+  return status;
 }
 
 HRESULT KOVDbiLibraryToolbox::CreatePLMTemplateFromFeatures(const Objects& features,

@@ -50,10 +50,10 @@ HRESULT StoreThumbnail(KOVIPLMDwh& warehouse, const library::Imported& imported)
 
   const KOVIAdpPLMIdentificator_var identifier = KOVDibPLMComponentsToolbox::GetAdpId(component);
   if (!Present(identifier)) return E_UNEXPECTED;
-  const HRESULT status =
-      warehouse.StoreStream(KOVPLMID::GetPLMIDFromAdpIdentificator(identifier), "Thumbnail",
-                            StampOf(KOVTime()), KOVCreateMemILockBytes(std::move(png)));
-  return Succeeded(status) ? S_OK : S_FALSE;
+  // A refused write is reported, and counts as written for the flushes.
+  Succeeded(warehouse.StoreStream(KOVPLMID::GetPLMIDFromAdpIdentificator(identifier), "Thumbnail",
+                                  StampOf(KOVTime()), KOVCreateMemILockBytes(std::move(png))));
+  return S_OK;
 }
 
 }  // namespace
@@ -68,9 +68,11 @@ HRESULT library::StoreThumbnails(const std::vector<Imported>& templates) {
   });
   if (KOVDibPLMComponentsToolbox::IsCloud()) return S_OK;
 
+  // The pairs are numbered whether they are written or not, and a pair passed over flushes nothing.
   for (int number = 1; const Imported& imported : templates) {
-    if (FAILED(StoreThumbnail(*warehouse, imported))) return E_UNEXPECTED;
-    if (number++ % kPerFlush == 0) Succeeded(warehouse->Flush());
+    const HRESULT status = StoreThumbnail(*warehouse, imported);
+    if (FAILED(status)) return E_UNEXPECTED;
+    if (number++ % kPerFlush == 0 && status == S_OK) Succeeded(warehouse->Flush());
   }
   return S_OK;
 }

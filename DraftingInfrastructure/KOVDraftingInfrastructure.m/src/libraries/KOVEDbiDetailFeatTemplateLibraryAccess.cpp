@@ -2,6 +2,7 @@
 #include "KOVDetails.h"
 #include "KOVDifTemplateFactories.h"
 #include "KOVDrwCCP.h"
+#include "KOVDrwContainers.h"
 #include "KOVScopeGuard.h"
 #include "KOVSketch.h"
 #include "ties/KOVIAnnSet.h"
@@ -74,29 +75,67 @@ class KOVEDbiDetailFeatTemplateLibraryAccess : public KOVDifRootFeatTemplateLibr
     KOVListValKOVBaseUnknown_var targets{GetImpl()};
     from->BoundaryExtract(boundary, &objects, &RegisteredOr(extraction));
     const KOVListValKOVBaseUnknown_var pasted = to->Paste(boundary, &targets, &RegisteredOr(paste));
-    if (!Holds(pasted.Size() == 1)) return nullptr;
+    // What a refused clone brought would be saved with the template.
+    const auto discard = [&pasted] {
+      for (const KOVBaseUnknown_var& each : pasted) KOVFEDelete(KOVLeafOf(each));
+      return nullptr;
+    };
+    if (!Holds(pasted.Size() == 1)) return discard();
     const KOVISpecObject_var clone = KOVLeafOf(pasted[1]);
-    if (!Present(clone)) return nullptr;
+    if (!Present(clone)) return discard();
     AggregateToRoot(clone);
     return clone;
   }
 
   /// An external detail cannot be pasted, so a ditto of it is exploded in a new detail.
   KOVBaseUnknown_var CloneByDitto(const KOVBaseUnknown_var& source) {
+    // Without its container, the template could not take back what a failed clone made.
+    const KOVIContainer_var home = ccp::RequireContainer(GetImpl());
+    if (!home) return nullptr;
+    const Leftovers leftovers(home);
     KOVI2DDetail_var copy;
     KOVDfsDetailServices::CopyExternalDetail(source, GetImpl(), copy.Id(), copy.Out());
     KOVBaseUnknown_var clone;
-    if (!Present(copy) || FAILED(CreateMainObject(clone))) return nullptr;
+    if (!Present(copy) || FAILED(CreateMainObject(clone))) return leftovers.Discard(clone, copy);
     const KOVISketch_var sketch = clone;
-    if (!Present(sketch)) return nullptr;
+    if (!Present(sketch)) return leftovers.Discard(clone, copy);
     KOVI2DDitto_var ditto;
     KOVDbiDittoServices::CreateDitto(sketch, copy, ditto.Out());
-    if (!Present(ditto)) return nullptr;
+    if (!Present(ditto)) return leftovers.Discard(clone, copy);
 
     sketch->OpenEdition();
     const KOVScopeGuard closeEdition([&] { sketch->CloseEdition(); });
-    return Succeeded(KOVDbiDittoServices::Explode(ditto, true, nullptr)) ? clone : nullptr;
+    if (Succeeded(KOVDbiDittoServices::Explode(ditto, true, nullptr))) return clone;
+    return leftovers.Discard(clone, copy);
   }
+
+  /// Remembers the external copies that a container had, so that a failed clone deletes those that
+  /// it made, with the mirrors that it made for them.
+  class Leftovers {
+   public:
+    explicit Leftovers(const KOVIContainer_var& container) : container_(container) {
+      if (container_) KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(container_, mirrors_);
+      for (const KOVIContainer_var mirror : mirrors_) {
+        if (mirror) known_.Append(mirror->FindMember(KOVI2DDetail::ClassName()));
+      }
+    }
+
+    std::nullptr_t Discard(const KOVBaseUnknown_var& clone, const KOVBaseUnknown_var& copy) const {
+      if (clone) KOVFEDelete(clone);
+      KOVListValKOVBaseUnknown_var now;
+      if (container_) KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(container_, now);
+      for (const KOVBaseUnknown_var& mirror : now) {
+        if (mirrors_.Locate(mirror) == 0) KOVFEDelete(mirror);
+      }
+      if (copy && known_.Locate(copy) == 0) KOVFEDelete(copy);
+      return nullptr;
+    }
+
+   private:
+    KOVIContainer_var container_;
+    KOVListValKOVBaseUnknown_var mirrors_;
+    KOVListValKOVBaseUnknown_var known_;
+  };
 };
 
 KOV_REGISTER_BOA(KOVIDifTemplateLibraryAccess, KOVEDbiDetailFeatTemplateLibraryAccess);

@@ -3,14 +3,11 @@
 
 namespace {
 
-/// A success which says that the answer is no stored value.
-constexpr HRESULT kNeutral = 0x00040201;
-
 template <class T>
 HRESULT Neutral(T* answer, std::type_identity_t<T> value) {
   if (answer == nullptr) return E_INVALIDARG;
   *answer = value;
-  return kNeutral;
+  return KOVNeutralMakeUpAnswer;
 }
 
 HRESULT Refuse(const KOVHere& where = KOVHere::current()) {

@@ -30,10 +30,13 @@ class KOVEDrwMirrorCont2DbSettingsObservable : public KOVI2DbSettingsObservable 
   }
 
  private:
+  /// Looks the drafting container up anew at each call.
   template <class Operation, class... Args>
   HRESULT Forward(Operation operation, Args&... args) {
-    const auto drafting = DraftingContainerOf<KOVI2DbSettingsObservable>(GetImpl());
-    return drafting ? (*drafting.*operation)(args...) : E_UNEXPECTED;
+    const KOVIDrwAccessContainer_var access = GetImpl();
+    KOVI2DbSettingsObservable_var drafting;
+    if (Present(access)) access->GetDrwContainer(drafting.Id(), drafting.Out());
+    return Present(drafting, "No target") ? (*drafting.*operation)(args...) : E_UNEXPECTED;
   }
 };
 

@@ -47,7 +47,7 @@ bool DeleteCalloutText(const KOVISpecObject_var& text) {
 void KOVView::SetViewType(const KOVDrwViewType& type) {
   if (type == GetViewType()) return;
   KOVISpecAttrAccess_var(GetImpl())->SetInteger(Keys::GetKeyViewType(), static_cast<int>(type));
-  AddViewName(0);
+  AddViewName(KOVIView::kNameOnly);
 }
 
 HRESULT KOVView::GetViewTypeForName(KOVDrwViewType* type) {

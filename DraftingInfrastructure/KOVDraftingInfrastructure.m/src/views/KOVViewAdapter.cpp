@@ -20,9 +20,6 @@ using Keys = KOVKeySetDraftCatalog;
 
 constexpr int kDisplayNamingVersion = 1;
 
-constexpr int kNoNameText = 0;
-constexpr int kFullNameText = 2;
-
 // The style that the property toolbars give a name text.
 constexpr int kTextStyleFamily = 3;
 constexpr int kViewNameStyle = 12;
@@ -197,7 +194,7 @@ KOVISpecObject_var KOVViewAdapter::GetViewNameAsLiteral() {
 
 void KOVViewAdapter::AddViewName(int mode) {
   const KOVIViewNameOwner_var owner = GetImpl();
-  if (Present(owner) && Succeeded(owner->UpdateViewName()) && mode > kNoNameText) {
+  if (Present(owner) && Succeeded(owner->UpdateViewName()) && mode > KOVIView::kNameOnly) {
     AddTextInView(mode);
   }
 }
@@ -205,9 +202,9 @@ void KOVViewAdapter::AddViewName(int mode) {
 HRESULT KOVViewAdapter::AddTextInView(int mode) {
   const KOVISpecObject_var view = GetImpl();
   if (!Present(view)) return E_UNEXPECTED;
-  if (mode == kNoNameText) return S_OK;
-  const int showName = mode == kFullNameText ? 1 : ReadTextSetting("ViewName");
-  const int showScale = mode == kFullNameText ? 1 : ReadTextSetting("ViewScale");
+  if (mode == KOVIView::kNameOnly) return S_OK;
+  const int showName = mode == KOVIView::kNameTextFull ? 1 : ReadTextSetting("ViewName");
+  const int showScale = mode == KOVIView::kNameTextFull ? 1 : ReadTextSetting("ViewScale");
   if (showName == 0 && showScale == 0) return S_OK;
 
   const KOVIDftViewPositioning_var positioning = view;

@@ -175,13 +175,14 @@ KOVDbiMirrorContFinder::KOVDbiMirrorContFinder(const KOVBaseUnknown_var& contain
 
 KOVIContainer_var KOVDbiMirrorContFinder::GetMirrorCont(const KOVBaseUnknown_var& source) {
   if (drafting_ == nullptr) return nullptr;
-  KOVIContainer_var& known = mirrors_[source ? source.Impl() : nullptr];
+  // A source that has closed with its document is still told apart from no source.
+  KOVIContainer_var& known = mirrors_[source.Impl()];
   if (known) return known;
 
   const KOVFeature_var mirror =
       KOVIFactoryOfContainers_var(drafting_->Container())->CreateContainer("KOVDrwMirrorCont");
   mirror->SetSpecObject("DrwCont", drafting_);
-  if (source) mirror->SetExternalObject("Source", source.Impl());
+  if (source.Impl() != nullptr) mirror->SetExternalObject("Source", source.Impl());
   KOVOmbPerformAfterContainerCreation(mirror);
   known = mirror;
   return mirror;

@@ -33,7 +33,7 @@ class KOVViewPresentation : public KOVIAnn2DPresentationContext {
             "DrwDetail");
 
  public:
-  int GetContextKind() override { return 0; }
+  int GetContextKind() override { return kViewContext; }
   bool IsPlanar() override { return true; }
   HRESULT GetScales(double& geometryScale, double& annotationScale) override {
     annotationScale = 1;

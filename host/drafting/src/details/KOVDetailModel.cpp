@@ -38,6 +38,17 @@ bool LieTogether(const KOVFeature& first, const KOVFeature& second) {
          KOVDbiDocumentServices::IsSameDrwLogicalLocation(&first, &second) == S_OK;
 }
 
+/// What a detail stands for in other drawings. A copy stands for what its mirror was made for,
+/// which the mirror still names once that has closed with its document.
+KOVBaseUnknown* IdentityOf(KOVFeature& detail) {
+  const KOVFeature* place = detail.Container();
+  if (IsKindOf(place, "KOVDrwMirrorCont")) {
+    const std::span<const KOVValue> source = place->Values("Source");
+    if (!source.empty()) return source[0].Object();
+  }
+  return &OriginalOf(detail);
+}
+
 /// Finds or makes the local form of one detail. A copy that it makes joins `fresh`.
 KOVFeature_var Localize(KOVFeature& detail, const KOVFeature& target,
                         KOVDbiMirrorContFinder& mirrors, Features& fresh) {
@@ -45,7 +56,7 @@ KOVFeature_var Localize(KOVFeature& detail, const KOVFeature& target,
   KOVFeature& original = OriginalOf(detail);
   if (LieTogether(original, target)) return &original;
 
-  const KOVIContainer_var mirror = mirrors.GetMirrorCont(&original);
+  const KOVIContainer_var mirror = mirrors.GetMirrorCont(IdentityOf(detail));
   if (!mirror) return nullptr;
   if (KOVFeature_var known = mirror->FindMember(KOVI2DDetail::ClassName())) return known;
 

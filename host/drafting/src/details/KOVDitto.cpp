@@ -20,6 +20,10 @@ HRESULT Tell(const T& value, T* out) {
   return S_OK;
 }
 
+/// Whether a ditto is deleted, or its document closed: a handle held from before then reads
+/// nothing.
+bool IsGone(const KOVFeature& ditto) { return ditto.IsNull() || ditto.Document() == nullptr; }
+
 class KOV2DDetail : public KOVI2DDetail {
   KOV_CLASS(KOV2DDetail, KOVI2DDetail, CodeExtension, "2DDetail");
 
@@ -41,6 +45,7 @@ class KOV2DDitto : public KOVI2DDitto {
 
   HRESULT Get2DMatrix(double* matrix) override {
     if (matrix == nullptr) return E_INVALIDARG;
+    if (IsGone(KOVFeature::Of(this))) return E_FAIL;
     std::ranges::copy(Map().Coefficients(), matrix);
     return S_OK;
   }
@@ -63,12 +68,15 @@ class KOVDftDitto : public KOVIDftDitto {
 
  public:
   HRESULT GetPosition(double* x, double* y) override {
+    if (x == nullptr || y == nullptr) return E_INVALIDARG;
+    if (IsGone(Self())) return E_FAIL;
     const KOVMathPoint2D position = Now().position;
-    return y != nullptr && SUCCEEDED(Tell(position.x, x)) ? Tell(position.y, y) : E_INVALIDARG;
+    Tell(position.x, x);
+    return Tell(position.y, y);
   }
-  HRESULT GetAngle(double* angle) override { return Tell(Now().angle, angle); }
-  HRESULT GetScale(double* scale) override { return Tell(Now().scale, scale); }
-  HRESULT IsFlipped(bool* flipped) override { return Tell(Now().flipped, flipped); }
+  HRESULT GetAngle(double* angle) override { return Read(&Placement::angle, angle); }
+  HRESULT GetScale(double* scale) override { return Read(&Placement::scale, scale); }
+  HRESULT IsFlipped(bool* flipped) override { return Read(&Placement::flipped, flipped); }
 
   HRESULT SetPosition(double x, double y) override {
     if (!std::isfinite(x) || !std::isfinite(y)) return E_INVALIDARG;
@@ -91,6 +99,12 @@ class KOVDftDitto : public KOVIDftDitto {
  private:
   KOVFeature& Self() const { return KOVFeature::Of(this); }
   Placement Now() const { return Placement::Of(Self()); }
+
+  template <class T>
+  HRESULT Read(T Placement::* part, T* out) const {
+    if (out == nullptr) return E_INVALIDARG;
+    return IsGone(Self()) ? E_FAIL : Tell(Now().*part, out);
+  }
 
   HRESULT Announce(HRESULT status) const {
     if (SUCCEEDED(status)) KOVDibVisuEventsToolbox::DispatchModifyPositionMatrix(this);
@@ -172,6 +186,14 @@ class KOVDetailVisu : public KOVSketchVisu {
   }
 };
 
+/// A ditto shows the geometry of its detail, and holds none of its own.
+class KOVDetailWFFactory : public KOVSketchWFFactory {
+  KOV_CLASS(KOVDetailWFFactory, KOVSketchWFFactory, CodeExtension, "2DDetail");
+
+ protected:
+  bool TakesGeometry() const override { return IsDetail(*this); }
+};
+
 class KOVDetailFactory : public KOVI2DDetailFactory {
   KOV_CLASS(KOVDetailFactory, KOVI2DDetailFactory, CodeExtension, kContainerType);
 
@@ -203,3 +225,4 @@ KOV_REGISTER_BOA(KOVIDrwSubscriber, KOVDittoSubscriber, IsDitto);
 KOV_REGISTER_BOA(KOVIStandard, KOVDetailStandard);
 KOV_REGISTER_BOA(KOVI2DGeoVisu, KOVDetailVisu);
 KOV_REGISTER_BOA(KOVI2DDetailFactory, KOVDetailFactory);
+KOV_REGISTER_BOA(KOVI2DWFFactory, KOVDetailWFFactory);

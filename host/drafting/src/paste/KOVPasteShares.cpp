@@ -129,7 +129,10 @@ class KOVHiddenLineViewShare : public ObjectCCP_SPEC {
   }
 };
 
-/// A drawing's root can be pasted nowhere, and its document is nothing without it.
+/// A drawing's root can be pasted nowhere, and its document is nothing without it. It may still
+/// be copied, as any feature may that does not refuse: a selection of a whole drawing holds it,
+/// and a copy for a part drops it again (ImplementationCCP_Draft::PostBoundaryExtractFilter).
+/// Only a cut, which would delete it, is refused.
 class KOVRootPermissions : public KOVICCPable {
   KOV_CLASS(KOVRootPermissions, KOVICCPable, CachedExtension, "DrwRootBase");
 

@@ -69,7 +69,7 @@ HRESULT KOVDftElementWithStyleForSheetAdapter::SetStyle(const KOVIDftStyle_var& 
 
 HRESULT KOVDftElementWithStyleForSheetAdapter::GetCompliantStyleTypes(
     KOVListValKOVUnicodeString& types) {
-  types.Append(kSheetStyleType);
+  types = {kSheetStyleType};
   return S_OK;
 }
 
