@@ -108,17 +108,6 @@ const std::vector<Refusal>& Refusals() {
         {"KOVEDrwSubSketchWithLink.cpp", "BOOL IS FALSE:"},
         {"KOVESynchronizeExternalForDrwSubSketchWithLink.cpp", "BOOL IS FALSE:"},
         {"KOVEDrwSubSketchWithLink.cpp", "BOOL IS FALSE:"}}},
-      // Pending: a ditto still takes geometry that a detail does not give it, and its update
-      // then refuses that geometry as a dependency.
-      {"a ditto that holds geometry",
-       {"update"},
-       {{"KOVEDrwDetailUpdate.cpp", "ON POINTER : NULL handler"},
-        {"KOVDftVersionedUpdate.cpp", "BOOL IS FALSE:"}}},
-      // Pending, as the last: a ditto takes a linked copy, which finds no sheet to paste on.
-      {"a linked copy in a ditto",
-       {"synchronise"},
-       {{"ImplementationCCP_Adapter.cpp", "ON POINTER : Postcond failed"},
-        {"ImplementationCCP_Adapter_Targets.cpp", "BOOL IS FALSE: Internal error"}}},
   };
   return refusals;
 }
@@ -400,9 +389,9 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
                                      [&](Subject&, auto& copy) {
                                        const HRESULT status = copy->Synchronize();
                                        if (status == S_OK || status == E_FAIL) return;
-                                       // Pending: a ditto that holds geometry hides from the
-                                       // test's own search for a cycle, so the refusal of a cycle
-                                       // is taken as the product gives it.
+                                       // The search of this test does not see every
+                                       // cycle that the product refuses, so that refusal is
+                                       // also taken as the product reports it.
                                        carried_ = TakeLog();
                                        EXPECT_TRUE(IsHeldFast(copy) || WouldHoldItself(copy) ||
                                                    carried_.size() == kCycleRefusal)
