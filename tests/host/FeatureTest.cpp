@@ -223,9 +223,7 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
       [&] { any()->SetDouble("Reals", double(random())); },
       [&] { any()->SetDouble("Reals", double(random()), 1); },
       [&] { any()->UnsetAt("Reals", int(random() % 3)); },
-      [&] {
-        any()->SetDoubles("Reals", std::vector{1.0, double(random())});
-      },
+      [&] { any()->SetDoubles("Reals", std::vector{1.0, double(random())}); },
       [&] { reversed(any()); },
       [&] { any()->SetSpecObject("Peers", any(), 1); },
       [&] { any()->UnsetAt("Peers", 1); },

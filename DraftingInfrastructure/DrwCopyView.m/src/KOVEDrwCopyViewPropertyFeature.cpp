@@ -100,7 +100,7 @@ class KOVEDrwCopyViewPropertyFeature : public KOVBaseUnknown {
     if (attributes->HasValue("Color")) UnpackColor(attributes->GetInteger("Color"), values);
     if (attributes->HasValue("EffectID"))
       values.effect = KOVUuid(attributes->GetString("EffectID"));
-    const auto read = [&]<class T>(KOVAttr key, Kind /*kind*/, std::optional<T> Values::*member) {
+    const auto read = [&]<class T>(KOVAttr key, Kind /*kind*/, std::optional<T> Values::* member) {
       if (attributes->HasValue(key)) values.*member = static_cast<T>(attributes->GetInteger(key));
       return Present(attributes->HasKey(key));
     };
