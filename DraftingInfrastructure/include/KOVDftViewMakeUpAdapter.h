@@ -10,7 +10,7 @@ KOV_HANDLES(KOVDftVMUInternalListener);
 /// It reads and writes the make-up's four literals, its frame flag and its view. A subclass adds
 /// what depends on the view and its sheet.
 class KOV_EXPORT KOVDftViewMakeUpAdapter : public KOVBaseUnknown {
-  KOV_CLASS(KOVDftViewMakeUpAdapter, KOVBaseUnknown, Component);
+  KOV_CLASS(KOVDftViewMakeUpAdapter, KOVBaseUnknown, Component, "KOVNULL");
 
  public:
   ~KOVDftViewMakeUpAdapter() override;

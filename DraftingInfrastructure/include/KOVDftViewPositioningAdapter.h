@@ -11,7 +11,7 @@ KOV_HANDLES(KOVDftVMUInternalListener);
 ///
 /// While the environment variable TST_VIEWPOSITIONING is set, every change is printed.
 class KOV_EXPORT KOVDftViewPositioningAdapter : public KOVIDftViewPositioning {
-  KOV_CLASS(KOVDftViewPositioningAdapter, KOVIDftViewPositioning, Component);
+  KOV_CLASS(KOVDftViewPositioningAdapter, KOVIDftViewPositioning, Component, "KOVNull");
 
  public:
   KOVDftViewPositioningAdapter();

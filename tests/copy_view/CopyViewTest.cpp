@@ -475,15 +475,20 @@ TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
 }
 
 // A detail that would hold itself by way of a linked copy refuses the renewal, however the ditto
-// comes: pasted, or inside a copy that is copied whole.
+// comes: pasted as an element, pasted whole because it crosses the clipping, or inside a copy that
+// is copied whole.
 TEST_F(CopyViewTest, ARenewalThatWouldPutADetailInsideItselfChangesNothing) {
   const KOVIDftView_var detail = AddDetail();
   DrawLine(detail, {0, 0}, {8, 0});
   DrawLine(source, {1, 1}, {2, 1});
   Synchronize();
   const TestCopyView pasting(detail, source);
+  const TestCopyView crossing(detail, source, {0, 0, 6, 0, 6, 6, 0, 6});
   const TestCopyView nesting(detail, father);
-  for (const TestCopyView& inside : {pasting, nesting}) {
+  for (const TestCopyView& inside : {pasting, crossing, nesting}) {
+    // Each copy reads its ditto mode once, at its first renewal.
+    if (inside.link == crossing.link) setenv("UXR_COPYVIEW_DITTO", "1", 1);
+    const KOVScopeGuard reset([] { unsetenv("UXR_COPYVIEW_DITTO"); });
     ASSERT_EQ(inside.link->Synchronize(), S_OK);
     ASSERT_EQ(inside.Elements<KOVISpecObject>().Size(), 1);
   }
@@ -491,7 +496,8 @@ TEST_F(CopyViewTest, ARenewalThatWouldPutADetailInsideItselfChangesNothing) {
   Synchronize();
   ASSERT_EQ(copy.Elements<KOVI2DDitto>().Size(), 1);
 
-  for (const auto& [name, inside] : {std::pair{"pasting", &pasting}, {"nesting", &nesting}}) {
+  for (const auto& [name, inside] :
+       {std::pair{"pasting", &pasting}, {"crossing", &crossing}, {"nesting", &nesting}}) {
     SCOPED_TRACE(name);
     ExpectUnchanged(document, [&] { EXPECT_EQ(inside->link->Synchronize(), E_UNEXPECTED); });
     // The operator refuses, and each caller on the way out says that its step failed.

@@ -4,6 +4,7 @@
 #include "DetailTest.h"
 #include "KOVDftAggregation.h"
 #include "KOVDrwContainers.h"
+#include "KOVDrwCopyView.h"
 #include "KOVDrwUpdate.h"
 #include "KOVModelEvents.h"
 #include "KOVPageFormats.h"
@@ -258,6 +259,223 @@ TEST_F(Dittos, HaveTheirOwnCopyOfAModifiableText) {
   EXPECT_THAT(OwnTextsOf(after), ElementsAre());
 }
 
+using DeletedFeatures = HostTest;
+
+// Handles taken before a deletion call into extensions that outlive their feature.
+TEST_F(DeletedFeatures, AnswerNoReadWithSuccess) {
+  struct Held {
+    KOVIDftDitto_var ditto;
+    KOVI2DDitto_var instance;  // the same ditto
+    KOVIDftDittoServices_var services;
+    KOVIDftView_var view;
+    KOVIDftView_var detail;
+    KOVIDftSheet_var sheet;
+  };
+  using Read = std::function<HRESULT(const Held&)>;
+  double x = 0;
+  double y = 0;
+  double numbers[6] = {};
+  bool flag = false;
+  unsigned char option = 0;
+  KOVDrwViewType type{};
+  KOVDftProjectionMethod method{};
+  int mode = 0;
+  auto viewReads = [&](KOVIDftView_var Held::* which) {
+    return std::vector<std::pair<std::string, Read>>{
+        {"GetSheet",
+         [=](const Held& h) {
+           KOVIDftSheet_var out;
+           return (h.*which)->GetSheet(out.Out());
+         }},
+        {"GetViewType", [&, which](const Held& h) { return (h.*which)->GetViewType(&type); }},
+        {"GetName",
+         [=](const Held& h) {
+           wchar_t* name = nullptr;
+           const HRESULT status = (h.*which)->GetName(&name);
+           delete[] name;
+           return status;
+         }},
+        {"GetNameAsLiteral",
+         [=](const Held& h) {
+           KOVBaseUnknown_var out;
+           return (h.*which)->GetNameAsLiteral(out.Out());
+         }},
+        {"GetComponents",
+         [=](const Held& h) {
+           KOVIUnknownList_var out;
+           return (h.*which)->GetComponents(KOVI2DWFGeometry::ClassId(), out.Out());
+         }},
+        {"GetOleSites",
+         [=](const Held& h) {
+           KOVIUnknownList_var out;
+           return (h.*which)->GetOleSites(out.Out());
+         }},
+        {"IsActive", [&, which](const Held& h) { return (h.*which)->IsActive(&flag); }},
+        {"GetDftGenerSpec",
+         [=](const Held& h) {
+           KOVIDftGenerSpec_var out;
+           return (h.*which)->GetDftGenerSpec(out.Out());
+         }},
+        {"GetGenerSpec",
+         [=](const Held& h) {
+           KOVIGenerSpec_var out;
+           return (h.*which)->GetGenerSpec(out.Out());
+         }},
+        {"GetHLRView",
+         [=](const Held& h) {
+           KOVISpecObject_var out;
+           return (h.*which)->GetHLRView(out.Id(), out.Out());
+         }},
+        {"GetScale", [&, which](const Held& h) { return (h.*which)->GetScale(&x); }},
+        {"GetAngle", [&, which](const Held& h) { return (h.*which)->GetAngle(&x); }},
+        {"IsFrameVisible", [&, which](const Held& h) { return (h.*which)->IsFrameVisible(&flag); }},
+        {"GetMakeUpOption",
+         [&, which](const Held& h) { return (h.*which)->GetMakeUpOption(&option); }},
+        {"GetViewLink",
+         [=](const Held& h) {
+           KOVIDftView_var out;
+           KOVBaseUnknown_var info;
+           return (h.*which)->GetViewLink(out.Out(), nullptr, info.Out());
+         }},
+        {"GetScaleRelativeToSheet",
+         [&, which](const Held& h) { return (h.*which)->GetScaleRelativeToSheet(&x); }},
+        {"GetAxisData", [&, which](const Held& h) { return (h.*which)->GetAxisData(&x, &y); }},
+    };
+  };
+  std::vector<std::pair<std::string, Read>> reads = {
+      {"ditto GetPosition", [&](const Held& h) { return h.ditto->GetPosition(&x, &y); }},
+      {"ditto GetAngle", [&](const Held& h) { return h.ditto->GetAngle(&x); }},
+      {"ditto GetScale", [&](const Held& h) { return h.ditto->GetScale(&x); }},
+      {"ditto IsFlipped", [&](const Held& h) { return h.ditto->IsFlipped(&flag); }},
+      {"ditto GetDetail",
+       [](const Held& h) {
+         KOVI2DDetail_var out;
+         return h.instance->GetDetail(out.Id(), out.Out());
+       }},
+      {"ditto Get2DMatrix", [&](const Held& h) { return h.instance->Get2DMatrix(numbers); }},
+      {"ditto GetDittoChildrenList",
+       [](const Held& h) {
+         return h.services->GetDittoChildrenList(KOVNew<KOVIUnknownListImpl>());
+       }},
+      {"ditto GetTrueDittoChildrenList",
+       [](const Held& h) {
+         return h.services->GetTrueDittoChildrenList(KOVNew<KOVIUnknownListImpl>());
+       }},
+      {"sheet GetDrawing",
+       [](const Held& h) {
+         KOVIDftDrawing_var out;
+         return h.sheet->GetDrawing(out.Out());
+       }},
+      {"sheet IsDetail", [&](const Held& h) { return h.sheet->IsDetail(&flag); }},
+      {"sheet GetScale", [&](const Held& h) { return h.sheet->GetScale(&x); }},
+      {"sheet GetMainView",
+       [](const Held& h) {
+         KOVIDftView_var out;
+         return h.sheet->GetMainView(out.Out());
+       }},
+      {"sheet GetBackgroundView",
+       [](const Held& h) {
+         KOVIDftView_var out;
+         return h.sheet->GetBackgroundView(out.Out());
+       }},
+      {"sheet GetDefaultActiveView",
+       [](const Held& h) {
+         KOVIDftView_var out;
+         return h.sheet->GetDefaultActiveView(out.Out());
+       }},
+      {"sheet GetViews",
+       [](const Held& h) {
+         KOVIUnknownList_var out;
+         return h.sheet->GetViews(out.Out());
+       }},
+      {"sheet GetProjectionMethod",
+       [&](const Held& h) { return h.sheet->GetProjectionMethod(&method); }},
+      {"sheet GetGenViewsPosMode",
+       [&](const Held& h) { return h.sheet->GetGenViewsPosMode(&mode); }},
+      {"sheet IsCurrent", [&](const Held& h) { return h.sheet->IsCurrent(&flag); }},
+      {"sheet GetFramePoints",
+       [&](const Held& h) { return h.sheet->GetFramePoints(&x, &y, &x, &y); }},
+  };
+  for (auto& [name, read] : viewReads(&Held::view)) reads.emplace_back("view " + name, read);
+  for (auto& [name, read] : viewReads(&Held::detail)) reads.emplace_back("detail " + name, read);
+
+  enum class After { Deletion, UndoAndRedo, Closing };
+  for (const After after : {After::Deletion, After::UndoAndRedo, After::Closing}) {
+    SCOPED_TRACE(static_cast<int>(after));
+    TestDrawing drawing;
+    Held held{.sheet = drawing.AddSheet(L"Extra")};
+    held.view = drawing.AddView("Front", {100, 100}, KOVDrwViewType::Front, held.sheet);
+    held.detail = drawing.AddDetail("Bolt");
+    DrawLine(held.detail);
+    DrawLine(held.view);
+    KOVISpecObject_var hiddenLines;
+    held.view->GetOrCreateHLRView(hiddenLines.Id(), hiddenLines.Out());
+    held.view->AlignWith(drawing.AddView("Side", {200, 100}, KOVDrwViewType::Left, held.sheet));
+    held.detail->AlignWith(drawing.AddDetail("Nut"));
+    const KOVIDftView_var other = drawing.AddView("Top", {50, 50});
+    held.ditto = PlaceDitto(other, held.detail, {20, 30});
+    held.instance = held.ditto;
+    held.services = held.ditto;
+    ASSERT_TRUE(held.ditto && held.view && held.detail && held.sheet);
+    // What a living feature cannot answer says nothing of a deleted one.
+    std::vector<std::string> answered;
+    for (const auto& [name, read] : reads) {
+      if (SUCCEEDED(read(held))) answered.push_back(name);
+    }
+    EXPECT_EQ(answered.size(), reads.size() - 4)
+        << "Only a detail's hidden-line view, specifications and name literal are missing.";
+
+    KOVTransaction transaction(drawing.document);
+    for (const KOVBaseUnknown_var& doomed : std::initializer_list<KOVBaseUnknown_var>{
+             held.ditto, held.view, held.detail, held.sheet}) {
+      ASSERT_EQ(KOVDftModelToolbox::DeleteSpec(doomed), S_OK);
+    }
+    transaction.Commit();
+    if (after == After::UndoAndRedo) {
+      ASSERT_EQ(drawing.document->Undo(), S_OK);
+      ASSERT_EQ(drawing.document->Redo(), S_OK);
+    }
+    if (after == After::Closing) drawing.document->Close();
+    for (const auto& [name, read] : reads) {
+      if (std::ranges::count(answered, name) == 1) {
+        EXPECT_TRUE(FAILED(read(held))) << name;
+      }
+    }
+    ExpectLogged({"KOVEDftSheet.cpp", "KOVEDftView.cpp", "KOVEDftView.cpp"});
+  }
+}
+
+TEST_F(Dittos, TakeNoGeometryAnnotationOrSubSketchOfTheirOwn) {
+  const KOVIDftDitto_var ditto = PlaceDitto(view, bolt, {20, 30});
+  const KOVI2DWFFactory_var factory = ditto;
+  ASSERT_TRUE(factory);
+  const KOVShape2D shapes[] = {KOVMathPoint2D{1, 1},
+                               KOVSegment2D{{0, 0}, {5, 5}},
+                               KOVPolyline2D{{{0, 0}, {5, 0}, {5, 5}}},
+                               KOVArc2D{{0, 0}, 2, 0, 1},
+                               KOVEllipse2D{{0, 0}, 3, 2},
+                               KOVSpline2D{{{0, 0}, {1, 2}, {3, 1}}}};
+  const KOVIDftView_var nut = AddDetail("Nut");
+  ExpectUnchanged(document, [&] {
+    for (const KOVShape2D& shape : shapes) {
+      SCOPED_TRACE(shape.index());
+      EXPECT_FALSE(factory->Create(shape));
+    }
+    KOVI2DDitto_var nested;
+    EXPECT_EQ(factory->InstanciateDetail(nut, nested.Id(), nested.Out()), E_FAIL);
+    const KOVIDrwAnnotationFactory_var annotations = ditto;
+    EXPECT_FALSE(annotations->CreateText("M6", {1, 1}));
+    EXPECT_FALSE(annotations->CreateLengthDimension({0, 0}, {10, 0}, 2));
+    KOVBaseUnknown_var subSketch;
+    EXPECT_EQ(KOVIDrwSubSketchFactory_var(ditto)->Create(subSketch), E_FAIL);
+    EXPECT_EQ(KOVIDrwSubSketchWithLinkFactory_var(ditto)->Create(subSketch), E_FAIL);
+    EXPECT_FALSE(subSketch);
+  });
+  EXPECT_TRUE(KOVI2DWFFactory_var(bolt)->CreateLine({0, 0}, {0, 10}));
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  ExpectShows(ditto, {20, 30, 30, 40});
+}
+
 TEST_F(Dittos, TellTheViewersOfTheirDetailWhenAnElementGoes) {
   const KOVBaseUnknown_var hidden = DrawLine(bolt, {0, 5}, {5, 5});
   std::vector<const KOVBaseUnknown*> deleted;
@@ -403,6 +621,49 @@ TEST_F(ExternalDetails, CanBeExposedOrIsolated) {
   EXPECT_EQ(DetailOf(ditto), exposed);
   EXPECT_EQ(KOVDfsDittoServices::IsDittoExposable(ditto), S_FALSE);
   EXPECT_FALSE(copy);
+}
+
+TEST_F(ExternalDetails, OfALongChainAreDrawnAndGoOnAShortStack) {
+  struct RecordedLine : KOV2DGeoVisuAdapter {
+    KOV2DRep_var BuildRep() override {
+      ++count;
+      frame = StackPosition();
+      return KOVNew<KOV2DCurveRep>(KOVSegment2D{{0, 0}, {10, 0}});
+    }
+    int count = 0;
+    std::intptr_t frame = 0;
+  };
+  const KOVIDftView_var first = AddDetail();
+  KOVIDftView_var last = first;
+  for (int level = 0; level < 500; ++level) {
+    const KOVIDftView_var next = AddDetail();
+    ASSERT_TRUE(PlaceDitto(last, next, {0.1, 0}));
+    last = next;
+  }
+  PlaceDitto(last, bolt);
+  const KOVI2DDitto_var own = PlaceDitto(view, first, {0, 2});
+  {
+    const auto recorded = KOVNew<RecordedLine>();
+    const Staged staged = Replace<KOVI2DGeoVisu>(line, recorded);
+    EXPECT_NE(Printed(view).find("<path"), std::string::npos);
+    EXPECT_EQ(recorded->count, 1) << "The detail is drawn once for all its dittos.";
+    EXPECT_LT(std::abs(StackPosition() - recorded->frame), 100'000);
+  }
+  ExpectShows(own, {50, 2, 60, 2});
+
+  const auto copies = [&] {
+    KOVListValKOVBaseUnknown_var mirrors;
+    KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(user.container, mirrors);
+    int count = 0;
+    for (const KOVIContainer_var mirror : mirrors)
+      count += mirror->FindMember("KOVI2DDetail") ? 1 : 0;
+    return count;
+  };
+  const KOVI2DDitto_var placed = PlaceDitto(userView, first);
+  EXPECT_EQ(copies(), 502);
+  ExpectShows(placed, {50, 0, 60, 0});
+  KOVDftModelToolbox::DeleteSpec(placed);
+  EXPECT_EQ(copies(), 0);
 }
 
 TEST_F(ExternalDetails, HaveTheirMirrorRepairedBeforeTheyGo) {

@@ -470,6 +470,25 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
   }
 }
 
+TEST_F(RegistrationTest, ExportedBasesAreStandAloneClassesOfTheirOwnLateType) {
+  const std::pair<const char*, const char*> bases[] = {
+      {"KOVDftViewMakeUpAdapter", "KOVNULL"},
+      {"KOVDftViewPositioningAdapter", "KOVNull"},
+      {"KOVDfsViewAliasAdapter", "KOVNULL"},
+      {"KOVViewExtIDescendantAdapter", "KOVNULL"},
+  };
+  for (const auto& [name, lateType] : bases) {
+    SCOPED_TRACE(name);
+    const KOVMetaClass* base = KOVMetaClass::Find(name);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->Kind(), ENUMTypeOfClass::Component);
+    EXPECT_EQ(base->Framework(), "DraftingInfrastructure");
+    std::vector<std::string> extended;
+    for (const KOVMetaClass* type : base->ExtendedTypes()) extended.emplace_back(type->Name());
+    EXPECT_EQ(extended, std::vector<std::string>{lateType});
+  }
+}
+
 TEST_F(RegistrationTest, TheLibrarysOwnInterfacesHaveTheirIdentities) {
   const std::pair<const char*, const char*> identities[] = {
       {"KOVIDftCatalogIntegration", "BE9748DD-DD38-43A5-94CD-7FE52C2CD33D"},

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "HostTest.h"
 #include "KOVError.h"
 #include "KOVEvents.h"
@@ -74,6 +76,97 @@ TEST_F(ObjectModelTest, SubscriptionsAndWeakReferencesEndWithTheirObjects) {
   KOVPublish(feature.Get(), "Event");
   EXPECT_EQ(calls, 12);
   EXPECT_FALSE(weak.Lock());
+}
+
+/// Tells each listener by running what the test put in its place.
+class React : public KOVDbiInvokeOperation {
+ public:
+  std::map<const KOVBaseUnknown*, std::pair<char, std::function<void()>>> reactions;
+  std::string heard;
+
+  HRESULT Invoke(const KOVBaseUnknown_var& listener) override {
+    auto& [name, reaction] = reactions.at(listener.Get());
+    heard += name;
+    reaction();
+    return S_OK;
+  }
+};
+
+TEST_F(ObjectModelTest, AListenerRemovedDuringAWalkIsNotToldAgain) {
+  struct Case {
+    const char* name;
+    // Run by A, the first listener; B and C follow it.
+    std::function<void(KOVDbiObservable&, const KOVBaseUnknown_var&, const KOVBaseUnknown_var&,
+                       const KOVBaseUnknown_var&)>
+        reaction;
+    const char* heard;
+    const char* heardNext;
+  };
+  const Case cases[] = {
+      {"nothing", [](auto&, auto&, auto&, auto&) {}, "ABC", "ABC"},
+      {"removes B", [](auto& list, auto&, auto& b, auto&) { list.RemoveListener(b); }, "AC", "AC"},
+      {"removes itself", [](auto& list, auto& a, auto&, auto&) { list.RemoveListener(a); }, "ABC",
+       "BC"},
+      {"removes B and C",
+       [](auto& list, auto&, auto& b, auto& c) {
+         list.RemoveListener(c);
+         list.RemoveListener(b);
+       },
+       "A", "A"},
+      {"removes B and adds it again",
+       [](auto& list, auto&, auto& b, auto&) {
+         list.RemoveListener(b);
+         list.AddListener(b);
+       },
+       "AC", "ACB"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    KOVDbiObservable list;
+    std::vector<KOVFeature_var> listeners;
+    React operation;
+    for (const char name : {'A', 'B', 'C'}) {
+      listeners.push_back(KOVFeature::Create(kBase, document->GetCompoundContainer()));
+      list.AddListener(listeners.back());
+      operation.reactions[listeners.back().Get()] = {name, [] {}};
+    }
+    bool first = true;
+    operation.reactions[listeners[0].Get()].second = [&] {
+      if (std::exchange(first, false))
+        each.reaction(list, listeners[0], listeners[1], listeners[2]);
+    };
+    EXPECT_EQ(list.InvokeClients(operation), S_OK);
+    EXPECT_EQ(operation.heard, each.heard);
+    operation.heard.clear();
+    list.InvokeClients(operation);
+    EXPECT_EQ(operation.heard, each.heardNext);
+  }
+}
+
+TEST_F(ObjectModelTest, ASubscriptionMayBeHeardInItsDocumentOnlyUntilItIsSeenToEnd) {
+  const KOVDocument_var other = KOVDocument::New("TestDocument");
+  const KOVFeature_var elsewhere = KOVFeature::Create(kDerived, other->GetCompoundContainer());
+  const std::pair<const char*, std::function<void(KOVHandle<KOVEventSubscriber>&, KOVCallback)>>
+      endings[] = {
+          {"removed", [&](auto&, KOVCallback callback) { RemoveCallback(feature, callback); }},
+          {"subscriber gone",
+           [&](auto& subscriber, KOVCallback) {
+             subscriber = nullptr;
+             KOVPublish(feature.Get(), "Event");
+           }},
+          {"publisher deleted", [&](auto&, KOVCallback) { feature->Erase(); }},
+      };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    auto subscriber = KOVNew<KOVEventSubscriber>();
+    const KOVCallback callback = AddCallback(subscriber.Get(), feature, "Event", [](auto&) {});
+    AddCallback(subscriber.Get(), elsewhere, "Other", [](auto&) {});
+    EXPECT_TRUE(KOVMayBeHeard(document.Get(), "Event"));
+    EXPECT_FALSE(KOVMayBeHeard(document.Get(), "Other"));
+    EXPECT_FALSE(KOVMayBeHeard(other.Get(), "Event"));
+    end(subscriber, callback);
+    EXPECT_FALSE(KOVMayBeHeard(document.Get(), "Event"));
+  }
 }
 
 TEST_F(ObjectModelTest, AnAssertionNamesItsPlaceInTheRepository) {

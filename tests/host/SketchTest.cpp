@@ -34,6 +34,21 @@ class RecordingPlug : public KOVSketchApplPlugAdapter {
   }
 };
 
+const KOVStartup kWatchedSketch{"TestWatchedSketch", "Test.feat", "Sketch"};
+
+/// Answers the model events of its sketches in place of the host's own answer.
+class WatchedEvents : public KOVIModelEvents {
+  KOV_CLASS(WatchedEvents, KOVIModelEvents, CodeExtension, "TestWatchedSketch");
+
+ public:
+  void ConnectTo(const KOVBaseUnknown_var& /*child*/) override {}
+  void Dispatch(KOVModelNotification& notification) override {
+    heard.emplace_back(notification.IsA());
+  }
+
+  static inline std::vector<std::string> heard;
+};
+
 KOVShape2D ShapeOf(const KOVI2DWFGeometry_var& element) { return element->GetShape(); }
 
 class SketchTest : public HostTest {
@@ -56,6 +71,7 @@ class SketchTest : public HostTest {
 }  // namespace
 
 KOV_REGISTER_TIE(KOVISketchApplPlug, RecordingPlug);
+KOV_REGISTER_BOA(KOVIModelEvents, WatchedEvents);
 
 TEST_F(SketchTest, EachKindOfGeometryKeepsItsShapeThroughUndoAndRedo) {
   const std::pair<const char*, KOVShape2D> cases[] = {
@@ -164,6 +180,36 @@ TEST_F(SketchTest, EventsClimbThroughFathersAndConnections) {
               [&](const KOVEvent& event) { heard.emplace_back(event.notification->IsA()); });
   KOVDibVisuEventsToolbox::DispatchModify(KOVI2DWFFactory_var(loose)->CreatePoint({0, 0}));
   EXPECT_THAT(heard, ElementsAre("KOVCreate", "KOVModify"));
+}
+
+TEST_F(SketchTest, EventsGoThroughTheAnswerThatALateTypeRegisters) {
+  const KOVFeature_var watched = KOVFeature::Create("TestWatchedSketch", container);
+  WatchedEvents::heard.clear();
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(watched), S_OK);
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchCreate(sketch, watched), S_OK);
+  EXPECT_THAT(WatchedEvents::heard, ElementsAre("KOVModify", "KOVCreate"));
+}
+
+TEST_F(SketchTest, EventsAreHeardOnlyWhereSomeoneListensAlsoThroughAConnectionToAnotherDocument) {
+  const KOVDocument_var other = KOVDocument::New("TestSketchbook");
+  const KOVFeature_var loose = KOVFeature::Create(
+      "Sketch",
+      KOVIFactoryOfContainers_var(other->GetCompoundContainer())->CreateContainer("TestSketches"));
+  const KOVBaseUnknown_var point = KOVI2DWFFactory_var(loose)->CreatePoint({0, 0});
+  auto subscriber = KOVNew<KOVEventSubscriber>();
+  std::vector<std::string> heard;
+  AddCallback(subscriber.Get(), sketch, kModelEvent,
+              [&](const KOVEvent& event) { heard.emplace_back(event.notification->IsA()); });
+
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(point), S_OK);
+  EXPECT_THAT(heard, ElementsAre());
+  KOVDibVisuEventsToolbox::Connect(sketch, loose);
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(point), S_OK);
+  EXPECT_THAT(heard, ElementsAre("KOVModify"));
+
+  subscriber = nullptr;
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(point), S_OK);
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(nullptr), E_FAIL);
 }
 
 TEST_F(SketchTest, APictureIsFittedUprightAndShowsOnlyWhatItsScissorsLeave) {

@@ -176,6 +176,38 @@ TEST_F(AlignmentTest, AMakeUpHandsOutNoRelationWhenItCannotTellTheReferenceMakeU
   feature->SetSpecObject("MakeUp", own);
 }
 
+// The outputs are plain pointers, as a caller that releases nothing after a failure has them.
+TEST_F(AlignmentTest, AFailedLookUpOfTheReferenceHandsOutNoRelation) {
+  const KOVIDftViewMakeUp_var sideMakeUp = KOVDftModelToolbox::FindMakeup(side);
+  const KOVIDftViewMakeUp_var frontMakeUp = KOVDftModelToolbox::FindMakeup(front);
+  struct Case {
+    const char* name;
+    std::function<Staged()> stage;
+    std::function<HRESULT(IUnknown** reference, IUnknown** info)> call;
+  };
+  const Case cases[] = {
+      {"the reference view has no positioning link",
+       [&] { return Hide<KOVIDbiViewPositioningLink>(front); },
+       [&](IUnknown** reference, IUnknown** info) {
+         return side->GetViewLink(reinterpret_cast<KOVIDftView**>(reference), nullptr, info);
+       }},
+      {"the reference make-up answers no make-up",
+       [&] { return Hide<KOVIDftViewMakeUp>(frontMakeUp); },
+       [&](IUnknown** reference, IUnknown** info) {
+         return sideMakeUp->GetViewLink(reinterpret_cast<KOVIDftViewMakeUp**>(reference), info);
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const Staged staged = each.stage();
+    IUnknown* reference = nullptr;
+    IUnknown* info = nullptr;
+    EXPECT_TRUE(FAILED(each.call(&reference, &info)));
+    EXPECT_EQ(reference, nullptr);
+    EXPECT_EQ(info, nullptr);
+  }
+}
+
 TEST_F(AlignmentTest, CirclesAreRefused) {
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(KOVIDbiViewPositioningLink_var(front)->LinkWith(corner, {}), E_FAIL);

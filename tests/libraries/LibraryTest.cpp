@@ -11,6 +11,7 @@
 #include "KOVPLMStore.h"
 #include "KOVPageFormats.h"
 #include "KOVProductStructure.h"
+#include "KOVQntTypes.h"
 #include "KOVSettings.h"
 #include "ListWithAGap.h"
 #include "TestDittos.h"
@@ -203,8 +204,7 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
     }
     HRESULT StoreStream(const KOVPLMID& /*id*/, std::string_view /*name*/, std::uint32_t /*stamp*/,
                         const KOVILockBytes2_var& /*stream*/) override {
-      ++written;
-      return S_OK;
+      return ++written == refused ? E_FAIL : S_OK;
     }
     HRESULT Flush() override {
       flushed.push_back(written);
@@ -216,6 +216,7 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
       return std::nullopt;
     }
     int written = 0;
+    int refused = 0;
     std::vector<int> flushed;
   };
   Objects details;
@@ -224,14 +225,22 @@ TEST_F(LibraryTest, EveryFiftiethPairIsFlushedWhenItIsWritten) {
     DrawLine(detail);
     details.Append(detail);
   }
-  // The pairs are counted whether they are written or not; the fiftieth flushes when it is.
-  for (const auto& [skipped, flushed] :
-       {std::pair{50, std::vector{49}}, std::pair{1, std::vector{49, 49}}}) {
+  // The pairs are counted whether they are written or not; the fiftieth flushes when it is, even
+  // when the warehouse refuses it.
+  struct Case {
+    int skipped;
+    int refused;
+    std::vector<int> flushed;
+  };
+  for (const auto& [skipped, refused, flushed] :
+       {Case{50, 0, {49}}, Case{1, 0, {49, 49}}, Case{1, 49, {49, 49}}}) {
     const auto warehouse = KOVNew<Counting>();
+    warehouse->refused = refused;
     const Staged counting = Replace<KOVIPLMDwh>(GetDwhFactory(), warehouse);
     const Staged plain = Hide<PLMICatalogPreview>(details[skipped]);
     Import(details);
-    EXPECT_EQ(warehouse->flushed, flushed) << skipped;
+    EXPECT_EQ(warehouse->flushed, flushed) << skipped << ' ' << refused;
+    if (refused != 0) ExpectLogged({"BOOL IS FALSE"});
   }
 }
 
@@ -241,9 +250,10 @@ TEST_F(LibraryTest, AMissingEntryOfTheOutputOrOfAFeatureListIsReported) {
   ExpectLogged({"NULL handler"});
   EXPECT_EQ(templates.Size(), 2);
 
+  // Read once for what the detail needs, and once before its template's dittos are turned.
   const Staged gap = Replace<KOVISpecAttrAccess>(joint, KOVNew<ListWithAGap>(KOVAttr("_FtrList")));
   EXPECT_THAT(Names(Import({joint})), ElementsAre("Joint", "Bolt"));
-  ExpectLogged({"NULL handler"});
+  ExpectLogged({"NULL handler", "NULL handler"});
 }
 
 TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
@@ -376,6 +386,12 @@ TEST_F(LibraryTest, ALibraryItemWithoutAnIdentifierIsReportedAndMatchesNothing) 
   EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
   ExpectLogged({"NULL handler", "BOOL IS FALSE"});
   EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
+
+  // Its title is read first, so an item without either is reported for both.
+  const Staged untitled = Hide<KOVIInstance>(published);
+  EXPECT_EQ(Toolbox::GetReroutingCandidates(user.drawing, {published}, details, candidates), S_OK);
+  ExpectLogged({"NULL handler", "NULL handler", "BOOL IS FALSE"});
+  EXPECT_TRUE(details.IsEmpty() && candidates.IsEmpty());
 }
 
 TEST_F(LibraryTest, AnExternalDetailIsTracedBackBeforeItsTitleIsLookedUp) {
@@ -469,14 +485,17 @@ TEST_F(LibraryTest, AnExternalDetailThatCannotBeClonedLeavesNothingInTheTemplate
       KOVIDifTemplateLibraryAccess_var(root).Get());
   ASSERT_NE(access, nullptr);
 
-  // A new detail that is no sketch, and a ditto whose line cannot be moved into it.
+  // A new detail that is no sketch, a ditto whose line cannot be moved into it, and a template
+  // that cannot find its container.
   const std::function<Staged()> failures[] = {
       [] { return HideOnType<KOVISketch>("DrwDetail"); },
-      [] { return HideOnType<KOVI2DTransformable>("2DLine"); }};
+      [] { return HideOnType<KOVI2DTransformable>("2DLine"); },
+      [&] { return Hide<KOVISpecObject>(root); }};
+  const KOVDocument_var templates = KOVDocumentOf(root);
   for (const auto& failure : failures) {
     const Staged failed = failure();
     KOVListValKOVBaseUnknown_var clones;
-    ExpectUnchanged(KOVDocumentOf(root), [&] { access->Clone(external, clones); });
+    ExpectUnchanged(templates, [&] { access->Clone(external, clones); });
     EXPECT_TRUE(clones.IsEmpty());
     EXPECT_THAT(TakeLog(), testing::Not(IsEmpty()));
   }

@@ -1,6 +1,7 @@
 // What must hold of details and dittos in every document.
 #include "Audit.h"
 #include "KOVDetails.h"
+#include "KOVDrwDressUp.h"
 
 namespace {
 
@@ -10,6 +11,21 @@ const AuditRule kDittoHasDetail([](KOVFeature& feature) -> const char* {
   const KOVFeature_var detail = KOVI2DDetail_var(ditto->Detail());
   if (!detail) return "is a ditto without a living detail";
   return detail->Document() == feature.Document() ? nullptr : "shows another document's detail";
+});
+
+// What a ditto shows is its detail's; of its own it holds only its copies of the detail's texts.
+const AuditRule kDittoHoldsOnlyItsOwnTexts([](KOVFeature& feature) -> const char* {
+  if (!Is<KOVI2DDitto>(&feature)) return nullptr;
+  const KOVFeature* detail = feature.Target(KOVFeature::kReference);
+  for (const KOVFeature_var& component : feature.Components()) {
+    const KOVFeature* source = component->Target(KOVFeature::kReference);
+    while (source != nullptr && source != detail) source = source->Father();
+    if (component->FatherKey() != KOVAttr("_FtrList") || !Is<KOVIDrwText>(component) ||
+        source == nullptr) {
+      return "is a ditto that holds what is no copy of a text of its detail";
+    }
+  }
+  return nullptr;
 });
 
 // Climbs from the detail to those that show it, which is the other way round than the host's check.

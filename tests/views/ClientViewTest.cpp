@@ -71,6 +71,29 @@ TEST_F(ClientViewTest, IsNamedAfterItsTypeUntilTheUserNamesIt) {
   EXPECT_THAT(listener->names, ElementsAre("Top view", "Gehäuse", "Left view"));
 }
 
+/// Gives the view that it hears of a fixed name, as far as a few levels deep.
+class NameKeeper : public KOVIDftViewNameListener {
+ public:
+  void ViewNameChanged(const KOVBaseUnknown_var& view) override {
+    if (++heard < 5) KOVIDftView_var(view)->SetName(L"Fixed");
+  }
+  int heard = 0;
+};
+
+TEST_F(ClientViewTest, ANameListenerHearsOnlyOfAChange) {
+  for (const KOVIDftView_var& named : {client, AddDetail("Bolt")}) {
+    SCOPED_TRACE(KOVAliasOf(named));
+    const auto keeper = KOVNew<NameKeeper>();
+    ASSERT_EQ(KOVIDftViewNameObservable_var(named)->AddViewNameListener(keeper), S_OK);
+    named->SetName(L"Fixed");
+    EXPECT_EQ(keeper->heard, 1);
+    named->SetName(L"Fixed");
+    EXPECT_EQ(keeper->heard, 1);
+    named->SetName(L"Other");
+    EXPECT_EQ(keeper->heard, 3) << "Told of the new name, then of the fixed one.";
+  }
+}
+
 TEST_F(ClientViewTest, WithoutANameFeatureTheNameIsALiteral) {
   const KOVFeature_var feature = view;
   feature->Target("ViewName")->Erase();

@@ -144,6 +144,43 @@ TEST_F(PlacementTest, AnObserverMayDeleteTheView) {
   EXPECT_FALSE(view);
 }
 
+TEST_F(PlacementTest, AnObserverToldDuringAnUndoOrRedoCannotEditTheDocument) {
+  const auto observer = KOVNew<Recorder<KOVIDftViewPositioningObserver>>();
+  positioning->AddViewPosObserver(observer.Get());
+  const std::string before = Dump(document);
+  KOVTransaction transaction(document);
+  positioning->SetAngle(1);
+  transaction.Commit();
+  const std::string after = Dump(document);
+
+  observer->reaction = [&] {
+    EXPECT_EQ(KOVFEDelete(view), E_FAIL);
+    EXPECT_EQ(makeUp->SetScale(7), E_FAIL);
+    EXPECT_FALSE(AddView("Late"));
+  };
+  observer->heard.clear();
+  EXPECT_EQ(document->Undo(), S_OK);
+  EXPECT_EQ(Dump(document), before);
+  EXPECT_EQ(document->Redo(), S_OK);
+  EXPECT_EQ(Dump(document), after);
+  EXPECT_EQ(observer->heard, "AA");
+  // Each refusal is reported where the product meets it, once for the undo and once for the redo.
+  ExpectLogged({"Failed to set a new scale", "NULL handler", "BOOL IS FALSE",
+                "Failed to set a new scale", "NULL handler", "BOOL IS FALSE"});
+}
+
+TEST_F(PlacementTest, AnObserverRemovedByAnotherHearsNothingMore) {
+  const auto first = KOVNew<Recorder<KOVIDftViewPositioningObserver>>();
+  const auto second = KOVNew<Recorder<KOVIDftViewPositioningObserver>>();
+  first->reaction = [&] { positioning->RemoveViewPosObserver(second.Get()); };
+  positioning->AddViewPosObserver(first.Get());
+  positioning->AddViewPosObserver(second.Get());
+  positioning->SetAngle(1);
+  positioning->SetAngle(2);
+  EXPECT_EQ(first->heard, "AA");
+  EXPECT_EQ(second->heard, "");
+}
+
 TEST_F(PlacementTest, WithoutAPositioningTheTransformationIsTheIdentity) {
   const Staged hidden = Hide<KOVIDftViewPositioning>(view);
   EXPECT_EQ(KOVIDibPosition2D_var(view)->GetTransformation(), KOVMathTransformation2D{});

@@ -139,8 +139,11 @@ class KOVEDftView : public KOVBaseUnknown {
 
   HRESULT IsActive(bool* active) {
     if (active == nullptr) return E_INVALIDARG;
-    const KOVISheet_var sheet = Sheet();
-    *active = sheet && KOVIView_var(GetImpl())->IsCurrent() != 0 && sheet->IsCurrent() != 0;
+    *active = false;
+    const KOVIView_var view = GetImpl();
+    if (!view) return E_FAIL;  // deleted, like its sheet
+    const KOVISheet_var sheet = view->GetSheet();
+    *active = sheet && view->IsCurrent() != 0 && sheet->IsCurrent() != 0;
     return S_OK;
   }
 
@@ -235,10 +238,15 @@ class KOVEDftView : public KOVBaseUnknown {
     if (reference == nullptr) return E_INVALIDARG;
     const KOVIDbiViewPositioningLink_var link = GetImpl();
     if (!Present(link)) return E_UNEXPECTED;
+    if (info != nullptr) *info = nullptr;
     KOVIDbiViewPositioningLink_var found;
     KOVDftViewLinkType type{};
-    if (FAILED(link->GetViewLink(found.Out(), &type, info)) || !found) return E_FAIL;
-    return HandOut(found, reference);
+    KOVBaseUnknown_var relation;
+    if (FAILED(link->GetViewLink(found.Out(), &type, relation.Out())) || !found) return E_FAIL;
+    // The relation goes out only with the view it leads to.
+    if (const HRESULT status = HandOut(found, reference); FAILED(status)) return status;
+    if (info != nullptr) HandOut(relation, info);
+    return S_OK;
   }
 
  private:

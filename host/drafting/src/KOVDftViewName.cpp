@@ -195,10 +195,13 @@ HRESULT KOVDbiViewToolbox::SetAliasInViewNameOwner(const KOVBaseUnknown_var& vie
   const KOVIViewNameOwner_var owner = view;
   if (!owner || !owner->GetViewName()) return E_FAIL;
   KOVFeature& feature = KOVFeature::Of(owner.Get());
+  const bool renames = LiteralText(&feature) != alias;
   if (FAILED(WriteLiteral(feature, alias))) return E_FAIL;
   // A blank name hands the naming back to the rules. Any other stays, whatever the type becomes.
   if (KOVStrip(alias).empty()) return owner->UpdateViewName();
   feature.Target("ViewName")->Unset("ComposedName");
+  // Listeners hear of a new name only, so that one may set a name of its own.
+  if (!renames) return S_OK;
   if (const auto* adapter = dynamic_cast<KOVDbiViewNameOwnerAdapter*>(owner.Get())) {
     adapter->NotifyViewNameListeners();
   }

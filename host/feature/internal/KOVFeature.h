@@ -51,6 +51,7 @@ class KOVFeature : public KOVISpecAttrAccess {
   KOVFeature* Container() const;
   /// Null once the document has closed.
   virtual KOVDocument* Document() const;
+  const void* SubscriptionScope() const override { return Document(); }
 
   /// Visits the direct components in the order of the attributes. `visit` must not change this
   /// feature.
@@ -162,6 +163,10 @@ class KOVFeature : public KOVISpecAttrAccess {
     std::vector<KOVValue> values;
   };
 
+  /// Whether the feature takes edits: it lives, in an open document that no undo, redo or abort
+  /// is replaying. A replay restores recorded states, and what its listeners try on top is refused.
+  bool IsEditable() const;
+  bool IsReplayed() const;
   KOVJournal* Journal() const;
   /// The one door to the state: the journal records it before the first edit of a transaction.
   State& Edit();

@@ -33,6 +33,7 @@ KOVFeature_var KOVFeature::Create(const KOVMetaClass& lateType,
   const KOVLayout* layout = KOVLayout::Of(lateType);
   KOVContainerFeature* home = KOVContainerFeature::From(container);
   if (layout == nullptr || layout->IsContainer() || home == nullptr) return nullptr;
+  if (home->Document() != nullptr && home->Document()->IsReplaying()) return nullptr;
   return KOVFeature_var::Adopt(new KOVPlainFeature(*layout, home));
 }
 
@@ -69,6 +70,13 @@ KOVFeature* KOVFeature::Container() const { return container_.Get(); }
 KOVDocument* KOVFeature::Document() const {
   return container_.Get() != nullptr ? container_.Get()->Document() : nullptr;
 }
+
+bool KOVFeature::IsReplayed() const {
+  const KOVDocument* document = Document();
+  return document != nullptr && document->IsReplaying();
+}
+
+bool KOVFeature::IsEditable() const { return !IsNull() && Document() != nullptr && !IsReplayed(); }
 
 KOVJournal* KOVFeature::Journal() const {
   KOVDocument* document = Document();
@@ -171,7 +179,7 @@ void KOVFeature::Detach() {
 }
 
 void KOVFeature::Erase() {
-  if (IsNull() || erasing_ || container_.Get() == nullptr) return;
+  if (IsNull() || IsReplayed() || erasing_ || container_.Get() == nullptr) return;
   const KOVFeature_var self = this;
   erasing_ = true;
   const KOVScopeGuard done([this] { erasing_ = false; });
@@ -214,7 +222,7 @@ KOVFeature::Stamp KOVFeature::InputStamps() const {
 }
 
 void KOVFeature::SetUpToDate(bool upToDate) {
-  if (IsNull()) return;
+  if (IsNull() || IsReplayed()) return;
   if (upToDate) {
     const Stamp inputs = InputStamps();
     State& state = Edit();

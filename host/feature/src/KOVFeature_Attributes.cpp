@@ -34,7 +34,7 @@ bool KOVFeature::CanAdopt(const KOVFeature& component) const {
 }
 
 HRESULT KOVFeature::Write(KOVAttr key, KOVValue value, int index) {
-  if (IsNull() || Document() == nullptr) return E_FAIL;
+  if (!IsEditable()) return E_FAIL;
   const KOVAttrKey* declared = state_.layout->Find(key);
   if (declared == nullptr || declared->tag != value.GetTag()) return E_INVALIDARG;
 
@@ -67,7 +67,7 @@ bool KOVFeature::HasKey(KOVAttr key) const { return state_.layout->Find(key) != 
 KOVISpecAttrKey_var KOVFeature::AddKey(std::string_view name, KOVAttrKind kind,
                                        KOVAttrKind memberKind) {
   const bool isList = kind == KOVAttrKind::List;
-  if (IsNull() || Document() == nullptr || name.empty() || HasKey(KOVAttr::Named(name))) {
+  if (!IsEditable() || name.empty() || HasKey(KOVAttr::Named(name))) {
     return nullptr;
   }
   if (isList && (memberKind == KOVAttrKind::List || memberKind == KOVAttrKind{})) return nullptr;
@@ -151,6 +151,7 @@ int KOVFeature::GetPosition(KOVAttr key, const KOVBaseUnknown_var& feature) cons
 }
 
 HRESULT KOVFeature::SetListPosition(KOVAttr key, const KOVBaseUnknown_var& feature, int position) {
+  if (!IsEditable()) return E_FAIL;
   const int from = GetPosition(key, feature);
   if (from == 0 || position < 1 || position > GetListSize(key)) return E_INVALIDARG;
   if (from == position) return S_OK;
@@ -160,6 +161,7 @@ HRESULT KOVFeature::SetListPosition(KOVAttr key, const KOVBaseUnknown_var& featu
 }
 
 HRESULT KOVFeature::SetListOrder(KOVAttr key, const KOVListValKOVISpecObject_var& leading) {
+  if (!IsEditable()) return E_FAIL;
   const std::span<const KOVValue> members = Values(key);
   std::unordered_map<const KOVBaseUnknown*, std::size_t> offsets;
   offsets.reserve(members.size());
@@ -214,14 +216,14 @@ HRESULT KOVFeature::SetExternalObject(KOVAttr key, const KOVBaseUnknown_var& obj
 }
 
 HRESULT KOVFeature::Unset(KOVAttr key) {
-  if (IsNull() || Document() == nullptr) return E_FAIL;
+  if (!IsEditable()) return E_FAIL;
   if (!HasKey(key)) return E_INVALIDARG;
   for (int index = GetListSize(key); index > 0; --index) UnsetAt(key, index);
   return S_OK;
 }
 
 HRESULT KOVFeature::UnsetAt(KOVAttr key, int index) {
-  if (IsNull() || Document() == nullptr) return E_FAIL;
+  if (!IsEditable()) return E_FAIL;
   if (index < 1 || index > GetListSize(key)) return E_INVALIDARG;
   Change();
   Disconnect(key, Take(key, index - 1));

@@ -225,6 +225,9 @@ bool KOVSpecObjServices::WillBeRemoved(const KOVBaseUnknown_var& feature) {
 HRESULT KOVFEDelete(const KOVBaseUnknown_var& feature) {
   const KOVFeature_var doomed = feature;
   if (!doomed) return E_INVALIDARG;
+  if (const KOVDocument* document = doomed->Document(); document && document->IsReplaying()) {
+    return E_FAIL;  // the feature may come back, or go, only as the replay has it
+  }
   if (KOVISpecObject_var father = doomed->Father()) {
     father->Remove(doomed);
   } else if (LifeCycleObject_var lifeCycle = doomed) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "KOVLists.h"
@@ -28,6 +29,10 @@ KOVCallback AddCallback(const KOVBaseUnknown* subscriber, const KOVBaseUnknown_v
                         std::string_view event, std::function<void(const KOVEvent&)> method);
 void RemoveCallback(const KOVBaseUnknown_var& publisher, KOVCallback callback);
 
+/// False when no subscription to `event` is live on any publisher whose SubscriptionScope() is
+/// `scope`. It may answer true a little longer than a subscription lives, never shorter.
+bool KOVMayBeHeard(const void* scope, std::string_view event);
+
 /// Calls the subscribers in the order in which they came. They may subscribe and unsubscribe
 /// meanwhile.
 void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
@@ -52,6 +57,9 @@ class KOVDbiObservable : public KOVBaseUnknown {
 
  public:
   explicit KOVDbiObservable(const char* name = "") : name_(name) {}
+  /// A copy has the same listeners, and walks and removes them on its own.
+  KOVDbiObservable(const KOVDbiObservable& other);
+  KOVDbiObservable& operator=(const KOVDbiObservable&) = delete;
 
   const char* GetName() const { return name_; }
 
@@ -63,10 +71,14 @@ class KOVDbiObservable : public KOVBaseUnknown {
   HRESULT GetListeners(KOVListValKOVBaseUnknown_var& listeners) const;
   int GetListenersCount() const;
 
-  /// Runs the operation on every listener, and answers the first failure.
+  /// Runs the operation on every listener, and answers the first failure. A listener removed
+  /// meanwhile is not called; one added meanwhile waits for the next time.
   HRESULT InvokeClients(KOVDbiInvokeOperation& operation) const;
 
  private:
+  // Shared with the walks under way, which thus see a removal at once.
+  using Entry = std::shared_ptr<KOVBaseUnknown_WR>;
+
   const char* name_;
-  std::vector<KOVBaseUnknown_WR> listeners_;
+  std::vector<Entry> listeners_;
 };

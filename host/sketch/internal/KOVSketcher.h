@@ -14,6 +14,21 @@ KOVShape2D KOVShapeOf(const KOVFeature& geometry);
 /// Appends a new element to a sketch, and tells the sketch's plug and those who display it.
 void KOVAddToSketch(KOVFeature& sketch, KOVFeature& element);
 
+/// How a sketch takes new geometry. A service above the sketcher derives from it for a kind of
+/// sketch that holds no geometry of its own.
+class KOVSketchWFFactory : public KOVI2DWFFactory {
+  KOV_CLASS(KOVSketchWFFactory, KOVI2DWFFactory, CodeExtension, "Sketch");
+
+ public:
+  KOVBaseUnknown_var Create(const KOVShape2D& shape) override;
+  HRESULT InstanciateDetail(const KOVBaseUnknown_var& detail, const IID& interface,
+                            void** instance) override;
+
+ protected:
+  /// When false, a creation answers null and changes nothing.
+  virtual bool TakesGeometry() const { return true; }
+};
+
 /// The sketch's plug, if it has one that wants to be called.
 KOVISketchApplPlug_var KOVPlugOf(const KOVBaseUnknown* sketch);
 

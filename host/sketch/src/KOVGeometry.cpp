@@ -209,30 +209,6 @@ class KOVSketchElementExt : public KOVISketchElement {
   }
 };
 
-class KOV2DWFFactory : public KOVI2DWFFactory {
-  KOV_CLASS(KOV2DWFFactory, KOVI2DWFFactory, CodeExtension, "Sketch");
-
- public:
-  KOVBaseUnknown_var Create(const KOVShape2D& shape) override {
-    KOVFeature& sketch = KOVFeature::Of(this);
-    const KOVFeature_var element =
-        IsNull() ? nullptr : KOVCreateGeometry(shape, sketch.Container());
-    if (element) KOVAddToSketch(sketch, *element);
-    return element;
-  }
-
-  HRESULT InstanciateDetail(const KOVBaseUnknown_var& detail, const IID& interface,
-                            void** instance) override {
-    const KOVISketchInstantiable_var model = detail;
-    if (!model || instance == nullptr) return E_INVALIDARG;
-    const KOVBaseUnknown_var created = model->InstanciateIn(this);
-    const HRESULT status = HandOut(created, interface, instance);
-    if (!created) return E_FAIL;
-    if (FAILED(status)) KOVFEDelete(created);
-    return status;
-  }
-};
-
 }  // namespace
 
 KOV_REGISTER_BOA(KOVI2DPoint, KOV2DPointExt);
@@ -242,7 +218,26 @@ KOV_REGISTER_TIE(KOVIDescendants, KOV2DControlPoints);
 KOV_REGISTER_BOA(KOVI2DTransformable, KOV2DGeometryMover);
 KOV_REGISTER_BOA(KOVI2DGeoVisu, KOV2DGeometryVisu);
 KOV_REGISTER_BOA(KOVISketchElement, KOVSketchElementExt);
-KOV_REGISTER_BOA(KOVI2DWFFactory, KOV2DWFFactory);
+KOV_REGISTER_BOA(KOVI2DWFFactory, KOVSketchWFFactory);
+
+KOVBaseUnknown_var KOVSketchWFFactory::Create(const KOVShape2D& shape) {
+  KOVFeature& sketch = KOVFeature::Of(this);
+  const KOVFeature_var element =
+      IsNull() || !TakesGeometry() ? nullptr : KOVCreateGeometry(shape, sketch.Container());
+  if (element) KOVAddToSketch(sketch, *element);
+  return element;
+}
+
+HRESULT KOVSketchWFFactory::InstanciateDetail(const KOVBaseUnknown_var& detail,
+                                              const IID& interface, void** instance) {
+  const KOVISketchInstantiable_var model = detail;
+  if (!model || instance == nullptr) return E_INVALIDARG;
+  const KOVBaseUnknown_var created = model->InstanciateIn(this);
+  const HRESULT status = HandOut(created, interface, instance);
+  if (!created) return E_FAIL;
+  if (FAILED(status)) KOVFEDelete(created);
+  return status;
+}
 
 KOVFeature_var KOVCreateGeometry(const KOVShape2D& shape, const KOVBaseUnknown_var& container) {
   const KOVStartup* kind = KindFor(shape);

@@ -7,8 +7,10 @@ class KOVDrwDetailAlias : public KOVEOsmAlias {
  public:
   void SetAlias(const KOVUnicodeString& alias) override {
     // A feature without a name attribute keeps its name, but its listeners are told all the same.
+    // One that has the name already tells nobody, so that a listener may set a name of its own.
     if (const KOVISpecAttrAccess_var attributes = GetImpl();
         attributes && attributes->HasKey("Name")) {
+      if (attributes->HasValue("Name") && attributes->GetString("Name") == alias) return;
       attributes->SetString("Name", alias);
     }
     if (!observable_) return;

@@ -21,9 +21,10 @@ KOVUnicodeString GetLibraryTitle(const KOVIInstance_var& item) {
 void RegisterLibraryItems(Context& context, const KOVList<KOVIDifDetailTemplate_var>& items) {
   for (const KOVIDifDetailTemplate_var& item : items) {
     if (!Present(Is<KOVIPLMComponent>(item))) continue;
+    const KOVUnicodeString title = GetLibraryTitle(item);
     // An item that cannot be named is reported once more, as one that is passed over.
     if (const auto id = PhysicalIdOf(item); Holds(id.has_value())) {
-      context.RegisterLibraryItem(GetLibraryTitle(item), *id, item);
+      context.RegisterLibraryItem(title, *id, item);
     }
   }
 }

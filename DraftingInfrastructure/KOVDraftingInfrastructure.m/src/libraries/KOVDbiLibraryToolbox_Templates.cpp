@@ -103,8 +103,11 @@ KOVBaseUnknown_var GetOrCreateTemplate(Context& context, const KOVBaseUnknown_va
                                                                                      : nullptr;
 }
 
-/// Turns the dittos in a template from the drawing's details to the templates of those.
-void RepointDittos(const Context& context, const KOVBaseUnknown_var& main) {
+/// Turns the dittos in a template from the drawing's details to the templates of those. A detail
+/// that shows none leaves its template's list unread.
+void RepointDittos(const Context& context, const KOVBaseUnknown_var& detail,
+                   const KOVBaseUnknown_var& main) {
+  if (ListDittosInFeatureList(detail).IsEmpty()) return;
   for (const KOVI2DDitto_var& ditto : ListDittosInFeatureList(main)) {
     const KOVBaseUnknown_var source = ResolveMirrorDetail(ditto->Detail());
     if (!source) continue;
@@ -173,7 +176,7 @@ HRESULT _CollectAllDetailsAndDependencies(Context& context, KOVObjectSet items,
     if (!Present(component)) return E_UNEXPECTED;
     const KOVBaseUnknown_var main = context.GetTemplateMain(detail);
     if (!Present(main)) return E_UNEXPECTED;
-    RepointDittos(context, main);
+    RepointDittos(context, detail, main);
     if (FAILED(CheckImportedLinks(component))) Holds(false);
   }
 

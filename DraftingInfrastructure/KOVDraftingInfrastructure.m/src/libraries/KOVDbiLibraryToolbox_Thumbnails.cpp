@@ -50,10 +50,10 @@ HRESULT StoreThumbnail(KOVIPLMDwh& warehouse, const library::Imported& imported)
 
   const KOVIAdpPLMIdentificator_var identifier = KOVDibPLMComponentsToolbox::GetAdpId(component);
   if (!Present(identifier)) return E_UNEXPECTED;
-  const HRESULT status =
-      warehouse.StoreStream(KOVPLMID::GetPLMIDFromAdpIdentificator(identifier), "Thumbnail",
-                            StampOf(KOVTime()), KOVCreateMemILockBytes(std::move(png)));
-  return Succeeded(status) ? S_OK : S_FALSE;
+  // A refused write is reported, and counts as written for the flushes.
+  Succeeded(warehouse.StoreStream(KOVPLMID::GetPLMIDFromAdpIdentificator(identifier), "Thumbnail",
+                                  StampOf(KOVTime()), KOVCreateMemILockBytes(std::move(png))));
+  return S_OK;
 }
 
 }  // namespace

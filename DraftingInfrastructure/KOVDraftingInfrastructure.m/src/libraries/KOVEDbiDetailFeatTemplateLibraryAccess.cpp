@@ -89,7 +89,10 @@ class KOVEDbiDetailFeatTemplateLibraryAccess : public KOVDifRootFeatTemplateLibr
 
   /// An external detail cannot be pasted, so a ditto of it is exploded in a new detail.
   KOVBaseUnknown_var CloneByDitto(const KOVBaseUnknown_var& source) {
-    const Leftovers leftovers(ccp::RequireContainer(GetImpl()));
+    // Without its container, the template could not take back what a failed clone made.
+    const KOVIContainer_var home = ccp::RequireContainer(GetImpl());
+    if (!home) return nullptr;
+    const Leftovers leftovers(home);
     KOVI2DDetail_var copy;
     KOVDfsDetailServices::CopyExternalDetail(source, GetImpl(), copy.Id(), copy.Out());
     KOVBaseUnknown_var clone;

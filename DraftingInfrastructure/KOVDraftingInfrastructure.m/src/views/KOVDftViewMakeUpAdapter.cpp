@@ -149,8 +149,11 @@ HRESULT KOVDftViewMakeUpAdapter::GetViewLink(KOVIDftViewMakeUp** reference, IUnk
   // The relation is handed out only with the make-up it leads to.
   const KOVBaseUnknown_var referenceMakeUp = KOVDftModelToolbox::FindMakeup(referenceLink);
   if (!referenceMakeUp) return E_FAIL;
+  if (reference != nullptr) {
+    if (const HRESULT status = HandOut(referenceMakeUp, reference); FAILED(status)) return status;
+  }
   HandOut(relation, info);
-  return reference != nullptr ? HandOut(referenceMakeUp, reference) : S_OK;
+  return S_OK;
 }
 
 HRESULT KOVDftViewMakeUpAdapter::LinkWith(const KOVIDftViewMakeUp_var& reference,

@@ -4,7 +4,7 @@
 
 /// The operations of KOVIDescendants, over the feature list of a view.
 class KOVViewExtIDescendantAdapter : public KOVBaseUnknown {
-  KOV_CLASS(KOVViewExtIDescendantAdapter, KOVBaseUnknown, Component);
+  KOV_CLASS(KOVViewExtIDescendantAdapter, KOVBaseUnknown, Component, "KOVNULL");
 
  public:
   void Append(const KOVISpecObject_var& child);

@@ -84,7 +84,10 @@ KOVFeature_var CreateAnnotation(const KOVBaseUnknown_var& owner, std::string_vie
   if (!dressUp) return nullptr;
   KOVFeature_var annotation =
       KOVFeature::Create(lateType, KOVFeature::Of(dressUp.Get()).Container());
-  dressUp->AddElement(annotation);
+  if (annotation && FAILED(dressUp->AddElement(annotation))) {
+    annotation->Erase();
+    return nullptr;
+  }
   return annotation;
 }
 

@@ -1,3 +1,4 @@
+#include "KOVDetails.h"
 #include "KOVDrwAnnotations.h"
 #include "KOVModelEvents.h"
 #include "ties/KOVIDrwDressUp.h"
@@ -17,6 +18,7 @@ class KOVDrwDressUpExt : public KOVBaseUnknown {
  public:
   HRESULT AddElement(const KOVBaseUnknown_var& element) {
     if (Owns(element)) return S_FALSE;
+    if (IsDitto()) return E_FAIL;
     const HRESULT status = Self().SetSpecObject(Key(), element);
     if (SUCCEEDED(status)) KOVDibVisuEventsToolbox::DispatchCreate(element, GetImpl());
     return status;
@@ -66,6 +68,8 @@ class KOVDrwDressUpExt : public KOVBaseUnknown {
 
  private:
   KOVFeature& Self() const { return KOVFeature::Of(this); }
+  /// A ditto shows the annotations of its detail, and holds none of its own.
+  bool IsDitto() const { return Is<KOVI2DDitto>(GetImpl()); }
 
   /// The annotations of a sub-sketch are its "objects".
   KOVAttr Key() const { return Self().HasKey(kElements) ? kElements : KOVAttr("objects"); }
@@ -125,7 +129,8 @@ class KOVDrwAnnotationFactoryExt : public KOVIDrwAnnotationFactory {
  private:
   KOVFeature_var CreateAt(std::string_view lateType, std::span<const KOVMathPoint2D> points) const {
     const auto isFinite = [](const KOVMathPoint2D& p) { return std::isfinite(p.x + p.y); };
-    if (!std::ranges::all_of(points, isFinite)) return nullptr;
+    // A ditto shows the annotations of its detail, and holds none of its own.
+    if (!std::ranges::all_of(points, isFinite) || Is<KOVI2DDitto>(GetImpl())) return nullptr;
     KOVFeature_var annotation = CreateAnnotation(GetImpl(), lateType);
     if (annotation) SetPoints(*annotation, points);
     return annotation;

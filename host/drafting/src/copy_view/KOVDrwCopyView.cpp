@@ -1,6 +1,7 @@
 // The startups of copy views, how they are created and how they show.
 #include "KOVDrwCopyView.h"
 
+#include "KOVDetails.h"
 #include "KOVDibView.h"
 #include "KOVError.h"
 #include "KOVSketcher.h"
@@ -73,6 +74,8 @@ KOV_REGISTER_BOA(KOVI2DGeoVisu, KOVCopyViewVisu);
 
 HRESULT KOVSubSketchFactoryAdapter::Create(KOVBaseUnknown_var& subSketch) {
   subSketch = nullptr;
+  // A ditto shows what its detail holds, and holds no sub-sketch of its own.
+  if (Is<KOVI2DDitto>(GetImpl())) return E_FAIL;
   KOVBaseUnknown_var created;
   HRESULT status = Instanciate(created);
   if (SUCCEEDED(status)) status = Init(created);

@@ -1,4 +1,6 @@
 // What details and dittos answer.
+#include <unordered_set>
+
 #include "KOVDetailModel.h"
 #include "KOVDrawingModel.h"
 #include "KOVDrwSubscriber.h"
@@ -17,6 +19,10 @@ HRESULT Tell(const T& value, T* out) {
   *out = value;
   return S_OK;
 }
+
+/// Whether a ditto is deleted, or its document closed: a handle held from before then reads
+/// nothing.
+bool IsGone(const KOVFeature& ditto) { return ditto.IsNull() || ditto.Document() == nullptr; }
 
 class KOV2DDetail : public KOVI2DDetail {
   KOV_CLASS(KOV2DDetail, KOVI2DDetail, CodeExtension, "2DDetail");
@@ -39,6 +45,7 @@ class KOV2DDitto : public KOVI2DDitto {
 
   HRESULT Get2DMatrix(double* matrix) override {
     if (matrix == nullptr) return E_INVALIDARG;
+    if (IsGone(KOVFeature::Of(this))) return E_FAIL;
     std::ranges::copy(Map().Coefficients(), matrix);
     return S_OK;
   }
@@ -61,12 +68,15 @@ class KOVDftDitto : public KOVIDftDitto {
 
  public:
   HRESULT GetPosition(double* x, double* y) override {
+    if (x == nullptr || y == nullptr) return E_INVALIDARG;
+    if (IsGone(Self())) return E_FAIL;
     const KOVMathPoint2D position = Now().position;
-    return y != nullptr && SUCCEEDED(Tell(position.x, x)) ? Tell(position.y, y) : E_INVALIDARG;
+    Tell(position.x, x);
+    return Tell(position.y, y);
   }
-  HRESULT GetAngle(double* angle) override { return Tell(Now().angle, angle); }
-  HRESULT GetScale(double* scale) override { return Tell(Now().scale, scale); }
-  HRESULT IsFlipped(bool* flipped) override { return Tell(Now().flipped, flipped); }
+  HRESULT GetAngle(double* angle) override { return Read(&Placement::angle, angle); }
+  HRESULT GetScale(double* scale) override { return Read(&Placement::scale, scale); }
+  HRESULT IsFlipped(bool* flipped) override { return Read(&Placement::flipped, flipped); }
 
   HRESULT SetPosition(double x, double y) override {
     if (!std::isfinite(x) || !std::isfinite(y)) return E_INVALIDARG;
@@ -89,6 +99,12 @@ class KOVDftDitto : public KOVIDftDitto {
  private:
   KOVFeature& Self() const { return KOVFeature::Of(this); }
   Placement Now() const { return Placement::Of(Self()); }
+
+  template <class T>
+  HRESULT Read(T Placement::* part, T* out) const {
+    if (out == nullptr) return E_INVALIDARG;
+    return IsGone(Self()) ? E_FAIL : Tell(Now().*part, out);
+  }
 
   HRESULT Announce(HRESULT status) const {
     if (SUCCEEDED(status)) KOVDibVisuEventsToolbox::DispatchModifyPositionMatrix(this);
@@ -129,6 +145,8 @@ class KOVDetailVisu : public KOVSketchVisu {
   KOV2DRep_var BuildRep() override {
     if (IsDetail(*this)) return KOVSketchVisu::BuildRep();
     const KOVFeature& ditto = KOVFeature::Of(this);
+    const Construction construction;
+    if (KOVFeature* detail = DetailOf(ditto)) BuildNestedFirst(*detail);
     const auto rep = KOVNew<KOV2DBagRep>(Placement::Of(ditto).Map());
     if (ditto.HasValue(kElements)) {
       for (const KOVFeature_var& child : ChildrenOf(ditto)) rep->AddElement(child);
@@ -137,6 +155,43 @@ class KOVDetailVisu : public KOVSketchVisu {
     }
     return rep;
   }
+
+ private:
+  /// Builds the shared representations of the details that `detail` shows, and of those that they
+  /// show, innermost first: each then finds those that it needs built, so that the calls do not go
+  /// deeper with the nesting. The representation of `detail` itself is left to its caller.
+  static void BuildNestedFirst(KOVFeature& detail) {
+    if (IsShared(&detail)) return;
+    struct Open {
+      KOVFeature* detail;
+      Features dittos;
+      int next = 1;
+    };
+    std::unordered_set<const KOVFeature*> seen{&detail};
+    std::vector<Open> open;
+    open.push_back({&detail, DittosIn(detail)});
+    while (!open.empty()) {
+      Open& top = open.back();
+      if (top.next <= top.dittos.Size()) {
+        KOVFeature* nested = DetailOf(*top.dittos[top.next++]);
+        if (nested != nullptr && !IsShared(nested) && seen.insert(nested).second) {
+          open.push_back({nested, DittosIn(*nested)});
+        }
+        continue;
+      }
+      KOVFeature* done = top.detail;
+      open.pop_back();
+      if (done != &detail) SharedRepOf(done);
+    }
+  }
+};
+
+/// A ditto shows the geometry of its detail, and holds none of its own.
+class KOVDetailWFFactory : public KOVSketchWFFactory {
+  KOV_CLASS(KOVDetailWFFactory, KOVSketchWFFactory, CodeExtension, "2DDetail");
+
+ protected:
+  bool TakesGeometry() const override { return IsDetail(*this); }
 };
 
 class KOVDetailFactory : public KOVI2DDetailFactory {
@@ -170,3 +225,4 @@ KOV_REGISTER_BOA(KOVIDrwSubscriber, KOVDittoSubscriber, IsDitto);
 KOV_REGISTER_BOA(KOVIStandard, KOVDetailStandard);
 KOV_REGISTER_BOA(KOVI2DGeoVisu, KOVDetailVisu);
 KOV_REGISTER_BOA(KOVI2DDetailFactory, KOVDetailFactory);
+KOV_REGISTER_BOA(KOVI2DWFFactory, KOVDetailWFFactory);
