@@ -5,6 +5,8 @@
 
 #include "DrawingTest.h"
 #include "KOVDfsLinksToolbox.h"
+#include "KOVDftViewMakeUpAdapter.h"
+#include "KOVDftViewPositioningAdapter.h"
 #include "KOVDifTemplateFactories.h"
 #include "KOVDrwUndo.h"
 #include "KOVEnvironment.h"
@@ -487,6 +489,9 @@ TEST_F(RegistrationTest, ExportedBasesAreStandAloneClassesOfTheirOwnLateType) {
     for (const KOVMetaClass* type : base->ExtendedTypes()) extended.emplace_back(type->Name());
     EXPECT_EQ(extended, std::vector<std::string>{lateType});
   }
+  // Only a subclass makes objects of the two bases that other libraries derive from.
+  EXPECT_EQ(KOVDftViewMakeUpAdapter::CreateItself(), nullptr);
+  EXPECT_EQ(KOVDftViewPositioningAdapter::CreateItself(), nullptr);
 }
 
 TEST_F(RegistrationTest, TheLibrarysOwnInterfacesHaveTheirIdentities) {
