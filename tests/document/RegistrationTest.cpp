@@ -474,10 +474,9 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
 
 TEST_F(RegistrationTest, ExportedBasesAreStandAloneClassesOfTheirOwnLateType) {
   const std::pair<const char*, const char*> bases[] = {
-      {"KOVDftViewMakeUpAdapter", "KOVNULL"},
-      {"KOVDftViewPositioningAdapter", "KOVNull"},
-      {"KOVDfsViewAliasAdapter", "KOVNULL"},
-      {"KOVViewExtIDescendantAdapter", "KOVNULL"},
+      {"KOVDftViewMakeUpAdapter", "KOVNULL"},   {"KOVDftViewPositioningAdapter", "KOVNull"},
+      {"KOVDfsViewAliasAdapter", "KOVNULL"},    {"KOVViewExtIDescendantAdapter", "KOVNULL"},
+      {"KOVExtIISolateViewAdapter", "KOVNull"},
   };
   for (const auto& [name, lateType] : bases) {
     SCOPED_TRACE(name);
