@@ -4,7 +4,8 @@
 
 namespace {
 
-/// The hexagon keeps 55 in 100 of the lines, and cuts those near its top and its bottom.
+/// The hexagon keeps 55 in 100 of the lines, and cuts those near its top and its bottom. The line
+/// that each iteration adds to the source lies outside it.
 void Relink(benchmark::State& state) {
   Meter meter(state);
   const TestDrawing drawing;
@@ -17,8 +18,12 @@ void Relink(benchmark::State& state) {
                           {-25, 20, 25, 20, 45, 47, 25, 75, -25, 75, -45, 47});
   copy.link->Synchronize();
 
+  // Each synchronisation finds the source changed in the same way, and no history behind it.
+  KOVBaseUnknown_var added;
   while (meter.Next()) {
-    DrawLine(source);
+    if (added) KOVFEDelete(added);
+    added = DrawLine(source);
+    drawing.document->ForgetHistory();
     meter.Time([&] {
       KOVTransaction transaction(drawing.document);
       copy.link->Synchronize();

@@ -623,6 +623,49 @@ TEST_F(ExternalDetails, CanBeExposedOrIsolated) {
   EXPECT_FALSE(copy);
 }
 
+TEST_F(ExternalDetails, OfALongChainAreDrawnAndGoOnAShortStack) {
+  struct RecordedLine : KOV2DGeoVisuAdapter {
+    KOV2DRep_var BuildRep() override {
+      ++count;
+      frame = StackPosition();
+      return KOVNew<KOV2DCurveRep>(KOVSegment2D{{0, 0}, {10, 0}});
+    }
+    int count = 0;
+    std::intptr_t frame = 0;
+  };
+  const KOVIDftView_var first = AddDetail();
+  KOVIDftView_var last = first;
+  for (int level = 0; level < 500; ++level) {
+    const KOVIDftView_var next = AddDetail();
+    ASSERT_TRUE(PlaceDitto(last, next, {0.1, 0}));
+    last = next;
+  }
+  PlaceDitto(last, bolt);
+  const KOVI2DDitto_var own = PlaceDitto(view, first, {0, 2});
+  {
+    const auto recorded = KOVNew<RecordedLine>();
+    const Staged staged = Replace<KOVI2DGeoVisu>(line, recorded);
+    EXPECT_NE(Printed(view).find("<path"), std::string::npos);
+    EXPECT_EQ(recorded->count, 1) << "The detail is drawn once for all its dittos.";
+    EXPECT_LT(std::abs(StackPosition() - recorded->frame), 100'000);
+  }
+  ExpectShows(own, {50, 2, 60, 2});
+
+  const auto copies = [&] {
+    KOVListValKOVBaseUnknown_var mirrors;
+    KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(user.container, mirrors);
+    int count = 0;
+    for (const KOVIContainer_var mirror : mirrors)
+      count += mirror->FindMember("KOVI2DDetail") ? 1 : 0;
+    return count;
+  };
+  const KOVI2DDitto_var placed = PlaceDitto(userView, first);
+  EXPECT_EQ(copies(), 502);
+  ExpectShows(placed, {50, 0, 60, 0});
+  KOVDftModelToolbox::DeleteSpec(placed);
+  EXPECT_EQ(copies(), 0);
+}
+
 TEST_F(ExternalDetails, HaveTheirMirrorRepairedBeforeTheyGo) {
   const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
   const KOVIContainer_var mirror = KOVISpecObject_var(DetailOf(ditto))->GetFeatContainer();

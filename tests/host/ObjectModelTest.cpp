@@ -143,6 +143,32 @@ TEST_F(ObjectModelTest, AListenerRemovedDuringAWalkIsNotToldAgain) {
   }
 }
 
+TEST_F(ObjectModelTest, ASubscriptionMayBeHeardInItsDocumentOnlyUntilItIsSeenToEnd) {
+  const KOVDocument_var other = KOVDocument::New("TestDocument");
+  const KOVFeature_var elsewhere = KOVFeature::Create(kDerived, other->GetCompoundContainer());
+  const std::pair<const char*, std::function<void(KOVHandle<KOVEventSubscriber>&, KOVCallback)>>
+      endings[] = {
+          {"removed", [&](auto&, KOVCallback callback) { RemoveCallback(feature, callback); }},
+          {"subscriber gone",
+           [&](auto& subscriber, KOVCallback) {
+             subscriber = nullptr;
+             KOVPublish(feature.Get(), "Event");
+           }},
+          {"publisher deleted", [&](auto&, KOVCallback) { feature->Erase(); }},
+      };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    auto subscriber = KOVNew<KOVEventSubscriber>();
+    const KOVCallback callback = AddCallback(subscriber.Get(), feature, "Event", [](auto&) {});
+    AddCallback(subscriber.Get(), elsewhere, "Other", [](auto&) {});
+    EXPECT_TRUE(KOVMayBeHeard(document.Get(), "Event"));
+    EXPECT_FALSE(KOVMayBeHeard(document.Get(), "Other"));
+    EXPECT_FALSE(KOVMayBeHeard(other.Get(), "Event"));
+    end(subscriber, callback);
+    EXPECT_FALSE(KOVMayBeHeard(document.Get(), "Event"));
+  }
+}
+
 TEST_F(ObjectModelTest, AnAssertionNamesItsPlaceInTheRepository) {
   EXPECT_FALSE(Present(KOVIAlias_var()));
   ExpectLogged({">> ASSERTION FAILED ON POINTER : NULL handler [File: tests/host/ObjectModelTest"});

@@ -55,9 +55,15 @@ TEST(ShapeTest, ClippingKeepsWhatLiesInAPolygonThatNeedNotBeConvex) {
     std::size_t pieces;
     double length;
   } cases[] = {
-      {KOVSegment2D{{-5, 15}, {35, 15}}, 2, 20}, {KOVSegment2D{{-5, 0}, {35, 0}}, 1, 30},
-      {KOVSegment2D{{12, 12}, {18, 18}}, 0, 0},  {KOVArc2D{{30, 0}, 4}, 1, kFullTurn},
-      {KOVArc2D{{5, 5}, 4}, 1, 4 * kFullTurn},   {KOVPolyline2D{{{-5, 5}, {5, 5}, {5, 25}}}, 1, 20},
+      {KOVSegment2D{{-5, 15}, {35, 15}}, 2, 20},
+      {KOVSegment2D{{-5, 0}, {35, 0}}, 1, 30},
+      {KOVSegment2D{{12, 12}, {18, 18}}, 0, 0},
+      {KOVArc2D{{30, 0}, 4}, 1, kFullTurn},
+      {KOVArc2D{{5, 5}, 4}, 1, 4 * kFullTurn},
+      {KOVPolyline2D{{{-5, 5}, {5, 5}, {5, 25}}}, 1, 20},
+      {KOVSegment2D{{-5, 20}, {5, 20}}, 1, 5},
+      {KOVSegment2D{{35, 21}, {-5, 21}}, 0, 0},
+      {KOVSegment2D{{-5, -1}, {35, -1e-9}}, 0, 0},
   };
   for (const auto& each : cases) {
     const std::vector<KOVShape2D> pieces = KOVClip(each.shape, cup);

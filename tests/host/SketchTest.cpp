@@ -190,6 +190,28 @@ TEST_F(SketchTest, EventsGoThroughTheAnswerThatALateTypeRegisters) {
   EXPECT_THAT(WatchedEvents::heard, ElementsAre("KOVModify", "KOVCreate"));
 }
 
+TEST_F(SketchTest, EventsAreHeardOnlyWhereSomeoneListensAlsoThroughAConnectionToAnotherDocument) {
+  const KOVDocument_var other = KOVDocument::New("TestSketchbook");
+  const KOVFeature_var loose = KOVFeature::Create(
+      "Sketch",
+      KOVIFactoryOfContainers_var(other->GetCompoundContainer())->CreateContainer("TestSketches"));
+  const KOVBaseUnknown_var point = KOVI2DWFFactory_var(loose)->CreatePoint({0, 0});
+  auto subscriber = KOVNew<KOVEventSubscriber>();
+  std::vector<std::string> heard;
+  AddCallback(subscriber.Get(), sketch, kModelEvent,
+              [&](const KOVEvent& event) { heard.emplace_back(event.notification->IsA()); });
+
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(point), S_OK);
+  EXPECT_THAT(heard, ElementsAre());
+  KOVDibVisuEventsToolbox::Connect(sketch, loose);
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(point), S_OK);
+  EXPECT_THAT(heard, ElementsAre("KOVModify"));
+
+  subscriber = nullptr;
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(point), S_OK);
+  EXPECT_EQ(KOVDibVisuEventsToolbox::DispatchModify(nullptr), E_FAIL);
+}
+
 TEST_F(SketchTest, APictureIsFittedUprightAndShowsOnlyWhatItsScissorsLeave) {
   constexpr std::uint32_t kWhite = 0xFFFFFFFF;
   constexpr std::uint32_t kRed = 0xFFFF0000;

@@ -19,7 +19,9 @@
 #include "ties/KOVIDrwUndoRedo.h"
 #include "ties/KOVIPatternMappingTableVisuAppUndo.h"
 #include "ties/KOVISketchCompAppUndo.h"
+#include "ties/KOVISketchCompAppUndoActor.h"
 #include "ties/KOVISketchVisuAppUndo.h"
+#include "ties/KOVISketchVisuAppUndoActor.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -34,6 +36,7 @@ const KOVStartup kSubscriber{"UndoSubscriber", "", "UndoListener"};
 const KOVStartup kDimensionPart{"UndoDimensionPart", "", "UndoListener"};
 const KOVStartup kEverything{"UndoEverything", "", "UndoSubscriber"};
 const KOVStartup kConnector{"UndoConnector", "", "UndoSubscriber"};
+const KOVStartup kActing{"UndoActing", "", "UndoEverything"};
 const KOVStartup kSketchConstraint{"UndoSketchConstraint", "", "ConstraintDYS"};
 
 class ListenerExt : public KOVBaseUnknown {
@@ -195,6 +198,18 @@ NOTING_PARTICIPANT(KOVIDetailElemVisuAppUndo, Details);
 NOTING_PARTICIPANT(KOVIDrwFormatVisuAppUndo, Formats);
 NOTING_PARTICIPANT(KOVIDftCacheCompAppUndo, Cache);
 
+#define NOTING_ACTOR(Interface, Name)                                                \
+  class Name##ActorNoter : public KOVBaseUnknown {                                   \
+    KOV_CLASS(Name##ActorNoter, KOVBaseUnknown, DataExtension, "UndoActing");        \
+                                                                                     \
+   public:                                                                           \
+    void BeforeReplay() { calls.push_back("before " #Name " " + KOVAliasOf(this)); } \
+  };                                                                                 \
+  KOV_REGISTER_TIE(Interface, Name##ActorNoter)
+
+NOTING_ACTOR(KOVISketchCompAppUndoActor, Components);
+NOTING_ACTOR(KOVISketchVisuAppUndoActor, Sketches);
+
 namespace {
 
 struct ApplicativeUndo : HostTest {
@@ -232,6 +247,29 @@ TEST_F(ApplicativeUndo, DelayedParticipantsEndAfterTheDocumentInTheirOrder) {
   }
 }
 
+TEST_F(ApplicativeUndo, ActorsHearOfTheirOwnChangesWhileVisitedInTheOrderOfTheParticipants) {
+  const KOVFeature_var acting = Create(kActing, "a");
+  const KOVFeature_var listening = Create(kListener, "y");
+  const KOVFeature_var late = Create(kActing, "b");
+  const Staged noting = Replace<KOVIDrwContInfraUIAppUndo>(container, KOVNew<NotingParticipant>());
+  Transact([&] {
+    acting->SetInteger("Value", 1);
+    listening->SetInteger("Value", 1);
+    late->SetInteger("Value", 1);
+  });
+
+  for (const auto replay : {&KOVDocument::Undo, &KOVDocument::Redo}) {
+    EXPECT_EQ((*document.*replay)(), S_OK);
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("before Components a", "before Sketches a", "kind 1 in 1",
+                            "kind 1 in 1", "before Components b", "before Sketches b",
+                            "kind 1 in 1", "Cache", "Cache", "cut a", "cut b", "Components",
+                            "Components", "connect a", "wake a", "connect b", "wake b", "wake y",
+                            "Sketches", "Sketches", "user interface", "Patterns", "Patterns",
+                            "Callouts", "Callouts", "Details", "Details", "Formats", "Formats"));
+  }
+}
+
 TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
   for (const bool ofSession : {false, true}) {
     std::optional<KOVSessionUndoScope> scope;
@@ -253,6 +291,23 @@ TEST_F(ApplicativeUndo, WakesWhatSurvivesByRankInBothKindsOfUndo) {
     document->Redo();
     EXPECT_THAT(TakeCalls(), ElementsAre("cut link", "cut new", "connect new", "wake new",
                                          "connect link", "wake link", "wake other", "wake part"));
+  }
+}
+
+TEST_F(ApplicativeUndo, AFeatureThatAnswersOtherwiseThanItsTypeIsWokenByItsOwnRank) {
+  struct Connector : KOVIDrwConnector {
+    KOVBaseUnknown_var GetGeometry() const override { return nullptr; }
+  };
+  const KOVFeature_var first = Create(kListener, "first");
+  const KOVFeature_var second = Create(kListener, "second");
+  const Staged connecting = Replace<KOVIDrwConnector>(second, KOVNew<Connector>());
+  Transact([&] {
+    first->SetInteger("Value", 1);
+    second->SetInteger("Value", 1);
+  });
+  for (const auto replay : {&KOVDocument::Undo, &KOVDocument::Redo}) {
+    EXPECT_EQ((*document.*replay)(), S_OK);
+    EXPECT_THAT(TakeCalls(), ElementsAre("wake second", "wake first"));
   }
 }
 

@@ -9,11 +9,14 @@
 // `KOVDocument::New("KOVDrawing")` makes the drafting container and its members, without a root.
 #pragma once
 
+#include <unordered_map>
+
 #include "KOVDocument.h"
 
 KOV_HANDLES(KOVIDrwAccessContainer, KOVIDftDocumentServices, KOVITriContAccess,
             KOVITriContRelatives);
 
+class KOVFeature;
 class NORVAEntity;
 
 /// Reaches the companions of a drafting container, from it or from one of its mirrors.
@@ -58,6 +61,20 @@ class KOVITriContRelatives : public KOVBaseUnknown {
   virtual HRESULT AddAssociation() = 0;
   /// Without `force`, answers E_FAIL while the mirror holds features.
   virtual HRESULT RemoveAssociation(int force) = 0;
+};
+
+/// Gives the mirror containers of one drafting container for a series of sources, each made if
+/// need be, after one look at the mirrors that are there. While it lives, nothing else may add a
+/// mirror to that container or change what one stands for.
+class KOVDbiMirrorContFinder {
+ public:
+  explicit KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container);
+  /// As KOVDbiMirrorContToolbox::GetMirrorCont(container, source).
+  KOVIContainer_var GetMirrorCont(const KOVBaseUnknown_var& source);
+
+ private:
+  KOVFeature* drafting_;
+  std::unordered_map<const KOVBaseUnknown*, KOVIContainer_var> mirrors_;
 };
 
 class KOVDbiMirrorContToolbox {

@@ -192,6 +192,8 @@ class KOVTraceVisitor : public KOVUndoVisitor {
   HRESULT EndVisit() override;
 };
 
+class KOVParticipantVisitor;
+
 /// Passes each call to all its members in their order, and answers the first failure.
 class KOVCompositeVisitor : public KOVIUndoVisitor {
   KOV_CLASS(KOVCompositeVisitor, KOVIUndoVisitor, Component);
@@ -204,7 +206,19 @@ class KOVCompositeVisitor : public KOVIUndoVisitor {
   HRESULT EndVisit() override;
 
  private:
+  struct Member {
+    KOVIUndoVisitor* visitor;
+    KOVParticipantVisitor* participant;  // null for a visitor of another kind
+  };
+  using Plan = std::vector<const Member*>;
+
+  /// The members that a change of an object of `type` (null for none) goes to, in their order.
+  const Plan& PlanFor(const KOVMetaClass* type);
+
   KOVList<KOVIUndoVisitor_var> members_;
+  std::vector<Member> roles_;  // empty when no member is a participant visitor
+  std::unordered_map<const KOVMetaClass*, Plan> plans_;
+  std::pair<const KOVMetaClass*, const Plan*> lastPlan_{};
 };
 
 /// The base of the interfaces by which a feature is told that a replay has touched it.

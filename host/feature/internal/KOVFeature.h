@@ -51,6 +51,7 @@ class KOVFeature : public KOVISpecAttrAccess {
   KOVFeature* Container() const;
   /// Null once the document has closed.
   virtual KOVDocument* Document() const;
+  const void* SubscriptionScope() const override { return Document(); }
 
   /// Visits the direct components in the order of the attributes. `visit` must not change this
   /// feature.

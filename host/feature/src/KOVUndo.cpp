@@ -1,5 +1,6 @@
 #include "KOVUndo.h"
 
+#include "KOVScopeGuard.h"
 #include "KOVTrace.h"
 
 namespace {
@@ -13,49 +14,6 @@ KOVBaseUnknown_var TargetOf(KOVISpecMemento* memento) {
   return target;
 }
 
-template <class I>
-KOVHandle<I> QueryAs(const KOVBaseUnknown_var& object, const IID& identity) {
-  KOVHandle<I> answer;
-  HandOut(object, identity, answer.Out());
-  return answer;
-}
-
-class KOVParticipantVisitor : public KOVIUndoVisitor {
- public:
-  KOVParticipantVisitor(const KOVMetaClass& participant, const IID& actor)
-      : participant_(participant), actor_(actor) {}
-
-  HRESULT Visit(KOVBaseUnknown* object) override {
-    const KOVISpecMemento_var memento = object;
-    if (!memento) return E_INVALIDARG;
-    KOVBaseUnknown_var target;
-    memento->GetTarget(&target);
-    // By its type, since a feature that is about to come back answers nothing yet.
-    if (target.Get() == nullptr || target->GetMetaObject().Resolve(participant_) == nullptr ||
-        !known_.insert(target.Get()).second) {
-      return S_OK;
-    }
-    touched_.push_back(target);
-    if (const auto actor = QueryAs<KOVIAppUndoActor>(target, actor_)) actor->BeforeReplay();
-    return S_OK;
-  }
-
-  HRESULT EndVisit() override {
-    known_.clear();
-    for (const KOVBaseUnknown_var& target : std::exchange(touched_, {})) {
-      const auto participant = QueryAs<KOVIAppUndoParticipant>(target, participant_.Identity());
-      if (participant) participant->AfterReplay();
-    }
-    return S_OK;
-  }
-
- private:
-  const KOVMetaClass& participant_;
-  IID actor_;
-  std::vector<KOVBaseUnknown_var> touched_;
-  std::unordered_set<const KOVBaseUnknown*> known_;
-};
-
 template <class Call>
 HRESULT FirstFailure(const KOVList<KOVIUndoVisitor_var>& visitors, Call call) {
   HRESULT result = S_OK;
@@ -66,7 +24,85 @@ HRESULT FirstFailure(const KOVList<KOVIUndoVisitor_var>& visitors, Call call) {
   return result;
 }
 
+/// The target of a record, and its type; both null when the record has none.
+struct KOVVisitedTarget {
+  explicit KOVVisitedTarget(KOVISpecMemento& memento) {
+    memento.GetTarget(&target);
+    if (target.Get() != nullptr) type = &target->GetMetaObject();
+  }
+
+  KOVBaseUnknown_var target;
+  const KOVMetaClass* type = nullptr;
+};
+
+/// A visited object as the composite visitors read it: a memento, or not.
+struct KOVVisitedRecord {
+  explicit KOVVisitedRecord(KOVBaseUnknown* visited) : object(visited) {
+    if (const KOVISpecMemento_var memento = visited) target.emplace(*memento);
+  }
+
+  const KOVBaseUnknown* object;
+  std::optional<KOVVisitedTarget> target;
+};
+
+/// The record that the outermost composite is passing on, so that the composites inside its
+/// members read it no second time. The object of a visit lives as long as the call.
+const KOVVisitedRecord*& RecordInVisit() {
+  static const KOVVisitedRecord* record = nullptr;
+  return record;
+}
+
 }  // namespace
+
+/// Remembers the touched features whose type answers one participant interface, and tells them.
+class KOVParticipantVisitor : public KOVIUndoVisitor {
+ public:
+  KOVParticipantVisitor(const KOVMetaClass& participant, const IID& actor)
+      : participant_(participant), actorIdentity_(actor) {}
+
+  /// By its type, since a feature that is about to come back answers nothing yet.
+  bool Concerns(const KOVMetaClass& type) const { return type.Resolve(participant_) != nullptr; }
+
+  /// `target` is of a type that concerns this participant.
+  void Take(const KOVBaseUnknown_var& target) {
+    if (!known_.insert(target.Get()).second) return;
+    touched_.push_back(target);
+    if (actor_ == nullptr && actorIdentity_ != IID()) {
+      target->GetMetaObject();  // makes the interfaces that its class derives from known
+      actor_ = KOVMetaClass::Find(actorIdentity_);
+    }
+    if (actor_ == nullptr) return;
+    if (const auto actor = KOVHandle<KOVIAppUndoActor>::Adopt(
+            static_cast<KOVIAppUndoActor*>(target->Query(*actor_)))) {
+      actor->BeforeReplay();
+    }
+  }
+
+  HRESULT Visit(KOVBaseUnknown* object) override {
+    const KOVISpecMemento_var memento = object;
+    if (!memento) return E_INVALIDARG;
+    const KOVVisitedTarget visited(*memento);
+    if (visited.type != nullptr && Concerns(*visited.type)) Take(visited.target);
+    return S_OK;
+  }
+
+  HRESULT EndVisit() override {
+    known_.clear();
+    for (const KOVBaseUnknown_var& target : std::exchange(touched_, {})) {
+      const auto participant = KOVHandle<KOVIAppUndoParticipant>::Adopt(
+          static_cast<KOVIAppUndoParticipant*>(target->Query(participant_)));
+      if (participant) participant->AfterReplay();
+    }
+    return S_OK;
+  }
+
+ private:
+  const KOVMetaClass& participant_;
+  IID actorIdentity_;
+  const KOVMetaClass* actor_ = nullptr;  // found on first need
+  std::vector<KOVBaseUnknown_var> touched_;
+  std::unordered_set<const KOVBaseUnknown*> known_;
+};
 
 void KOVSpecState::Adjust(KOVChangeKind kind) {
   if (kind == KOVChangeKind::Creation) flags_ |= kCreated;
@@ -147,10 +183,54 @@ HRESULT KOVTraceVisitor::EndVisit() {
 KOVCompositeVisitor::KOVCompositeVisitor(KOVList<KOVIUndoVisitor_var> members)
     : members_(std::move(members)) {
   members_.RemoveIf([](const KOVIUndoVisitor_var& member) { return !member; });
+  for (const KOVIUndoVisitor_var& member : members_) {
+    roles_.push_back({member.Get(), dynamic_cast<KOVParticipantVisitor*>(member.Get())});
+  }
+  if (std::ranges::none_of(roles_, &Member::participant)) roles_.clear();
+}
+
+const KOVCompositeVisitor::Plan& KOVCompositeVisitor::PlanFor(const KOVMetaClass* type) {
+  if (lastPlan_.second != nullptr && lastPlan_.first == type) return *lastPlan_.second;
+  auto [found, isNew] = plans_.try_emplace(type);
+  if (isNew) {
+    for (const Member& member : roles_) {
+      if (member.participant == nullptr ||
+          (type != nullptr && member.participant->Concerns(*type))) {
+        found->second.push_back(&member);
+      }
+    }
+  }
+  lastPlan_ = {type, &found->second};
+  return found->second;
 }
 
 HRESULT KOVCompositeVisitor::Visit(KOVBaseUnknown* object) {
-  return FirstFailure(members_, [object](KOVIUndoVisitor& member) { return member.Visit(object); });
+  auto visit = [object](KOVIUndoVisitor& member) { return member.Visit(object); };
+  if (roles_.empty()) return FirstFailure(members_, visit);
+  // The participants among the members see the record through one reading of its target, and only
+  // those that its type concerns see it at all.
+  const KOVVisitedRecord* const outer = RecordInVisit();
+  std::optional<KOVVisitedRecord> own;
+  const KOVVisitedRecord& record =
+      outer != nullptr && outer->object == object ? *outer : own.emplace(object);
+  RecordInVisit() = &record;
+  const KOVScopeGuard restore([outer] { RecordInVisit() = outer; });
+
+  if (!record.target) {
+    return FirstFailure(members_, [&](KOVIUndoVisitor& member) {
+      return dynamic_cast<KOVParticipantVisitor*>(&member) ? E_INVALIDARG : visit(member);
+    });
+  }
+  HRESULT result = S_OK;
+  for (const Member* member : PlanFor(record.target->type)) {
+    if (member->participant != nullptr) {
+      member->participant->Take(record.target->target);
+      continue;
+    }
+    const HRESULT status = member->visitor->Visit(object);
+    if (FAILED(status) && SUCCEEDED(result)) result = status;
+  }
+  return result;
 }
 
 HRESULT KOVCompositeVisitor::EndVisit() {

@@ -111,17 +111,33 @@ std::vector<Interval> InnerStretches(std::vector<double> cuts, const Points& pol
   return stretches;
 }
 
+/// Whether the segment lies so far above or below the polygon that no point of it can be inside
+/// the polygon or on its edges. Above or below, no edge spans a point's height, so the test of
+/// KOVIsInside answers this by comparisons alone, free of rounding.
+bool PassesWidelyOver(const KOVSegment2D& segment, const Points& polygon) {
+  KOVMathBox2D box;
+  for (const KOVMathPoint2D& corner : polygon) box.Grow(corner);
+  const double margin = 1e-9 * ((box.xMax - box.xMin) + (box.yMax - box.yMin));
+  if (!(margin > 0)) return false;
+  const auto [low, high] = std::minmax(segment.start.y, segment.end.y);
+  return low > box.yMax + margin || high < box.yMin - margin;
+}
+
 std::vector<KOVSegment2D> ClipSegment(const KOVSegment2D& segment, const Points& polygon) {
+  if (PassesWidelyOver(segment, polygon)) return {};
   const KOVMathVector2D along = segment.end - segment.start;
-  std::vector<double> cuts{0, 1};
+  std::vector<double> cuts;
+  cuts.reserve(polygon.size() + 2);
+  cuts.assign({0, 1});
   ForEachEdge(polygon, [&](const KOVMathPoint2D& a, const KOVMathPoint2D& b) {
     const double t = (a - segment.start).Cross(b - a) / along.Cross(b - a);
     if (t > kRelativeTolerance && t < 1 - kRelativeTolerance) cuts.push_back(t);
   });
   const auto at = [&](double t) { return t == 1 ? segment.end : segment.start + t * along; };
+  const std::vector<Interval> stretches = InnerStretches(std::move(cuts), polygon, at);
   std::vector<KOVSegment2D> pieces;
-  for (auto [start, end] : InnerStretches(cuts, polygon, at))
-    pieces.push_back({at(start), at(end)});
+  pieces.reserve(stretches.size());
+  for (auto [start, end] : stretches) pieces.push_back({at(start), at(end)});
   return pieces;
 }
 

@@ -47,6 +47,10 @@ class KOVBaseUnknown {
     return object;
   }
 
+  /// Where the subscriptions to this object's events are counted (see KOVEvents.h); an object
+  /// that belongs to a document answers it.
+  virtual const void* SubscriptionScope() const { return nullptr; }
+
   /// True while the object is deleted. It then answers no query.
   bool IsNull() const { return GetImpl()->deleted_; }
   /// Identity, unless the implementation stands for a value and overrides this.

@@ -29,6 +29,10 @@ KOVCallback AddCallback(const KOVBaseUnknown* subscriber, const KOVBaseUnknown_v
                         std::string_view event, std::function<void(const KOVEvent&)> method);
 void RemoveCallback(const KOVBaseUnknown_var& publisher, KOVCallback callback);
 
+/// False when no subscription to `event` is live on any publisher whose SubscriptionScope() is
+/// `scope`. It may answer true a little longer than a subscription lives, never shorter.
+bool KOVMayBeHeard(const void* scope, std::string_view event);
+
 /// Calls the subscribers in the order in which they came. They may subscribe and unsubscribe
 /// meanwhile.
 void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,

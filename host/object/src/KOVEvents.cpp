@@ -4,6 +4,41 @@
 
 namespace {
 
+/// The number of subscriptions to each event in each scope that have not been seen to end. A
+/// subscriber that is destroyed is seen at the next publication or subscription of its publisher.
+class KOVLiveSubscriptions {
+ public:
+  static KOVLiveSubscriptions& Of(const void* scope) { return Scopes()[scope]; }
+  static const KOVLiveSubscriptions* Find(const void* scope) {
+    const auto found = Scopes().find(scope);
+    return found != Scopes().end() ? &found->second : nullptr;
+  }
+
+  void Add(std::string_view event, int change) {
+    auto found = std::ranges::find(counts_, event, &Count::event);
+    if (found == counts_.end()) found = counts_.insert(found, {std::string(event), 0});
+    found->live += change;
+  }
+
+  bool Any(std::string_view event) const {
+    const auto found = std::ranges::find(counts_, event, &Count::event);
+    return found != counts_.end() && found->live > 0;
+  }
+
+ private:
+  struct Count {
+    std::string event;
+    int live;
+  };
+  // Never destroyed, since subscriptions may end while the program exits.
+  static std::unordered_map<const void*, KOVLiveSubscriptions>& Scopes() {
+    static auto* const scopes = new std::unordered_map<const void*, KOVLiveSubscriptions>();
+    return *scopes;
+  }
+
+  std::vector<Count> counts_;
+};
+
 /// The subscriptions to one publisher. As its extension they go when it is deleted.
 class KOVSubscriptions : public KOVBaseUnknown {
   KOV_CLASS(KOVSubscriptions, KOVBaseUnknown, DataExtension);
@@ -14,9 +49,19 @@ class KOVSubscriptions : public KOVBaseUnknown {
     std::string event;
     std::shared_ptr<KOVBaseUnknown*> subscriber;  // empty once cancelled
     std::function<void(const KOVEvent&)> method;
+    const void* scope;
+    bool counted = true;
 
     KOVBaseUnknown* Subscriber() const { return subscriber ? *subscriber : nullptr; }
+    /// Once it has ended.
+    void Uncount() {
+      if (std::exchange(counted, false)) KOVLiveSubscriptions::Of(scope).Add(event, -1);
+    }
   };
+
+  ~KOVSubscriptions() override {
+    for (const auto& subscription : all) subscription->Uncount();
+  }
 
   static KOVHandle<KOVSubscriptions> Find(const KOVBaseUnknown* publisher) {
     if (publisher == nullptr) return nullptr;
@@ -34,10 +79,16 @@ KOVCallback AddCallback(const KOVBaseUnknown* subscriber, const KOVBaseUnknown_v
   static KOVCallback last = 0;
   if (subscriber == nullptr || !publisher) return 0;
   auto subscriptions = KOVExtensionOf<KOVSubscriptions>(publisher.Get());
-  std::erase_if(subscriptions->all, [](const auto& old) { return old->Subscriber() == nullptr; });
+  std::erase_if(subscriptions->all, [](const auto& old) {
+    if (old->Subscriber() != nullptr) return false;
+    old->Uncount();
+    return true;
+  });
+  const void* scope = publisher->GetImpl()->SubscriptionScope();
   subscriptions->all.push_back(
       std::make_shared<KOVSubscriptions::Subscription>(KOVSubscriptions::Subscription{
-          ++last, std::string(event), subscriber->Watch(), std::move(method)}));
+          ++last, std::string(event), subscriber->Watch(), std::move(method), scope}));
+  KOVLiveSubscriptions::Of(scope).Add(event, 1);
   return last;
 }
 
@@ -45,8 +96,15 @@ void RemoveCallback(const KOVBaseUnknown_var& publisher, KOVCallback callback) {
   auto subscriptions = KOVSubscriptions::Find(publisher.Get());
   if (!subscriptions) return;
   for (const auto& subscription : subscriptions->all) {
-    if (subscription->callback == callback) subscription->subscriber = nullptr;
+    if (subscription->callback != callback) continue;
+    subscription->subscriber = nullptr;
+    subscription->Uncount();
   }
+}
+
+bool KOVMayBeHeard(const void* scope, std::string_view event) {
+  const KOVLiveSubscriptions* subscriptions = KOVLiveSubscriptions::Find(scope);
+  return subscriptions != nullptr && subscriptions->Any(event);
 }
 
 void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
@@ -57,6 +115,8 @@ void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
     if (subscription->event != event) continue;
     if (KOVBaseUnknown_var subscriber = subscription->Subscriber()) {
       subscription->method({event, publisher->GetImpl(), notification, subscription->callback});
+    } else {
+      subscription->Uncount();
     }
   }
 }

@@ -15,6 +15,8 @@ struct KOVPrintParameters {
   /// ...unless the whole is to be centred on the paper, as large as the margin allows.
   bool mapToPaper = false;
   double margin = 0;
+  /// On paper: what is smaller is left out, as a picture with pixels of this size does.
+  double finest = 0;
 };
 
 /// Receives primitives that are already placed and clipped, each after the settings that it needs.

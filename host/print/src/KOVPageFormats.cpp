@@ -233,7 +233,8 @@ KOVPixelImage_var KOVPixelImage::Render(const KOV2DRep_var& rep, int width, int 
       .paperWidth = width / kPixelsPerMillimetre,
       .paperHeight = height / kPixelsPerMillimetre,
       .mapToPaper = true,
-      .margin = kImageMargin * std::min(width, height) / kPixelsPerMillimetre};
+      .margin = kImageMargin * std::min(width, height) / kPixelsPerMillimetre,
+      .finest = 1 / kPixelsPerMillimetre};
   return SUCCEEDED(
              PrintOn(ImageSurface(image->pixels, width, height), kPixelsPerMillimetre, rep, page))
              ? image

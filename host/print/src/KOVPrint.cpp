@@ -152,6 +152,7 @@ HRESULT KOVPrintDevice::Print(const KOV2DRep_var& rep, const KOVPrintParameters&
   const HRESULT status = generator_->BeginPage(parameters.paperWidth, parameters.paperHeight);
   if (FAILED(status)) return status;
   Plotter plotter(*generator_);
-  rep->VisitLeaves(std::bind_front(&Plotter::Plot, &plotter), {.map = OntoPaper(*rep, parameters)});
+  rep->VisitLeaves(std::bind_front(&Plotter::Plot, &plotter), {.map = OntoPaper(*rep, parameters)},
+                   parameters.finest);
   return generator_->EndPage();
 }

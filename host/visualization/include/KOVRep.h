@@ -51,8 +51,11 @@ class KOV2DRep : public KOVRep {
 
   virtual const KOVList<KOV2DRep_var>& GetChildren() const;
 
-  /// Shows the leaves in the order in which they are drawn.
-  virtual void VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context = {}) const;
+  /// Shows the leaves in the order in which they are drawn. However deep the tree, the walk keeps
+  /// its own stack. A node with children whose box through the context's map is narrower and lower
+  /// than `finest` is passed over, unless it shows a point, whose mark keeps its size.
+  void VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context = {},
+                   double finest = 0) const;
 
   /// The box around what the node shows, in the coordinates of its father and then through `map`.
   KOVMathBox2D GetBoundingElement(const KOVMathTransformation2D& map = {}) const;
@@ -60,6 +63,14 @@ class KOV2DRep : public KOVRep {
  protected:
   /// The outline of a leaf, in its own coordinates.
   virtual std::optional<KOVShape2D> Outline() const { return std::nullopt; }
+  /// What a node with children does to them; none for a leaf.
+  virtual std::optional<KOVRepContext> InnerContext(const KOVRepContext& /*outer*/) const {
+    return std::nullopt;
+  }
+
+ private:
+  class Hulls;
+  friend class Hulls;
 };
 
 class KOV2DCurveRep : public KOV2DRep {
@@ -140,9 +151,13 @@ class KOV2DBagRep : public KOV2DRep {
   /// All below is drawn in this colour, unless a node above imposes another.
   void ImposeColor(const KOVColor& color) { color_ = color; }
 
+  ~KOV2DBagRep() override;
+
   const KOVMathTransformation2D& GetMatrix() const { return matrix_; }
   const KOVList<KOV2DRep_var>& GetChildren() const override { return children_; }
-  void VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context = {}) const override;
+
+ protected:
+  std::optional<KOVRepContext> InnerContext(const KOVRepContext& outer) const override;
 
  private:
   KOVMathTransformation2D matrix_;
@@ -159,7 +174,7 @@ class KOV2DScissorBagRep : public KOV2DBagRep {
                               const KOVMathTransformation2D& matrix = {})
       : KOV2DBagRep(matrix), polygon_(std::move(polygon)) {}
 
-  void VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context = {}) const override;
+  std::optional<KOVRepContext> InnerContext(const KOVRepContext& outer) const override;
 
  private:
   std::vector<KOVMathPoint2D> polygon_;
@@ -181,6 +196,15 @@ class KOVI2DGeoVisu : public KOVBaseUnknown {
 /// The base of the extensions that answer KOVI2DGeoVisu; they supply `BuildRep`.
 class KOV2DGeoVisuAdapter : public KOVI2DGeoVisu {
  public:
+  /// While one lives, a tree is under construction, and shares what SharedRepOf builds.
+  class Construction {
+   public:
+    Construction();
+    Construction(const Construction&) = delete;
+    Construction& operator=(const Construction&) = delete;
+    ~Construction();
+  };
+
   KOV2DRep_var GetRep() override { return IsVisualized() ? BuildRep() : nullptr; }
   bool IsVisualized() override;
 
@@ -188,6 +212,9 @@ class KOV2DGeoVisuAdapter : public KOVI2DGeoVisu {
   /// The representation of an object that many show, such as the detail of dittos. It is built once
   /// for the whole tree under construction, and is null for an object that would show itself.
   static KOV2DRep_var SharedRepOf(const KOVBaseUnknown_var& object);
+  /// Whether SharedRepOf has built, or is building, that of the object in the tree under
+  /// construction.
+  static bool IsShared(const KOVBaseUnknown_var& object);
 };
 
 /// Someone who looks at a part of a document.

@@ -26,8 +26,22 @@ KOVFeature_var PublishUpwards(KOVFeature_var feature, KOVModelNotification& noti
   }
 }
 
+/// The documents with a feature whose events climb on into another document.
+std::unordered_set<const void*>& LeadingOut() {
+  static auto* const scopes = new std::unordered_set<const void*>();
+  return *scopes;
+}
+
+/// Whether anyone may hear the events of `feature`: a subscriber in its document, or in another
+/// that a connection leads to.
+bool MayBeHeard(const KOVFeature& feature) {
+  const void* scope = feature.SubscriptionScope();
+  return KOVMayBeHeard(scope, kModelEvent) || LeadingOut().contains(scope);
+}
+
 void Climb(const KOVFeature_var& feature, KOVModelNotification& notification) {
-  KOVFeature_var next = feature ? PublishUpwards(feature, notification) : nullptr;
+  if (!feature || !MayBeHeard(*feature)) return;
+  KOVFeature_var next = PublishUpwards(feature, notification);
   if (!next) return;
   KOVObjectSet connected;  // unlike fathers, connections may run in a circle
   while (connected.Insert(next)) next = PublishUpwards(next, notification);
@@ -39,8 +53,10 @@ class KOVModelEventsExt : public KOVIModelEvents {
  public:
   void ConnectTo(const KOVBaseUnknown_var& child) override {
     const KOVFeature_var feature = child;
-    if (feature && feature->Father() == nullptr)
-      KOVExtensionOf<KOVEventConnection>(feature.Get())->target = this;
+    if (!feature || feature->Father() != nullptr) return;
+    KOVExtensionOf<KOVEventConnection>(feature.Get())->target = this;
+    const void* scope = feature->SubscriptionScope();
+    if (scope != KOVFeature::Of(this).SubscriptionScope()) LeadingOut().insert(scope);
   }
 
   void Dispatch(KOVModelNotification& notification) override {
@@ -56,12 +72,17 @@ bool HasPlainAnswer(const KOVBaseUnknown& object) {
          !object.IsOverridden();
 }
 
-HRESULT Send(const KOVBaseUnknown_var& through, KOVModelNotification&& notification) {
-  if (!Is<KOVIModelEvents>(through) || !notification.object) return E_FAIL;
-  if (HasPlainAnswer(*through)) {
-    Climb(through, notification);  // which spares each element an extension
-  } else {
+/// Makes the notification only when it may be heard.
+template <class Notification, class... Arguments>
+HRESULT Send(const KOVBaseUnknown_var& through, const KOVBaseUnknown_var& object,
+             const Arguments&... arguments) {
+  if (!Is<KOVIModelEvents>(through) || !object) return E_FAIL;
+  if (!HasPlainAnswer(*through)) {
+    Notification notification(object, arguments...);
     KOVIModelEvents_var(through)->Dispatch(notification);
+  } else if (const KOVFeature_var feature = through; feature && MayBeHeard(*feature)) {
+    Notification notification(object, arguments...);
+    Climb(feature, notification);  // which spares each element an extension
   }
   return S_OK;
 }
@@ -80,25 +101,25 @@ HRESULT KOVDibVisuEventsToolbox::Connect(const KOVBaseUnknown_var& father,
 
 HRESULT KOVDibVisuEventsToolbox::DispatchCreate(const KOVBaseUnknown_var& object,
                                                 const KOVBaseUnknown_var& father) {
-  return Send(father, KOVCreate(object, father));
+  return Send<KOVCreate>(father, object, father);
 }
 
 HRESULT KOVDibVisuEventsToolbox::DispatchDelete(const KOVBaseUnknown_var& object) {
-  return Send(object, KOVDelete(object));
+  return Send<KOVDelete>(object, object);
 }
 
 HRESULT KOVDibVisuEventsToolbox::DispatchModify(const KOVBaseUnknown_var& object) {
-  return Send(object, KOVModify(object));
+  return Send<KOVModify>(object, object);
 }
 
 HRESULT KOVDibVisuEventsToolbox::DispatchModifyPositionMatrix(const KOVBaseUnknown_var& object,
                                                               KOVModifyPositionMatrix::Kind kind) {
-  return Send(object, KOVModifyPositionMatrix(object, kind));
+  return Send<KOVModifyPositionMatrix>(object, object, kind);
 }
 
 HRESULT KOVDibVisuEventsToolbox::DispatchModifyVisProperties(const KOVBaseUnknown_var& object,
                                                              KOVVisGeometryKind geometry,
                                                              KOVVisPropertyKind kind,
                                                              const KOVVisPropertiesValues& values) {
-  return Send(object, KOVModifyVisProperties(object, geometry, kind, values));
+  return Send<KOVModifyVisProperties>(object, object, geometry, kind, values);
 }

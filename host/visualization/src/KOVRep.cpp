@@ -1,5 +1,7 @@
 #include "KOVRep.h"
 
+#include <algorithm>
+#include <deque>
 #include <ranges>
 #include <unordered_map>
 
@@ -9,43 +11,172 @@ namespace {
 
 constexpr double kLetterWidth = 0.85;  // in heights
 
-/// Lasts while a tree is under construction, and remembers the subtrees that are shared in it.
-class Construction {
- public:
-  Construction() { ++depth_; }
-  Construction(const Construction&) = delete;
-  Construction& operator=(const Construction&) = delete;
-  ~Construction() {
-    if (--depth_ == 0 && !shared.empty()) shared.clear();
-  }
-
-  static inline std::unordered_map<const KOVBaseUnknown*, KOV2DRep_var> shared;
-
- private:
-  static inline int depth_ = 0;
-};
+/// The subtrees that are shared in the tree under construction, and how many constructions are
+/// open.
+std::unordered_map<const KOVBaseUnknown*, KOV2DRep_var> shared;
+int constructions = 0;
 
 }  // namespace
+
+using Construction = KOV2DGeoVisuAdapter::Construction;
+
+Construction::Construction() { ++constructions; }
+
+Construction::~Construction() {
+  if (--constructions == 0 && !shared.empty()) shared.clear();
+}
 
 const KOVList<KOV2DRep_var>& KOV2DRep::GetChildren() const {
   static const KOVList<KOV2DRep_var> none;
   return none;
 }
 
-void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
-  visit(*this, context);
-}
+namespace {
+
+/// Stands for what a node shows when only its box under some map is asked for: the box of the image
+/// of a set is that of the image of its convex hull, under any map. Arcs and ellipses stay as they
+/// are, since no polygon has their exact box under every turn.
+struct Hull {
+  std::vector<KOVMathPoint2D> corners;
+  std::vector<KOVShape2D> curves;
+  /// Whether it shows a point, which is drawn as a mark of its own size.
+  bool hasMarks = false;
+
+  void Take(const KOVShape2D& piece) {
+    hasMarks = hasMarks || std::holds_alternative<KOVMathPoint2D>(piece);
+    if (std::holds_alternative<KOVArc2D>(piece) || std::holds_alternative<KOVEllipse2D>(piece)) {
+      curves.push_back(piece);
+    } else {
+      std::ranges::move(KOVFlatten(piece), std::back_inserter(corners));
+    }
+  }
+
+  void Take(const Hull& other, const KOVMathTransformation2D& map) {
+    hasMarks = hasMarks || other.hasMarks;
+    for (const KOVMathPoint2D& corner : other.corners) corners.push_back(map * corner);
+    for (const KOVShape2D& curve : other.curves) curves.push_back(KOVTransformed(curve, map));
+  }
+
+  /// Keeps only the corners of the convex hull, in the monotone chain's way. Beyond a number of
+  /// arcs that routes could multiply, the arcs give way to the points that draw them.
+  void Wrap() {
+    constexpr std::size_t kCurveLimit = 64;
+    if (curves.size() > kCurveLimit) {
+      for (const KOVShape2D& curve : std::exchange(curves, {}))
+        Take(KOVPolyline2D{KOVFlatten(curve)});
+    }
+    if (corners.size() < 3) return;
+    std::ranges::sort(corners, [](const KOVMathPoint2D& a, const KOVMathPoint2D& b) {
+      return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    std::vector<KOVMathPoint2D> chain(2 * corners.size());
+    std::size_t size = 0;
+    const auto add = [&](const KOVMathPoint2D& point, std::size_t floor) {
+      while (size >= floor &&
+             (chain[size - 1] - chain[size - 2]).Cross(point - chain[size - 2]) <= 0)
+        --size;
+      chain[size++] = point;
+    };
+    for (const KOVMathPoint2D& point : corners) add(point, 2);
+    const std::size_t lower = size + 1;
+    for (auto point = corners.rbegin() + 1; point != corners.rend(); ++point) add(*point, lower);
+    chain.resize(size - 1);
+    corners = std::move(chain);
+  }
+
+  void GrowBox(KOVMathBox2D& box, const KOVMathTransformation2D& map) const {
+    for (const KOVMathPoint2D& corner : corners) box.Grow(map * corner);
+    for (const KOVShape2D& curve : curves) box.Grow(KOVBounds(KOVTransformed(curve, map)));
+  }
+};
+
+}  // namespace
+
+/// The hull of each node of a tree, in the coordinates of its father, made once however many routes
+/// lead to the node, from those of its children: the work follows the nodes, not the routes.
+class KOV2DRep::Hulls {
+ public:
+  explicit Hulls(const KOV2DRep& root) {
+    std::vector<std::pair<const KOV2DRep*, bool>> open{{&root, false}};
+    while (!open.empty()) {
+      const auto [node, childrenDone] = open.back();
+      open.pop_back();
+      if (hulls_.contains(node)) continue;
+      const auto* bag = dynamic_cast<const KOV2DBagRep*>(node);
+      if (bag != nullptr && dynamic_cast<const KOV2DScissorBagRep*>(node) == nullptr) {
+        if (!childrenDone) {
+          open.emplace_back(node, true);
+          for (const KOV2DRep_var& child : bag->GetChildren()) {
+            if (!hulls_.contains(child.Get())) open.emplace_back(child.Get(), false);
+          }
+          continue;
+        }
+        Hull& hull = hulls_[node];
+        for (const KOV2DRep_var& child : bag->GetChildren()) {
+          hull.Take(hulls_.at(child.Get()), bag->GetMatrix());
+        }
+        hull.Wrap();
+        continue;
+      }
+      // A leaf, or what shows through scissors, which are walked as drawn.
+      Hull hull;
+      node->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+        if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
+          for (const KOVShape2D& piece : context.Show(*outline)) hull.Take(piece);
+        }
+      });
+      hull.Wrap();
+      hulls_.emplace(node, std::move(hull));
+    }
+  }
+
+  const Hull& Of(const KOV2DRep& node) const { return hulls_.at(&node); }
+
+ private:
+  std::unordered_map<const KOV2DRep*, Hull> hulls_;
+};
 
 KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
   KOVMathBox2D box;
-  VisitLeaves(
-      [&](const KOV2DRep& leaf, const KOVRepContext& context) {
-        if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
-          for (const KOVShape2D& piece : context.Show(*outline)) box.Grow(KOVBounds(piece));
-        }
-      },
-      {.map = map});
+  Hulls(*this).Of(*this).GrowBox(box, map);
   return box;
+}
+
+void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context,
+                           double finest) const {
+  const std::optional<Hulls> hulls = finest > 0 ? std::optional<Hulls>(*this) : std::nullopt;
+  const auto isTooSmall = [&](const KOV2DRep& node, const KOVRepContext& outer) {
+    const Hull& hull = hulls->Of(node);
+    KOVMathBox2D box;
+    hull.GrowBox(box, outer.map);
+    return !hull.hasMarks && box.Width() < finest && box.Height() < finest;
+  };
+  struct Step {
+    const KOV2DRep* node;
+    const KOVRepContext* context;
+  };
+  // The contexts of the nodes whose children are still to be visited live here, and stay put.
+  std::deque<KOVRepContext> contexts;
+  std::vector<Step> open{{this, &context}};
+  while (!open.empty()) {
+    const Step step = open.back();
+    open.pop_back();
+    if (step.node == nullptr) {
+      contexts.pop_back();
+      continue;
+    }
+    std::optional<KOVRepContext> inner = step.node->InnerContext(*step.context);
+    if (!inner) {
+      visit(*step.node, *step.context);
+      continue;
+    }
+    if (hulls && isTooSmall(*step.node, *step.context)) continue;
+    contexts.push_back(std::move(*inner));
+    open.push_back({nullptr, nullptr});  // closes this node once its children are done
+    const KOVList<KOV2DRep_var>& children = step.node->GetChildren();
+    for (int at = children.Size(); at >= 1; --at)
+      open.push_back({children[at].Get(), &contexts.back()});
+  }
 }
 
 std::vector<KOVShape2D> KOVRepContext::Show(const KOVShape2D& shape) const {
@@ -113,17 +244,33 @@ void KOV2DBagRep::AddComponentsOf(const KOVBaseUnknown_var& feature) {
   });
 }
 
-void KOV2DBagRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
-  const KOVRepContext inner{context.map * matrix_, context.color ? context.color : color_,
-                            context.scissors};
-  for (const KOV2DRep_var& child : children_) child->VisitLeaves(visit, inner);
+KOV2DBagRep::~KOV2DBagRep() {
+  // A deep tree goes node by node, rather than each node in the destructor of its father.
+  std::vector<KOV2DRep_var> doomed;
+  for (KOV2DRep_var& child : children_) doomed.push_back(std::move(child));
+  while (!doomed.empty()) {
+    KOV2DRep_var node = std::move(doomed.back());
+    doomed.pop_back();
+    auto* bag = dynamic_cast<KOV2DBagRep*>(node.Get());
+    if (bag == nullptr || bag->IsShared()) continue;
+    for (KOV2DRep_var& child : bag->children_) doomed.push_back(std::move(child));
+    bag->children_.RemoveAll();
+  }
 }
 
-void KOV2DScissorBagRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& context) const {
-  KOVRepContext inner = context;
-  inner.scissors.push_back(
-      KOVFlatten(KOVTransformed(KOVPolyline2D{polygon_}, context.map * GetMatrix())));
-  KOV2DBagRep::VisitLeaves(visit, inner);
+std::optional<KOVRepContext> KOV2DBagRep::InnerContext(const KOVRepContext& outer) const {
+  return KOVRepContext{outer.map * matrix_, outer.color ? outer.color : color_, outer.scissors};
+}
+
+std::optional<KOVRepContext> KOV2DScissorBagRep::InnerContext(const KOVRepContext& outer) const {
+  std::optional<KOVRepContext> inner = KOV2DBagRep::InnerContext(outer);
+  inner->scissors.push_back(
+      KOVFlatten(KOVTransformed(KOVPolyline2D{polygon_}, outer.map * GetMatrix())));
+  return inner;
+}
+
+bool KOV2DGeoVisuAdapter::IsShared(const KOVBaseUnknown_var& object) {
+  return object && shared.contains(object.Impl());
 }
 
 bool KOV2DGeoVisuAdapter::IsVisualized() {
@@ -134,7 +281,7 @@ KOV2DRep_var KOV2DGeoVisuAdapter::SharedRepOf(const KOVBaseUnknown_var& object) 
   const KOVI2DGeoVisu_var visu = object;
   if (!visu) return nullptr;
   const Construction construction;
-  const auto [entry, isNew] = Construction::shared.try_emplace(object.Impl());
+  const auto [entry, isNew] = shared.try_emplace(object.Impl());
   KOV2DRep_var& rep = entry->second;  // null until it is built, which ends a circle
   if (isNew) rep = visu->BuildRep();
   return rep;

@@ -67,4 +67,6 @@ class KOVDrwDetailForView : public KOVSketchExtISpecObject {
 
   void RemoveDetail();
   void RemoveDitto(const KOVI2DDitto_var& ditto);
+  /// Removes an external detail that no ditto shows any more.
+  static void RemoveUnused(const LifeCycleObject_var& detail);
 };

@@ -8,6 +8,7 @@
 #include "KOVDrwTraces.h"
 #include "KOVModelEvents.h"
 #include "KOVPLMComponents.h"
+#include "KOVScopeGuard.h"
 
 namespace {
 
@@ -91,7 +92,25 @@ void KOVDrwDetailForView::RemoveDitto(const KOVI2DDitto_var& ditto) {
   KOVSketchExtISpecObject::remove(0);
   if (!isExternal || KOVDfsDetailServices::HasDittos(detail)) return;
   RepairMirror(container);
-  if (const LifeCycleObject_var lifeCycle = detail; Present(lifeCycle)) lifeCycle->remove(0);
+  if (const LifeCycleObject_var lifeCycle = detail; Present(lifeCycle)) RemoveUnused(lifeCycle);
+}
+
+void KOVDrwDetailForView::RemoveUnused(const LifeCycleObject_var& detail) {
+  // An external detail that shows another goes first, and that one then, and so on: one after the
+  // other, rather than each inside the removal of the one above it, however deep the nesting.
+  static std::vector<LifeCycleObject_var>* pending = nullptr;
+  if (pending != nullptr) {
+    pending->push_back(detail);
+    return;
+  }
+  std::vector<LifeCycleObject_var> unused{detail};
+  pending = &unused;
+  const KOVScopeGuard done([] { pending = nullptr; });
+  while (!unused.empty()) {
+    const LifeCycleObject_var next = std::move(unused.back());
+    unused.pop_back();
+    if (next) next->remove(0);
+  }
 }
 
 void KOVDrwDetailForView::RemoveDetail() {

@@ -20,6 +20,32 @@ Rank RankOf(const KOVBaseUnknown* feature) {
   return Is<KOVIDrwSubscriber>(feature) ? kSubscriber : kOther;
 }
 
+/// The ranks of the types whose registrations alone decide what their features answer.
+class Ranks {
+ public:
+  Rank Of(const KOVBaseUnknown* feature) {
+    const KOVBaseUnknown* object = feature->GetImpl();
+    if (object->IsNull() || object->IsOverridden()) return RankOf(feature);
+    const auto [known, isNew] = byType_.try_emplace(&object->GetMetaObject());
+    if (isNew && IsDecidedByType(*known->first)) known->second = RankOf(feature);
+    return known->second ? *known->second : RankOf(feature);
+  }
+
+ private:
+  static bool IsDecidedByType(const KOVMetaClass& type) {
+    return std::ranges::none_of(
+        std::array{&KOVIDrwConnector::MetaObject(), &KOVIDrwDimDimension::MetaObject(),
+                   &KOVICst::MetaObject(), &KOVIDrwDimDimensionLine::MetaObject(),
+                   &KOVIDrwDimValue::MetaObject(), &KOVIDrwSubscriber::MetaObject()},
+        [&](const KOVMetaClass* interface) {
+          const KOVMetaClass::Registration* row = type.Resolve(*interface);
+          return row != nullptr && row->condition != nullptr;
+        });
+  }
+
+  std::unordered_map<const KOVMetaClass*, std::optional<Rank>> byType_;
+};
+
 void Wake(const KOVBaseUnknown* feature) {
   if (const KOVIDrwSubscriber_var subscriber = feature; subscriber && !subscriber->IsConnected()) {
     subscriber->Connect();
@@ -47,9 +73,10 @@ HRESULT KOVDrwContInfraUndoVisitor::EndVisit() {
   if (!synthesis->IsFrozen()) synthesis->Freeze(Identifier());
 
   std::array<std::vector<const KOVBaseUnknown*>, kRankCount> ranks;  // held by the synthesis
+  Ranks known;
   for (const KOVSpecState& state : synthesis->States()) {
     const KOVBaseUnknown* feature = state.GetSpec().Get();
-    if (feature != nullptr && Survives(state, replay_)) ranks[RankOf(feature)].push_back(feature);
+    if (feature != nullptr && Survives(state, replay_)) ranks[known.Of(feature)].push_back(feature);
   }
   for (const auto& rank : ranks) std::ranges::for_each(rank, Wake);
   return S_OK;

@@ -33,6 +33,12 @@ void EnsureMembers(const KOVIContainer_var& container, std::initializer_list<con
   }
 }
 
+/// The implementation of what a mirror stands for: null for the drafting container's own mirror.
+const KOVBaseUnknown* SourceOf(const KOVIContainer_var& mirror) {
+  const std::span<const KOVValue> stored = KOVFeature::Of(mirror.Get()).Values("Source");
+  return stored.empty() || stored[0].Object() == nullptr ? nullptr : stored[0].Object()->GetImpl();
+}
+
 /// A container itself, or the container of a feature.
 KOVFeature* PlaceOf(const KOVBaseUnknown_var& object) {
   const KOVFeature_var feature = object;
@@ -152,22 +158,33 @@ KOV_REGISTER_BOA(KOVITriContRelatives, KOVMirrorRelatives);
 
 KOVIContainer_var KOVDbiMirrorContToolbox::GetMirrorCont(const KOVBaseUnknown_var& container,
                                                          const KOVBaseUnknown_var& source) {
-  const KOVFeature* drafting = LogicalPlaceOf(container);
-  if (drafting == nullptr || drafting->Container() == nullptr) return nullptr;
+  return KOVDbiMirrorContFinder(container).GetMirrorCont(source);
+}
 
-  KOVListValKOVBaseUnknown_var mirrors;
-  GetAllAssociatedMirrorConts(drafting, mirrors);
-  for (const KOVBaseUnknown_var& mirror : mirrors) {
-    const std::span<const KOVValue> stored = KOVFeature::Of(mirror.Get()).Values("Source");
-    // A source that has closed with its document is still told apart from no source.
-    if (stored.empty() ? source.Impl() == nullptr : source == stored[0].Object()) return mirror;
+KOVDbiMirrorContFinder::KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container)
+    : drafting_(LogicalPlaceOf(container)) {
+  if (drafting_ == nullptr || drafting_->Container() == nullptr) {
+    drafting_ = nullptr;
+    return;
   }
+  KOVListValKOVBaseUnknown_var mirrors;
+  KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(drafting_, mirrors);
+  // The oldest mirror of a source is the one that counts.
+  for (const KOVIContainer_var mirror : mirrors) mirrors_.try_emplace(SourceOf(mirror), mirror);
+}
+
+KOVIContainer_var KOVDbiMirrorContFinder::GetMirrorCont(const KOVBaseUnknown_var& source) {
+  if (drafting_ == nullptr) return nullptr;
+  // A source that has closed with its document is still told apart from no source.
+  KOVIContainer_var& known = mirrors_[source.Impl()];
+  if (known) return known;
 
   const KOVFeature_var mirror =
-      KOVIFactoryOfContainers_var(drafting->Container())->CreateContainer("KOVDrwMirrorCont");
-  mirror->SetSpecObject("DrwCont", drafting);
+      KOVIFactoryOfContainers_var(drafting_->Container())->CreateContainer("KOVDrwMirrorCont");
+  mirror->SetSpecObject("DrwCont", drafting_);
   if (source.Impl() != nullptr) mirror->SetExternalObject("Source", source.Impl());
   KOVOmbPerformAfterContainerCreation(mirror);
+  known = mirror;
   return mirror;
 }
 

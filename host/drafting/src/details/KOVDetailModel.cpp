@@ -50,13 +50,13 @@ KOVBaseUnknown* IdentityOf(KOVFeature& detail) {
 }
 
 /// Finds or makes the local form of one detail. A copy that it makes joins `fresh`.
-KOVFeature_var Localize(KOVFeature& detail, const KOVFeature& target, Features& fresh) {
+KOVFeature_var Localize(KOVFeature& detail, const KOVFeature& target,
+                        KOVDbiMirrorContFinder& mirrors, Features& fresh) {
   if (LieTogether(detail, target)) return &detail;
   KOVFeature& original = OriginalOf(detail);
   if (LieTogether(original, target)) return &original;
 
-  const KOVIContainer_var mirror =
-      KOVDbiMirrorContToolbox::GetMirrorCont(&target, IdentityOf(detail));
+  const KOVIContainer_var mirror = mirrors.GetMirrorCont(IdentityOf(detail));
   if (!mirror) return nullptr;
   if (KOVFeature_var known = mirror->FindMember(KOVI2DDetail::ClassName())) return known;
 
@@ -178,12 +178,13 @@ bool MayHold(KOVFeature& owner, const KOVFeature& member) {
 
 KOVFeature_var LocalDetailFor(KOVFeature& detail, const KOVFeature& target) {
   Features fresh;
-  KOVFeature_var local = Localize(detail, target, fresh);
+  KOVDbiMirrorContFinder mirrors(&target);
+  KOVFeature_var local = Localize(detail, target, mirrors, fresh);
   for (int next = 1; next <= fresh.Size(); ++next) {
     for (const KOVFeature_var& ditto : DittosIn(*fresh[next])) {
       KOVFeature* nested = DetailOf(*ditto);
       if (const KOVFeature_var copy =
-              nested != nullptr ? Localize(*nested, target, fresh) : nullptr) {
+              nested != nullptr ? Localize(*nested, target, mirrors, fresh) : nullptr) {
         Show(*ditto, *copy, true);
       }
     }

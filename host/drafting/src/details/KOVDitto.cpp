@@ -1,4 +1,6 @@
 // What details and dittos answer.
+#include <unordered_set>
+
 #include "KOVDetailModel.h"
 #include "KOVDrawingModel.h"
 #include "KOVDrwSubscriber.h"
@@ -143,6 +145,8 @@ class KOVDetailVisu : public KOVSketchVisu {
   KOV2DRep_var BuildRep() override {
     if (IsDetail(*this)) return KOVSketchVisu::BuildRep();
     const KOVFeature& ditto = KOVFeature::Of(this);
+    const Construction construction;
+    if (KOVFeature* detail = DetailOf(ditto)) BuildNestedFirst(*detail);
     const auto rep = KOVNew<KOV2DBagRep>(Placement::Of(ditto).Map());
     if (ditto.HasValue(kElements)) {
       for (const KOVFeature_var& child : ChildrenOf(ditto)) rep->AddElement(child);
@@ -150,6 +154,35 @@ class KOVDetailVisu : public KOVSketchVisu {
       rep->AddChild(SharedRepOf(DetailOf(ditto)));
     }
     return rep;
+  }
+
+ private:
+  /// Builds the shared representations of the details that `detail` shows, and of those that they
+  /// show, innermost first: each then finds those that it needs built, so that the calls do not go
+  /// deeper with the nesting. The representation of `detail` itself is left to its caller.
+  static void BuildNestedFirst(KOVFeature& detail) {
+    if (IsShared(&detail)) return;
+    struct Open {
+      KOVFeature* detail;
+      Features dittos;
+      int next = 1;
+    };
+    std::unordered_set<const KOVFeature*> seen{&detail};
+    std::vector<Open> open;
+    open.push_back({&detail, DittosIn(detail)});
+    while (!open.empty()) {
+      Open& top = open.back();
+      if (top.next <= top.dittos.Size()) {
+        KOVFeature* nested = DetailOf(*top.dittos[top.next++]);
+        if (nested != nullptr && !IsShared(nested) && seen.insert(nested).second) {
+          open.push_back({nested, DittosIn(*nested)});
+        }
+        continue;
+      }
+      KOVFeature* done = top.detail;
+      open.pop_back();
+      if (done != &detail) SharedRepOf(done);
+    }
   }
 };
 

@@ -1,0 +1,208 @@
+// Details nested in one another: a chain of them, and a tree in which each level holds two dittos
+// of the next, so that the routes to the innermost double with every level.
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "Bench.h"
+#include "KOVDbiLibraryToolbox.h"
+#include "KOVDifTemplateFactories.h"
+#include "KOVPLMLibraries.h"
+#include "KOVPLMStore.h"
+#include "KOVPageFormats.h"
+#include "KOVProductStructure.h"
+#include "TestDittos.h"
+#include "TestDrawing.h"
+
+namespace {
+
+/// Details of which each but the last shows the next `width` times at `scale`; the last has a line.
+struct Nest : TestDrawing {
+  std::vector<KOVIDftView_var> details;
+
+  Nest(int depth, int width, double scale = 0.9) {
+    for (int level = 0; level < depth; ++level) {
+      details.push_back(AddDetail("Detail " + std::to_string(level)));
+    }
+    DrawLine(details.back(), {0, 0}, {4, 2});
+    for (int level = 0; level + 1 < depth; ++level) {
+      for (int copy = 0; copy < width; ++copy) {
+        PlaceDitto(details[level], details[level + 1], {5.0 * copy, 1}, 0.1 * copy, scale);
+      }
+    }
+  }
+};
+
+/// The largest resident size of the process since the last call of ForgetPeak, in megabytes; since
+/// its start where the system cannot forget.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// So that each benchmark reports its own peak, and not that of one before it.
+void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The peak of the benchmark at its size, set-up and warm-up included: the memory that the work
+/// keeps resident, since a process gives little of it back.
+void ReportPeak(benchmark::State& state) { state.counters["peak_MB"] = PeakMegabytes(); }
+
+KOVBaseUnknown_var Outermost(const Nest& nest, KOVOmbLifeCycleRootsBag& bag) {
+  KOVListValKOVBaseUnknown_var templates;
+  if (KOVDbiLibraryToolbox::CreatePLMTemplateFromFeatures({nest.details.front()}, bag, templates,
+                                                          KOVBaseUnknown_var()) != S_OK) {
+    return nullptr;
+  }
+  return templates[1];
+}
+
+void ImportChain(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const Nest nest(meter.Size(), 1);
+    const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Library");
+    meter.Time([&] {
+      meter.Check(KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(nest.drawing, library,
+                                                                      nullptr) == S_OK);
+    });
+    meter.Check(library->ListClasses()[1]->ListItems().Size() == meter.Size());
+    KOVPLMStore::Clear();
+  }
+  ReportPeak(state);
+}
+
+void InstantiateChain(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const Nest nest(meter.Size(), 1);
+    KOVOmbLifeCycleRootsBag bag;
+    const KOVI2DTemplateLibraryInstanciate_var outermost = Outermost(nest, bag);
+    const TestDrawing user;
+    KOVProductStructure::CreateRepresentation(user.document, "User");
+    const KOVIDftView_var view = user.AddView();
+    KOVBaseUnknown_var instance;
+    meter.Time([&] { meter.Check(outermost->Instanciate(view, instance) == S_OK); });
+    meter.Check(instance && KOVI2DDitto_var(instance)->Detail());
+    KOVPLMStore::Clear();
+  }
+  ReportPeak(state);
+}
+
+/// A ditto of the outermost detail of a chain, placed in another drawing.
+struct DeepUser {
+  Nest nest;
+  TestDrawing user;
+  KOVIDftView_var view = user.AddView();
+  explicit DeepUser(int depth) : nest(depth, 1) {}
+  bool Place() const { return PlaceDitto(view, nest.details.front()) != nullptr; }
+  int Update() const { return user.Update(); }
+};
+
+void PlaceDeep(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const DeepUser scene(meter.Size());
+    meter.Time([&] { meter.Check(scene.Place()); });
+  }
+  ReportPeak(state);
+}
+
+void UpdateDeep(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const DeepUser scene(meter.Size());
+    scene.Place();
+    scene.Update();
+    DrawLine(scene.nest.details.back(), {0, 0}, {0, 3});
+    meter.Time([&] { meter.Check(scene.Update() == 0); });
+  }
+  ReportPeak(state);
+}
+
+void UpdateAfterDelete(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const DeepUser scene(meter.Size());
+    scene.Place();
+    scene.Update();
+    KOVFEDelete(scene.nest.details.back());
+    meter.Time([&] { meter.Check(scene.Update() == 0); });
+  }
+  ReportPeak(state);
+}
+
+/// The picture of a view that shows `nest`'s outermost detail.
+bool Export(const Nest& nest) {
+  const KOVIDftView_var view = nest.AddView();
+  if (!PlaceDitto(view, nest.details.front())) return false;
+  std::string bytes;
+  return SUCCEEDED(KOVPrintToMemory(KOVI2DGeoVisu_var(view)->BuildRep(),
+                                    {.paperWidth = 420, .paperHeight = 297, .mapToPaper = true},
+                                    KOVPageFormat::Svg, bytes)) &&
+         !bytes.empty();
+}
+
+void ExportDeep(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const Nest nest(meter.Size(), 1);
+    meter.Time([&] { meter.Check(Export(nest)); });
+  }
+  ReportPeak(state);
+}
+
+/// Each level of the tree is half the size of the one above, so that a picture of it comes down to
+/// a pixel after a few levels, whatever the depth.
+constexpr double kHalf = 0.5;
+
+void BoundsOfRoutes(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const Nest nest(meter.Size(), 2, kHalf);
+    const KOVIDftView_var view = nest.AddView();
+    PlaceDitto(view, nest.details.front());
+    KOVMathBox2D box;
+    meter.Time([&] { box = KOVI2DGeoVisu_var(view)->BuildRep()->GetBoundingElement(); });
+    meter.Check(!box.IsEmpty() && std::isfinite(box.xMax));
+  }
+  ReportPeak(state);
+}
+
+void ImportRoutes(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const Nest nest(meter.Size(), 2, kHalf);
+    const PLMILibrary_var library = PLMLibraryInterfacesServices::CreateLibrary("Library");
+    meter.Time([&] {
+      meter.Check(KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(nest.drawing, library,
+                                                                      nullptr) == S_OK);
+    });
+    KOVPLMStore::Clear();
+  }
+  ReportPeak(state);
+}
+
+}  // namespace
+
+KOV_BENCHMARK(ImportChain, "import_chain", 100);
+// Each instance takes milliseconds, after an import of seconds: one is enough.
+KOV_BENCHMARK(InstantiateChain, "instantiate_chain", 100)->Iterations(1);
+KOV_BENCHMARK(PlaceDeep, "place_deep", 1000);
+KOV_BENCHMARK(UpdateDeep, "update_deep", 1000);
+KOV_BENCHMARK(UpdateAfterDelete, "update_deleted", 1000);
+KOV_BENCHMARK(ExportDeep, "export_deep", 1000);
+KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 100);
+KOV_BENCHMARK(ImportRoutes, "import_routes", 10);
