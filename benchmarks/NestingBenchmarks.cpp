@@ -115,30 +115,27 @@ void PlaceDeep(benchmark::State& state) {
   ReportPeak(state);
 }
 
-void UpdateDeep(benchmark::State& state) {
+/// Times the update that follows a change of the innermost detail.
+template <class Change>
+void UpdateAfter(benchmark::State& state, Change change) {
   ForgetPeak();
   Meter meter(state);
   while (meter.Next()) {
     const DeepUser scene(meter.Size());
     scene.Place();
     scene.Update();
-    DrawLine(scene.nest.details.back(), {0, 0}, {0, 3});
+    change(scene.nest.details.back());
     meter.Time([&] { meter.Check(scene.Update() == 0); });
   }
   ReportPeak(state);
 }
 
+void UpdateDeep(benchmark::State& state) {
+  UpdateAfter(state, [](const auto& innermost) { DrawLine(innermost, {0, 0}, {0, 3}); });
+}
+
 void UpdateAfterDelete(benchmark::State& state) {
-  ForgetPeak();
-  Meter meter(state);
-  while (meter.Next()) {
-    const DeepUser scene(meter.Size());
-    scene.Place();
-    scene.Update();
-    KOVFEDelete(scene.nest.details.back());
-    meter.Time([&] { meter.Check(scene.Update() == 0); });
-  }
-  ReportPeak(state);
+  UpdateAfter(state, [](const auto& innermost) { KOVFEDelete(innermost); });
 }
 
 /// The picture of a view that shows `nest`'s outermost detail.

@@ -13,6 +13,9 @@ class KOV_EXPORT KOVDftViewMakeUpAdapter : public KOVBaseUnknown {
   KOV_CLASS(KOVDftViewMakeUpAdapter, KOVBaseUnknown, Component, "KOVNULL");
 
  public:
+  /// The adapter has open operations, so only a subclass makes objects: always null.
+  static KOVBaseUnknown* CreateItself() { return nullptr; }
+
   ~KOVDftViewMakeUpAdapter() override;
 
   /// The getters answer E_FAIL when a literal has no value.

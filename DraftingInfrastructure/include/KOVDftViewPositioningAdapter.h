@@ -14,6 +14,9 @@ class KOV_EXPORT KOVDftViewPositioningAdapter : public KOVIDftViewPositioning {
   KOV_CLASS(KOVDftViewPositioningAdapter, KOVIDftViewPositioning, Component, "KOVNull");
 
  public:
+  /// Only a subclass, which finds the make-up, makes objects: always null.
+  static KOVBaseUnknown* CreateItself() { return nullptr; }
+
   KOVDftViewPositioningAdapter();
   ~KOVDftViewPositioningAdapter() override;
 

@@ -5,7 +5,7 @@
 /// Cuts a generated view from its 3D source. The view keeps its geometry and its type; annotations
 /// and constraints that cannot let go of what they point at are deleted.
 class KOV_EXPORT KOVExtIISolateViewAdapter : public KOVBaseUnknown {
-  KOV_CLASS(KOVExtIISolateViewAdapter, KOVIIsolate, Component);
+  KOV_CLASS(KOVExtIISolateViewAdapter, KOVIIsolate, Component, "KOVNull");
 
  public:
   /// The adapter is of use only as the base of an extension: always null.

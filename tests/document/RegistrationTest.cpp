@@ -5,6 +5,8 @@
 
 #include "DrawingTest.h"
 #include "KOVDfsLinksToolbox.h"
+#include "KOVDftViewMakeUpAdapter.h"
+#include "KOVDftViewPositioningAdapter.h"
 #include "KOVDifTemplateFactories.h"
 #include "KOVDrwUndo.h"
 #include "KOVEnvironment.h"
@@ -472,10 +474,9 @@ TEST_F(RegistrationTest, EachClassIsExportedAndAnswersOnEachOfItsLateTypes) {
 
 TEST_F(RegistrationTest, ExportedBasesAreStandAloneClassesOfTheirOwnLateType) {
   const std::pair<const char*, const char*> bases[] = {
-      {"KOVDftViewMakeUpAdapter", "KOVNULL"},
-      {"KOVDftViewPositioningAdapter", "KOVNull"},
-      {"KOVDfsViewAliasAdapter", "KOVNULL"},
-      {"KOVViewExtIDescendantAdapter", "KOVNULL"},
+      {"KOVDftViewMakeUpAdapter", "KOVNULL"},   {"KOVDftViewPositioningAdapter", "KOVNull"},
+      {"KOVDfsViewAliasAdapter", "KOVNULL"},    {"KOVViewExtIDescendantAdapter", "KOVNULL"},
+      {"KOVExtIISolateViewAdapter", "KOVNull"},
   };
   for (const auto& [name, lateType] : bases) {
     SCOPED_TRACE(name);
@@ -487,6 +488,9 @@ TEST_F(RegistrationTest, ExportedBasesAreStandAloneClassesOfTheirOwnLateType) {
     for (const KOVMetaClass* type : base->ExtendedTypes()) extended.emplace_back(type->Name());
     EXPECT_EQ(extended, std::vector<std::string>{lateType});
   }
+  // Only a subclass makes objects of the two bases that other libraries derive from.
+  EXPECT_EQ(KOVDftViewMakeUpAdapter::CreateItself(), nullptr);
+  EXPECT_EQ(KOVDftViewPositioningAdapter::CreateItself(), nullptr);
 }
 
 TEST_F(RegistrationTest, TheLibrarysOwnInterfacesHaveTheirIdentities) {

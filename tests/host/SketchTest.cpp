@@ -229,6 +229,19 @@ TEST_F(SketchTest, APictureIsFittedUprightAndShowsOnlyWhatItsScissorsLeave) {
   EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
+TEST_F(SketchTest, APictureShowsABagInsideScissors) {
+  const auto rep =
+      KOVNew<KOV2DScissorBagRep>(std::vector<KOVMathPoint2D>{{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+  rep->ImposeColor({255, 0, 0});
+  const auto inner = KOVNew<KOV2DBagRep>();
+  inner->AddChild(
+      KOVNew<KOV2DAreaRep>(std::vector<KOVMathPoint2D>{{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+  rep->AddChild(inner);
+  const KOVPixelImage_var image = KOVPixelImage::Render(rep, 100, 100);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->pixels[50 * 100 + 50], 0xFFFF0000);
+}
+
 TEST_F(SketchTest, TextsPrintEvenWhenTheyAreNoValidUtf8) {
   const auto rep = KOVNew<KOV2DBagRep>();
   rep->AddText({.text = "Front\nview \xFF", .anchor = {20, 20}});

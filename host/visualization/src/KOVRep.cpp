@@ -131,6 +131,11 @@ class KOV2DRep::Hulls {
   }
 
   const Hull& Of(const KOV2DRep& node) const { return hulls_.at(&node); }
+  /// Null for a node inside scissors, which has no hull of its own.
+  const Hull* Find(const KOV2DRep& node) const {
+    const auto found = hulls_.find(&node);
+    return found != hulls_.end() ? &found->second : nullptr;
+  }
 
  private:
   std::unordered_map<const KOV2DRep*, Hull> hulls_;
@@ -146,10 +151,11 @@ void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& contex
                            double finest) const {
   const std::optional<Hulls> hulls = finest > 0 ? std::optional<Hulls>(*this) : std::nullopt;
   const auto isTooSmall = [&](const KOV2DRep& node, const KOVRepContext& outer) {
-    const Hull& hull = hulls->Of(node);
+    const Hull* hull = hulls->Find(node);
+    if (hull == nullptr) return false;
     KOVMathBox2D box;
-    hull.GrowBox(box, outer.map);
-    return !hull.hasMarks && box.Width() < finest && box.Height() < finest;
+    hull->GrowBox(box, outer.map);
+    return !hull->hasMarks && box.Width() < finest && box.Height() < finest;
   };
   struct Step {
     const KOV2DRep* node;
