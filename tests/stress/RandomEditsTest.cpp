@@ -318,14 +318,9 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
         {"delete", [&](Subject& s) { KOVDftModelToolbox::DeleteSpec(AnySelection(s)); }},
         {"copy", [&](Subject& s) { clipboard_.Copy({AnySelection(s)}); }},
         {"copy several",
-         [&](Subject& s) {
-           clipboard_.Copy({AnySelection(s), AnySelection(s), AnySelection(s)});
-         }},
+         [&](Subject& s) { clipboard_.Copy({AnySelection(s), AnySelection(s), AnySelection(s)}); }},
         {"cut", [&](Subject& s) { clipboard_.Cut({AnySelection(s)}); }},
-        {"cut several",
-         [&](Subject& s) {
-           clipboard_.Cut({AnySelection(s), AnySelection(s)});
-         }},
+        {"cut several", [&](Subject& s) { clipboard_.Cut({AnySelection(s), AnySelection(s)}); }},
         {"paste", [&](Subject& s) { clipboard_.Paste(AnySelection(s)); }},
         {"paste on a sheet", [&](Subject& s) { clipboard_.Paste(Any<KOVISheet>(s)); }},
         {"paste on a sub-sketch", [&](Subject& s) { clipboard_.Paste(Any<KOVIDrwSubSketch>(s)); }},
