@@ -161,9 +161,15 @@ TEST_F(SheetsTest, SheetsAndViewsAreReorderedButTheFirstTwoViewsStay) {
   });
 }
 
-TEST_F(SheetsTest, TheRootOfADrawingCannotBeDeleted) {
+TEST_F(SheetsTest, TheRootOfADrawingAndTheDressUpOfAViewCannotBeDeleted) {
   ExpectUnchanged(document, [&] { EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(drawing), E_FAIL); });
   EXPECT_TRUE(drawing);
+
+  const KOVIView_var view = AddView("A");
+  const KOVIDrwDressUp_var dressUp = view->GetDressUp();
+  ExpectUnchanged(document, [&] { EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(dressUp), E_FAIL); });
+  EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(view), S_OK);
+  EXPECT_FALSE(dressUp) << "It goes with its view.";
 }
 
 TEST_F(SheetsTest, TheSheetListsItsViewsAndChecksAnOrderOfThem) {

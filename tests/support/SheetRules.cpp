@@ -19,4 +19,9 @@ const AuditRule kViewsArePlaced([](KOVFeature& feature) -> const char* {
   return nullptr;
 });
 
+const AuditRule kViewsAreDressed([](KOVFeature& feature) -> const char* {
+  if (!feature.IsAKindOf("View") || feature.IsAKindOf("2DDetail")) return nullptr;
+  return feature.Target("DrwDressUp") == nullptr ? "it has no dress-up" : nullptr;
+});
+
 }  // namespace

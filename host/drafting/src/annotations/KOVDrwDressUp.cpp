@@ -2,6 +2,7 @@
 #include "KOVDrwAnnotations.h"
 #include "KOVModelEvents.h"
 #include "ties/KOVIDrwDressUp.h"
+#include "ties/LifeCycleObject.h"
 
 namespace {
 
@@ -137,8 +138,20 @@ class KOVDrwAnnotationFactoryExt : public KOVIDrwAnnotationFactory {
   }
 };
 
+/// A view is broken without its dress-up, which holds its annotations and dittos: the dress-up goes
+/// only with its view, or with its document.
+class KOVDressUpLifeCycle : public KOVSpecObjectExt {
+  KOV_CLASS(KOVDressUpLifeCycle, KOVSpecObjectExt, DataExtension, "DrwDressUp");
+
+ public:
+  void remove(int closing) override {
+    if (closing != 0) KOVSpecObjectExt::remove(closing);
+  }
+};
+
 }  // namespace
 
 KOV_REGISTER_TIE(KOVIDrwDressUp, KOVDrwDressUpExt);
+KOV_REGISTER_TIE(LifeCycleObject, KOVDressUpLifeCycle);
 KOV_REGISTER_BOA(KOVIAnnSet, KOVViewAnnSetExt);
 KOV_REGISTER_BOA(KOVIDrwAnnotationFactory, KOVDrwAnnotationFactoryExt);
