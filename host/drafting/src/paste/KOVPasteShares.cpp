@@ -129,12 +129,13 @@ class KOVHiddenLineViewShare : public ObjectCCP_SPEC {
   }
 };
 
-/// A drawing's root can be pasted nowhere, and its document is nothing without it. It may still
-/// be copied, as any feature may that does not refuse: a selection of a whole drawing holds it,
-/// and a copy for a part drops it again (ImplementationCCP_Draft::PostBoundaryExtractFilter).
-/// Only a cut, which would delete it, is refused.
-class KOVRootPermissions : public KOVICCPable {
-  KOV_CLASS(KOVRootPermissions, KOVICCPable, CachedExtension, "DrwRootBase");
+/// What may be copied but never cut, as a cut would delete it from what needs it. A drawing's
+/// root can be pasted nowhere, and its document is nothing without it; it may still be copied, as
+/// any feature may that does not refuse: a selection of a whole drawing holds it, and a copy for a
+/// part drops it again (ImplementationCCP_Draft::PostBoundaryExtractFilter). A view's dress-up
+/// holds its annotations and dittos, and the view is broken without it: it goes only with its view.
+class KOVCopyButNoCut : public KOVICCPable {
+  KOV_CLASS(KOVCopyButNoCut, KOVICCPable, CachedExtension, "DrwRootBase", "DrwDressUp");
 
  public:
   HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
@@ -174,23 +175,5 @@ KOV_REGISTER_BOA(KOVICutAndPastable, KOVMakeUpShare);
 KOV_REGISTER_TIE(KOVIDibCCPPastedComponent, KOVMakeUpShare);
 KOV_REGISTER_BOA(KOVIDftRuntimeInit, KOVPastedDetail);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVHiddenLineViewShare);
-KOV_REGISTER_BOA(KOVICCPable, KOVRootPermissions);
-
-/// A view's dress-up holds its annotations and dittos, and the view is broken without it: it goes
-/// only with its view.
-class KOVDressUpPermissions : public KOVICCPable {
-  KOV_CLASS(KOVDressUpPermissions, KOVICCPable, CachedExtension, "DrwDressUp");
-
- public:
-  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
-    allowed = 1;
-    return S_OK;
-  }
-  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
-    allowed = 0;
-    return S_OK;
-  }
-};
-
-KOV_REGISTER_BOA(KOVICCPable, KOVDressUpPermissions);
+KOV_REGISTER_BOA(KOVICCPable, KOVCopyButNoCut);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVPartPaste);
