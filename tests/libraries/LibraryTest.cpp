@@ -1,4 +1,5 @@
 #include "DrawingTest.h"
+#include "KOVClipboard.h"
 #include "KOVDbiCCPToolbox.h"
 #include "KOVDbiLibraryToolbox.h"
 #include "KOVDftViewPositioning.h"
@@ -116,6 +117,19 @@ TEST_F(LibraryTest, NestedDetailsBecomeTemplatesThatShowEachOther) {
     EXPECT_EQ(each->GetSaveStatus(), KOVPLMSaveStatus::Saved);
   }
   EXPECT_FALSE(KOVDbiCCPToolbox::IsTemplateCloningModeOn());
+}
+
+TEST_F(LibraryTest, ADittoPastedFromTheClipboardAfterItsDetailWasDeletedIsImportedWithItsCopy) {
+  TestDrawing other;
+  const KOVIDftView_var holder = other.AddDetail("Holder");
+  KOVClipboard clipboard;
+  clipboard.Copy({DittosIn(joint)[1]});
+  KOVFEDelete(joint);
+  KOVFEDelete(bolt);
+  ASSERT_EQ(clipboard.Paste(holder).Size(), 1);
+
+  const Objects templates = Import({other.drawing});
+  EXPECT_THAT(Names(templates), ElementsAre("Holder", "Bolt"));
 }
 
 TEST_F(LibraryTest, AnnotationsComeFirstAndDetailsThatWereOnlyNeededAreListedLast) {

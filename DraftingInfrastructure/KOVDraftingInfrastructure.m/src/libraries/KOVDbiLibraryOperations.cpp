@@ -1,5 +1,6 @@
 #include "KOVDbiLibraryOperations.h"
 
+#include "KOVCutAndPaste.h"
 #include "KOVDibFeatPropertiesServices.h"
 #include "KOVDibPLMComponentsToolbox.h"
 #include "KOVDifTemplateFactories.h"
@@ -96,6 +97,11 @@ bool IsInMirrorContainer(const KOVISpecObject_var& detail) {
   return Present(container) && IsKindOf(container, "KOVDrwMirrorCont");
 }
 
+bool IsInClipboard(const KOVISpecObject_var& detail) {
+  const KOVIContainer_var container = detail ? detail->GetFeatContainer() : nullptr;
+  return container && KOVSpecIsClipSource(container);
+}
+
 KOVBaseUnknown_var ResolveMirrorDetail(KOVBaseUnknown_var detail) {
   if (!Present(detail)) return nullptr;
   while (Is<KOVI2DDetail>(detail)) {
@@ -104,6 +110,9 @@ KOVBaseUnknown_var ResolveMirrorDetail(KOVBaseUnknown_var detail) {
     if (!Holds(IsNotOwnStartUp(detail)) || !Present(copy)) break;
     copy->GetSource(detail.Id(), detail.Out());
     if (detail && !IsNotOwnStartUp(detail)) break;
+    // A copy that a paste brought from the clipboard stands for itself: the clipboard's detail is
+    // a passing copy, which no library can take.
+    if (IsInClipboard(detail)) break;
   }
   return nullptr;
 }
