@@ -114,9 +114,11 @@ class KOVEDbiDetailFeatTemplateLibraryAccess : public KOVDifRootFeatTemplateLibr
   class Leftovers {
    public:
     explicit Leftovers(const KOVIContainer_var& container) : container_(container) {
-      if (container_) KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(container_, mirrors_);
-      for (const KOVIContainer_var mirror : mirrors_) {
-        if (mirror) known_.Append(mirror->FindMember(KOVI2DDetail::ClassName()));
+      KOVListValKOVBaseUnknown_var mirrors;
+      if (container_) KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(container_, mirrors);
+      for (const KOVIContainer_var mirror : mirrors) {
+        mirrors_.Insert(mirror);
+        if (mirror) known_.Insert(mirror->FindMember(KOVI2DDetail::ClassName()));
       }
     }
 
@@ -125,16 +127,16 @@ class KOVEDbiDetailFeatTemplateLibraryAccess : public KOVDifRootFeatTemplateLibr
       KOVListValKOVBaseUnknown_var now;
       if (container_) KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(container_, now);
       for (const KOVBaseUnknown_var& mirror : now) {
-        if (mirrors_.Locate(mirror) == 0) KOVFEDelete(mirror);
+        if (!mirrors_.Contains(mirror)) KOVFEDelete(mirror);
       }
-      if (copy && known_.Locate(copy) == 0) KOVFEDelete(copy);
+      if (copy && !known_.Contains(copy)) KOVFEDelete(copy);
       return nullptr;
     }
 
    private:
     KOVIContainer_var container_;
-    KOVListValKOVBaseUnknown_var mirrors_;
-    KOVListValKOVBaseUnknown_var known_;
+    KOVObjectSet mirrors_;
+    KOVObjectSet known_;
   };
 };
 
