@@ -19,13 +19,34 @@ class UpdateLevel {
   UpdateLevel(const UpdateLevel&) = delete;
   UpdateLevel& operator=(const UpdateLevel&) = delete;
   ~UpdateLevel() {
-    if (--depth == 0) results.clear();
+    if (--depth == 0) {
+      results.clear();
+      ForgetStale();
+    }
   }
 
   static bool IsDeep() { return depth > kDeepestRecursion; }
 
   static void Settle(const KOVFeature& detail, int result) {
-    if (depth > 0) results[&detail] = result;
+    if (depth == 0) return;
+    results[&detail] = result;
+    // A walk that found this detail out of date may now pass it.
+    if (result == kUpdateSucceeded) ForgetStale();
+  }
+
+  /// Whether a walk of this update found something out of date below `feature`, and nothing has
+  /// come up to date since: then a walk that meets it can stop there.
+  static bool IsKnownStale(const KOVFeature& feature) {
+    return staleAt == KOVFeature::LatestStamp() && stale.contains(&feature);
+  }
+
+  static void NoteStale(const KOVFeature& feature) {
+    if (depth == 0) return;
+    if (staleAt != KOVFeature::LatestStamp()) {
+      ForgetStale();
+      staleAt = KOVFeature::LatestStamp();
+    }
+    stale.insert(&feature);
   }
 
   static std::optional<int> ResultOf(const KOVFeature& detail) {
@@ -35,8 +56,16 @@ class UpdateLevel {
 
  private:
   static constexpr int kDeepestRecursion = 8;
+
+  /// Gives the table back, as clearing a large one would cost its size each time.
+  static void ForgetStale() {
+    if (!stale.empty()) std::unordered_set<const KOVFeature*>().swap(stale);
+  }
+
   static inline int depth = 0;
   static inline std::unordered_map<const KOVFeature*, int> results;
+  static inline std::unordered_set<const KOVFeature*> stale;
+  static inline KOVFeature::Stamp staleAt = 0;
 };
 
 /// The details nested in `outer` that the update has yet to meet, each after those that it holds.
@@ -70,35 +99,58 @@ bool LiesBelow(const KOVFeature& feature, const KOVFeature& ancestor) {
 
 // A feature that declares no dependencies depends on its components.
 bool IsDeeplyUpToDate(KOVFeature& root) {
-  if (!root.IsUpToDate()) return false;
-  std::vector<KOVFeature_var> open{&root};
+  if (!root.IsUpToDate() || UpdateLevel::IsKnownStale(root)) return false;
+  // The root and the details that the walk has entered, each with the index of the one through
+  // which it came, so that what is found out of date marks the whole way to it.
+  struct Entered {
+    KOVFeature* feature;
+    int way;
+  };
+  struct Step {
+    KOVFeature_var feature;
+    int way;
+  };
+  std::vector<Entered> entered{{&root, -1}};
+  std::vector<Step> open;
+  open.push_back({&root, 0});
   std::unordered_set<const KOVFeature*> shared;
-  std::vector<const KOVFeature*> details;
-  auto visitOnce = [&](KOVFeature* feature) {
-    if (feature != nullptr && shared.insert(feature).second) open.emplace_back(feature);
+  auto visitOnce = [&](KOVFeature* feature, int way) {
+    if (feature != nullptr && shared.insert(feature).second) open.push_back({feature, way});
+  };
+  auto outOfDate = [&](int way) {
+    for (; way >= 0; way = entered[way].way) UpdateLevel::NoteStale(*entered[way].feature);
+    return false;
   };
   while (!open.empty()) {
-    const KOVFeature_var feature = std::move(open.back());
+    const Step step = std::move(open.back());
     open.pop_back();
-    if (!feature->IsUpToDate()) return false;
+    const KOVFeature_var& feature = step.feature;
+    int way = step.way;
+    if (!feature->IsUpToDate()) return outOfDate(way);
     if (Is<KOVI2DDetail>(feature)) {
       // Its reference is left out: an external detail is a copy, which does not follow its source.
-      const auto known = feature.Get() != &root ? UpdateLevel::ResultOf(*feature) : std::nullopt;
-      if (known == kUpdateFailed) return false;
-      if (known) continue;
-      details.push_back(feature.Get());
+      if (feature.Get() != &root) {
+        const auto known = UpdateLevel::ResultOf(*feature);
+        if (known == kUpdateFailed) return outOfDate(way);
+        if (known) continue;
+        if (UpdateLevel::IsKnownStale(*feature)) return outOfDate(way);
+        entered.push_back({feature.Get(), way});
+        way = static_cast<int>(entered.size()) - 1;
+      }
     } else {
-      visitOnce(feature->Target(KOVFeature::kReference));
+      visitOnce(feature->Target(KOVFeature::kReference), way);
     }
     if (const KOVIDrwUpdateObservable_var observable = feature) {
       for (const KOVFeature_var dependency : observable->GetListDependencies()) {
-        visitOnce(dependency.Get());
+        visitOnce(dependency.Get(), way);
       }
     } else {
-      feature->ForEachComponent([&](KOVFeature& component) { open.emplace_back(&component); });
+      feature->ForEachComponent([&](KOVFeature& component) { open.push_back({&component, way}); });
     }
   }
-  for (const KOVFeature* detail : details) UpdateLevel::Settle(*detail, kUpdateSucceeded);
+  for (std::size_t at = Is<KOVI2DDetail>(&root) ? 0 : 1; at < entered.size(); ++at) {
+    UpdateLevel::Settle(*entered[at].feature, kUpdateSucceeded);
+  }
   return true;
 }
 

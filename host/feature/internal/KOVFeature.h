@@ -94,6 +94,9 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// Differs for each state of this feature and its components, so it can key what derives from
   /// them.
   Stamp ChangeStamp() const { return state_.changed; }
+  /// The last stamp given out in the process, by a change or an update of any feature. While it
+  /// stays the same, no feature has come up to date.
+  static Stamp LatestStamp();
   /// The later of the last change and the last update.
   Stamp Age() const { return std::max(state_.changed, state_.built); }
   bool IsUpToDate() const { return state_.built > state_.changed && !HaveInputsChanged(); }

@@ -12,12 +12,13 @@ using Tag = KOVValue::Tag;
 
 constexpr std::size_t kValuesPerBlock = 4;
 
-KOVFeature::Stamp NextStamp() {
-  static KOVFeature::Stamp clock = 0;
-  return ++clock;
-}
+KOVFeature::Stamp latestStamp = 0;
+
+KOVFeature::Stamp NextStamp() { return ++latestStamp; }
 
 }  // namespace
+
+KOVFeature::Stamp KOVFeature::LatestStamp() { return latestStamp; }
 
 KOVFeature::KOVFeature(const KOVLayout& layout, KOVContainerFeature* container)
     : state_{.layout = &layout}, container_(container) {
