@@ -90,6 +90,13 @@ struct Hull {
   }
 };
 
+/// A bag whose hull comes from those of its children; null for a leaf, or for scissors, which are
+/// walked as drawn.
+const KOV2DBagRep* GatheringBag(const KOV2DRep& node) {
+  const auto* bag = dynamic_cast<const KOV2DBagRep*>(&node);
+  return bag != nullptr && dynamic_cast<const KOV2DScissorBagRep*>(bag) == nullptr ? bag : nullptr;
+}
+
 }  // namespace
 
 /// The hull of each node of a tree, in the coordinates of its father, made once however many routes
@@ -102,8 +109,7 @@ class KOV2DRep::Hulls {
       const auto [node, childrenDone] = open.back();
       open.pop_back();
       if (hulls_.contains(node)) continue;
-      const auto* bag = dynamic_cast<const KOV2DBagRep*>(node);
-      if (bag != nullptr && dynamic_cast<const KOV2DScissorBagRep*>(node) == nullptr) {
+      if (const KOV2DBagRep* bag = GatheringBag(*node)) {
         if (!childrenDone) {
           open.emplace_back(node, true);
           for (const KOV2DRep_var& child : bag->GetChildren()) {
@@ -118,19 +124,62 @@ class KOV2DRep::Hulls {
         hull.Wrap();
         continue;
       }
-      // A leaf, or what shows through scissors, which are walked as drawn.
-      Hull hull;
-      node->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
-        if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
-          for (const KOVShape2D& piece : context.Show(*outline)) hull.Take(piece);
-        }
-      });
-      hull.Wrap();
-      hulls_.emplace(node, std::move(hull));
+      hulls_.emplace(node, DrawnHull(*node));
     }
   }
 
-  const Hull& Of(const KOV2DRep& node) const { return hulls_.at(&node); }
+  static Hull DrawnHull(const KOV2DRep& node) {
+    Hull hull;
+    node.VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+      if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
+        for (const KOVShape2D& piece : context.Show(*outline)) hull.Take(piece);
+      }
+    });
+    hull.Wrap();
+    return hull;
+  }
+
+  /// The hull of the whole tree. A node that one father alone holds is met once, so its hull goes
+  /// into its father's as soon as it is made, and only the hulls of shared nodes are kept: a deep
+  /// tree holds the hulls of the nodes on the way to the one at hand, not one for every node.
+  static Hull HullOf(const KOV2DRep& root) {
+    const KOV2DBagRep* const top = GatheringBag(root);
+    if (top == nullptr) return DrawnHull(root);
+    struct Open {
+      const KOV2DBagRep* bag;
+      int next = 1;
+      Hull hull;
+    };
+    std::unordered_map<const KOV2DRep*, Hull> shared;
+    std::vector<Open> open;
+    open.push_back({top});
+    while (true) {
+      Open& at = open.back();
+      const KOVList<KOV2DRep_var>& children = at.bag->GetChildren();
+      if (at.next <= children.Size()) {
+        const KOV2DRep& child = *children[at.next++];
+        if (const auto known = shared.find(&child); known != shared.end()) {
+          at.hull.Take(known->second, at.bag->GetMatrix());
+        } else if (const KOV2DBagRep* bag = GatheringBag(child)) {
+          open.push_back({bag});
+        } else if (child.IsShared()) {
+          at.hull.Take(shared.emplace(&child, DrawnHull(child)).first->second, at.bag->GetMatrix());
+        } else {
+          at.hull.Take(DrawnHull(child), at.bag->GetMatrix());
+        }
+        continue;
+      }
+      Hull made = std::move(at.hull);
+      made.Wrap();
+      const KOV2DBagRep* const done = at.bag;
+      open.pop_back();
+      if (open.empty()) return made;
+      const Hull& hull =
+          done->IsShared() ? shared.emplace(done, std::move(made)).first->second : made;
+      open.back().hull.Take(hull, open.back().bag->GetMatrix());
+    }
+  }
+
   /// Null for a node inside scissors, which has no hull of its own.
   const Hull* Find(const KOV2DRep& node) const {
     const auto found = hulls_.find(&node);
@@ -143,7 +192,7 @@ class KOV2DRep::Hulls {
 
 KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
   KOVMathBox2D box;
-  Hulls(*this).Of(*this).GrowBox(box, map);
+  Hulls::HullOf(*this).GrowBox(box, map);
   return box;
 }
 
