@@ -160,6 +160,29 @@ TEST_F(SketchTest, TheRepresentationPlacesSubSketchesAndLeavesOutWhatIsHidden) {
               testing::Pointwise(testing::DoubleNear(1e-9), {10, 10, 22, 26}));
 }
 
+TEST(RepresentationTest, TheBoxTakesASharedNodeUnderEachFatherAndAChainOfAnyDepth) {
+  const auto line = KOVNew<KOV2DBagRep>();
+  line->AddCurve(KOVSegment2D{{0, 0}, {1, 0}});
+  const auto root = KOVNew<KOV2DBagRep>();
+  for (const KOVMathTransformation2D& map :
+       {KOVMathTransformation2D::Placement({10, 0}, 0, 1),
+        KOVMathTransformation2D::Placement({0, 5}, kFullTurn / 4, 2)}) {
+    const auto placed = KOVNew<KOV2DBagRep>(map);
+    placed->AddChild(line);
+    root->AddChild(placed);
+  }
+  KOV2DRep_var chain = KOVNew<KOV2DCurveRep>(KOVSegment2D{{0, 0}, {0, -1}});
+  for (int level = 0; level < 100'000; ++level) {
+    const auto next = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({-0.0001, 0}, 0, 1));
+    next->AddChild(std::exchange(chain, next));
+  }
+  root->AddChild(chain);
+
+  const KOVMathBox2D box = root->GetBoundingElement();
+  EXPECT_THAT((std::array{box.xMin, box.xMax, box.yMin, box.yMax}),
+              testing::Pointwise(testing::DoubleNear(1e-6), {-10, 11, -1, 7}));
+}
+
 TEST_F(SketchTest, AViewpointVisualizesAllBelowItsPath) {
   const KOVI2DGeoVisu_var line = factory->CreateLine({0, 0}, {1, 0});
   const auto viewpoint = KOVNew<KOV2DViewpoint>();
