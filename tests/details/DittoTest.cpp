@@ -1,5 +1,6 @@
 // Placing, updating, exploding and removing dittos.
 #include <bit>
+#include <list>
 
 #include "DetailTest.h"
 #include "KOVDftAggregation.h"
@@ -211,6 +212,54 @@ TEST_F(Dittos, UpdateALongChainOnAShortStack) {
   EXPECT_TRUE(ditto->IsUpToDate());
   EXPECT_EQ(build->count, 2);
   EXPECT_LT(std::abs(StackPosition() - build->frame), 100'000);
+}
+
+TEST_F(Dittos, UpdateInALongChainWhatChangedOnceEachDetailAfterThoseThatItHolds) {
+  // Deeper than an update goes by calls within calls, so that it takes the rest from the end.
+  constexpr int kLevels = 30;
+  class RecordedBuild : public KOVIFeatureBuild {
+   public:
+    RecordedBuild(std::vector<int>& built, int level) : built_(built), level_(level) {}
+    HRESULT Build() override {
+      built_.push_back(level_);
+      return S_OK;
+    }
+
+   private:
+    std::vector<int>& built_;
+    int level_;
+  };
+  std::vector<int> built;
+  std::list<Staged> recorded;
+  std::vector<KOVI2DWFGeometry_var> lines;
+  KOVISketch_var owner = view;
+  for (int level = 0; level < kLevels; ++level) {
+    const KOVIDftView_var detail = AddDetail();
+    ASSERT_TRUE(PlaceDitto(owner, detail));
+    lines.push_back(DrawLine(detail, {0, 0}, {1, 1.0 * level}));
+    recorded.emplace_back(lines.back(), KOVIFeatureBuild::MetaObject(),
+                          KOVNew<RecordedBuild>(built, level));
+    owner = detail;
+  }
+  std::vector<int> innermostFirst;
+  for (int level = kLevels - 1; level >= 0; --level) innermostFirst.push_back(level);
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_EQ(built, innermostFirst);
+
+  built.clear();
+  for (const int level : {3, 17, kLevels - 1}) {
+    lines[level]->SetShape(KOVSegment2D{{0, 0}, {2, 1.0 * level}});
+  }
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(built, ElementsAre(kLevels - 1, 17, 3));
+
+  built.clear();
+  lines[0]->SetShape(KOVSegment2D{{0, 0}, {3, 0}});
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(built, ElementsAre(0));
+  built.clear();
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_TRUE(built.empty());
 }
 
 TEST_F(Dittos, FailToUpdateWithATextOfTheirDetail) {
