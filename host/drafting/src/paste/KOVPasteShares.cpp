@@ -166,7 +166,8 @@ class KOVRelationPermissions : public KOVICCPable {
   }
 };
 
-/// A parameter may be copied. It may be cut unless a relation holds it, which it cannot leave.
+/// A parameter may be copied. It may be cut unless a relation or a view's make-up holds it, which
+/// it cannot leave.
 class KOVParameterPermissions : public KOVICCPable {
   KOV_CLASS(KOVParameterPermissions, KOVICCPable, CachedExtension, "Literal");
 
@@ -177,7 +178,9 @@ class KOVParameterPermissions : public KOVICCPable {
   }
   HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
     const KOVFeature* father = KOVFeature::Of(this).Father();
-    allowed = father != nullptr && father->IsAKindOf("Relation") ? 0 : 1;
+    const bool isHeld =
+        father != nullptr && (father->IsAKindOf("Relation") || father->IsAKindOf("DrwMakeUpBase"));
+    allowed = isHeld ? 0 : 1;
     return S_OK;
   }
 };
