@@ -151,7 +151,7 @@ class KOV2DRep::Hulls {
       Hull hull;
     };
     std::unordered_map<const KOV2DRep*, Hull> shared;
-    std::vector<Open> open;
+    std::deque<Open> open;  // grows without moving what it holds
     open.push_back({top});
     while (true) {
       Open& at = open.back();
