@@ -69,12 +69,13 @@ class UpdateLevel {
 };
 
 /// The details nested in `outer` that the update has yet to meet, each after those that it holds.
-KOVListValKOVISpecObject_var UnsettledDetailsIn(KOVFeature& outer) {
+/// They are asked for their update only when their turn comes, when the update meets them anyway.
+detailing::Features UnsettledDetailsIn(KOVFeature& outer) {
   struct Step {
     KOVFeature* detail;
     bool leaving = false;
   };
-  KOVListValKOVISpecObject_var ordered;
+  detailing::Features ordered;
   std::vector<Step> open{{&outer}};
   std::unordered_set<const KOVFeature*> entered;
   while (!open.empty()) {
@@ -226,8 +227,8 @@ int KOVDrwUpdateToolbox::UpdateDetail(const KOVBaseUnknown_var& detail,
   UpdateLevel::Settle(*feature, kUpdateFailed);
   if (UpdateLevel::IsDeep()) {
     // A failure among these comes up again through the ditto that shows it.
-    for (const KOVISpecObject_var& nested : UnsettledDetailsIn(*feature)) {
-      if (nested) nested->Update(domain);
+    for (const KOVFeature_var& nested : UnsettledDetailsIn(*feature)) {
+      if (const KOVISpecObject_var updatable = nested) updatable->Update(domain);
     }
   }
   const int result = update();
