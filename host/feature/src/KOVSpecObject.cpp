@@ -120,7 +120,13 @@ void KOVSpecObjectExt::Remove(const KOVBaseUnknown_var& component, int closing) 
   const KOVFeature* above = feature->Father();
   while (above != nullptr && !IsEqual(above)) above = above->Father();
   if (above == nullptr) return;
-  if (LifeCycleObject_var lifeCycle = component) lifeCycle->remove(closing);
+  // The plain removal is an erasure, which spares the feature an extension that it would lose at
+  // once.
+  if (KOVHasPlainAnswer<LifeCycleObject>(*feature)) {
+    feature->Erase();
+  } else if (LifeCycleObject_var lifeCycle = component) {
+    lifeCycle->remove(closing);
+  }
 }
 
 void KOVSpecObjectExt::remove(int /*closing*/) { KOVFeature::Of(this).Erase(); }
