@@ -175,8 +175,13 @@ int KOVSpecDescendantsExt::GetNumberOfChildren() {
 
 void KOVSpecDescendantsExt::GetDirectChildren(const char* type,
                                               KOVListValKOVISpecObject_var& children) {
+  // The name is looked up once it is known, which a child's class may have made it.
+  const KOVMetaClass* interface = nullptr;
   for (const KOVValue& child : KOVFeature::Of(this).Values(ChildListKey())) {
-    if (child.Object()->Answers(type)) children.Append(child.Object());
+    const KOVBaseUnknown* object = child.Object();
+    object->GetImpl()->GetMetaObject();
+    if (interface == nullptr) interface = KOVMetaClass::Find(type);
+    if (interface != nullptr && object->Answers(*interface)) children.Append(child.Object());
   }
 }
 
