@@ -514,6 +514,14 @@ TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   ASSERT_EQ(copier->Run(), S_OK);
   EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({0, 8}, {16, 8})));
 
+  // A cut is not taken over from a run with another polygon.
+  ASSERT_EQ(copy.clipping->SetPolygon({4, 0, 12, 0, 12, 16, 4, 16}), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({4, 8}, {12, 8})));
+  ASSERT_EQ(copy.clipping->SetPolygon({0, 0, 16, 0, 16, 16, 0, 16}), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({0, 8}, {16, 8})));
+
   ASSERT_EQ(copy.link->RemoveClipping(copy.clipping), S_OK);
   ASSERT_EQ(copier->Run(), S_OK);
   EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({-8, 8}, {24, 8})));
