@@ -1,6 +1,7 @@
 // The attributes of features, which hold all the state of a document.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -46,6 +47,8 @@ class KOVAttr {
   static constexpr KOVAttr Named(std::string_view name) { return KOVAttr(Hash(name)); }
 
   bool operator==(const KOVAttr&) const = default;
+  /// An order of no meaning but a fixed one, for sorted tables of attributes.
+  auto operator<=>(const KOVAttr&) const = default;
 
  private:
   constexpr explicit KOVAttr(std::uint32_t id) : id_(id) {}

@@ -1,5 +1,6 @@
 #include "KOVLayout.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <unordered_map>
@@ -101,13 +102,16 @@ KOVLayout::KOVLayout(const KOVMetaClass& type, std::vector<const KOVAttrKey*> ke
     : type_(&type),
       isContainer_(type.IsAKindOf(kContainerType)),
       keys_(std::move(keys)),
+      byId_(keys_),
       inputs_{KOVFeature::kReference} {
+  std::ranges::sort(byId_, {}, &KOVAttrKey::id);
+  const auto twice = std::ranges::adjacent_find(byId_, {}, &KOVAttrKey::id);
+  if (twice != byId_.end()) {
+    throw std::logic_error(std::string(type.Name()) + " has the attribute " + (*twice)->name +
+                           " twice");
+  }
+  for (const KOVAttrKey* key : byId_) sortedIds_.push_back(key->id);
   for (const KOVAttrKey* key : keys_) {
-    if (Find(key->id) != nullptr) {
-      throw std::logic_error(std::string(type.Name()) + " has the attribute " + key->name +
-                             " twice");
-    }
-    ids_.push_back(key->id);
     if (key->isInput) inputs_.push_back(key->id);
     if (key->initial.GetTag() != KOVValue::Tag::None) initialValues_.push_back(key->initial);
   }
@@ -161,11 +165,9 @@ const KOVAttrKey* KOVLayout::Find(KOVAttr id) const {
     static const auto* reference = &TheCatalogs().keys.emplace_back(attr::Link("$reference"));
     return id == KOVFeature::kName ? name : reference;
   }
-  // From the end, since a type's own attributes are written more often than those of its bases.
-  for (std::size_t count = ids_.size(); count > 0; --count) {
-    if (ids_[count - 1] == id) return keys_[count - 1];
-  }
-  return nullptr;
+  const auto found = std::ranges::lower_bound(sortedIds_, id);
+  if (found == sortedIds_.end() || *found != id) return nullptr;
+  return byId_[found - sortedIds_.begin()];
 }
 
 const KOVLayout* KOVLayout::With(const KOVAttrDeclaration& declaration) const {

@@ -53,7 +53,9 @@ class KOVLayout {
   const KOVMetaClass* type_;
   bool isContainer_;
   std::vector<const KOVAttrKey*> keys_;
-  std::vector<KOVAttr> ids_;
+  // The keys sorted by id, with their ids apart, so that Find halves a short array.
+  std::vector<KOVAttr> sortedIds_;
+  std::vector<const KOVAttrKey*> byId_;
   std::vector<KOVAttr> inputs_;
   std::vector<KOVValue> initialValues_;
 };
