@@ -76,14 +76,17 @@ bool HasPlainAnswer(const KOVBaseUnknown& object) {
 template <class Notification, class... Arguments>
 HRESULT Send(const KOVBaseUnknown_var& through, const KOVBaseUnknown_var& object,
              const Arguments&... arguments) {
-  if (!Is<KOVIModelEvents>(through) || !object) return E_FAIL;
-  if (!HasPlainAnswer(*through)) {
-    Notification notification(object, arguments...);
-    KOVIModelEvents_var(through)->Dispatch(notification);
-  } else if (const KOVFeature_var feature = through; feature && MayBeHeard(*feature)) {
-    Notification notification(object, arguments...);
-    Climb(feature, notification);  // which spares each element an extension
+  if (!through || !object) return E_FAIL;
+  if (HasPlainAnswer(*through)) {
+    if (const KOVFeature_var feature = through; feature && MayBeHeard(*feature)) {
+      Notification notification(object, arguments...);
+      Climb(feature, notification);  // which spares each element an extension
+    }
+    return S_OK;
   }
+  if (!Is<KOVIModelEvents>(through)) return E_FAIL;
+  Notification notification(object, arguments...);
+  KOVIModelEvents_var(through)->Dispatch(notification);
   return S_OK;
 }
 
