@@ -1,7 +1,6 @@
 // The attributes of features, which hold all the state of a document.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -47,10 +46,10 @@ class KOVAttr {
   static constexpr KOVAttr Named(std::string_view name) { return KOVAttr(Hash(name)); }
 
   bool operator==(const KOVAttr&) const = default;
-  /// An order of no meaning but a fixed one, for sorted tables of attributes.
-  auto operator<=>(const KOVAttr&) const = default;
 
  private:
+  friend struct std::hash<KOVAttr>;
+
   constexpr explicit KOVAttr(std::uint32_t id) : id_(id) {}
   static constexpr std::uint32_t Hash(std::string_view name) {
     std::uint32_t hash = 0x811C9DC5;
@@ -59,6 +58,12 @@ class KOVAttr {
   }
 
   std::uint32_t id_;
+};
+
+/// The id is a hash of the name already.
+template <>
+struct std::hash<KOVAttr> {
+  std::size_t operator()(KOVAttr attr) const noexcept { return attr.id_; }
 };
 
 /// How far a read goes to reach the target of an external link: only `Load` loads it.

@@ -1,6 +1,5 @@
 #include "KOVLayout.h"
 
-#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <unordered_map>
@@ -102,16 +101,12 @@ KOVLayout::KOVLayout(const KOVMetaClass& type, std::vector<const KOVAttrKey*> ke
     : type_(&type),
       isContainer_(type.IsAKindOf(kContainerType)),
       keys_(std::move(keys)),
-      byId_(keys_),
       inputs_{KOVFeature::kReference} {
-  std::ranges::sort(byId_, {}, &KOVAttrKey::id);
-  const auto twice = std::ranges::adjacent_find(byId_, {}, &KOVAttrKey::id);
-  if (twice != byId_.end()) {
-    throw std::logic_error(std::string(type.Name()) + " has the attribute " + (*twice)->name +
-                           " twice");
-  }
-  for (const KOVAttrKey* key : byId_) sortedIds_.push_back(key->id);
   for (const KOVAttrKey* key : keys_) {
+    if (!byId_.emplace(key->id, key).second) {
+      throw std::logic_error(std::string(type.Name()) + " has the attribute " + key->name +
+                             " twice");
+    }
     if (key->isInput) inputs_.push_back(key->id);
     if (key->initial.GetTag() != KOVValue::Tag::None) initialValues_.push_back(key->initial);
   }
@@ -165,9 +160,8 @@ const KOVAttrKey* KOVLayout::Find(KOVAttr id) const {
     static const auto* reference = &TheCatalogs().keys.emplace_back(attr::Link("$reference"));
     return id == KOVFeature::kName ? name : reference;
   }
-  const auto found = std::ranges::lower_bound(sortedIds_, id);
-  if (found == sortedIds_.end() || *found != id) return nullptr;
-  return byId_[found - sortedIds_.begin()];
+  const auto found = byId_.find(id);
+  return found != byId_.end() ? found->second : nullptr;
 }
 
 const KOVLayout* KOVLayout::With(const KOVAttrDeclaration& declaration) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "KOVFeature.h"
@@ -53,9 +54,7 @@ class KOVLayout {
   const KOVMetaClass* type_;
   bool isContainer_;
   std::vector<const KOVAttrKey*> keys_;
-  // The keys sorted by id, with their ids apart, so that Find halves a short array.
-  std::vector<KOVAttr> sortedIds_;
-  std::vector<const KOVAttrKey*> byId_;
+  std::unordered_map<KOVAttr, const KOVAttrKey*> byId_;
   std::vector<KOVAttr> inputs_;
   std::vector<KOVValue> initialValues_;
 };
