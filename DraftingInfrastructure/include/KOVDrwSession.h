@@ -5,9 +5,9 @@
 
 /// The process-wide entry to the drafting data of one document.
 ///
-/// A session does not follow the active document: it is bound when it is created, and by `Init`. It
-/// keeps no container alive. Asking for one that is missing or gone logs an assertion and gives
-/// null.
+/// A session does not follow the active document: it is bound when it is created, and by `Init`. Of
+/// its document it keeps only the geometry factory alive; the containers it names are looked up
+/// when asked for, and asking for one that is missing or gone logs an assertion and gives null.
 class KOV_EXPORT KOVDrwSession {
  public:
   /// Makes a new session the current one, bound to the drawing of the current editor if there is

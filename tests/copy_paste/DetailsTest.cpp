@@ -267,4 +267,27 @@ TEST_F(DetailPasteTest, NoPastePutsADetailIntoItself) {
   ExpectRefused(detail, "NothingPaste");
 }
 
+// The other drawing's copy of the bolt was made before the bolt came to show the nut; the copy
+// stands for the bolt all the same, so the nut may not show it.
+TEST_F(DetailPasteTest, NoDetailComesToShowItselfThroughACopyInAnotherDrawing) {
+  const KOVI2DDitto_var far = AddDitto(other.AddView(), detail);
+  const KOVIDftView_var nut = other.AddDetail("Nut");
+  DrawLine(nut);
+  AddDitto(detail, nut);
+  const KOVBaseUnknown_var copyOfBolt = far->Detail();
+  ASSERT_EQ(KOVDocumentOf(copyOfBolt), other.document);
+
+  for (const KOVBaseUnknown_var& placed : Objects{detail, copyOfBolt}) {
+    ExpectUnchanged(other.document, [&] {
+      KOVI2DDitto_var refused;
+      EXPECT_EQ(KOVDbiDittoServices::CreateDitto(nut, placed, refused.Out()), E_FAIL);
+    });
+  }
+  clipboard.Copy({far});
+  other.detailSheet->SetDefaultActiveView(nut);
+  ExpectRefused(nut, "NothingPaste");
+  ExpectRefused(other.detailSheet, "NothingPaste");
+  ExpectLogged({"BOOL IS FALSE"});
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <ranges>
+#include <set>
 
 #include "DrawingTest.h"
 #include "GeneratedViews.h"
@@ -747,3 +748,47 @@ TEST_F(CopyViewTest, APlainSubSketchIsNamedByItsKindAndSettlesOnlyUnderAFather) 
 }
 
 }  // namespace
+
+// A source in another drawing shows details of that drawing; what the copy takes of them shows this
+// drawing's own copy of each, also where a sub-sketch or a linked copy of the source holds them.
+TEST_F(CopyViewTest, DittosFromAnotherDrawingShowThisDrawingsCopyOfTheirDetail) {
+  TestDrawing other;
+  const KOVIDftView_var bar = other.AddDetail("Bar");
+  DrawLine(bar, {0, 0}, {8, 0});
+  const KOVIDftView_var foreign = other.AddView("Foreign");
+  PlaceDitto(foreign, bar, {2, 2});
+  KOVBaseUnknown_var subSketch;
+  ASSERT_EQ(KOVIDrwSubSketchFactory_var(foreign)->Create(subSketch), S_OK);
+  PlaceDitto(subSketch, bar, {4, 4});
+  const KOVIDftView_var inner = other.AddView("Inner");
+  PlaceDitto(inner, bar, {6, 6});
+  const TestCopyView nested(foreign, inner);
+  ASSERT_EQ(nested.link->Synchronize(), S_OK);
+  ASSERT_EQ(copy.link->SetSourceView(foreign), S_OK);
+
+  // The dittos of the copy, and the one detail that they all show: this drawing's copy of `bar`.
+  const auto expectShown = [&] {
+    KOVListValKOVISpecObject_var dittos;
+    KOVIDescendants_var(copy.link)->GetAllChildren(KOVI2DDitto::ClassName(), dittos);
+    EXPECT_EQ(dittos.Size(), 3);
+    std::set<const KOVBaseUnknown*> details;
+    for (const KOVI2DDitto_var ditto : dittos) details.insert(ditto->Detail().Impl());
+    ASSERT_EQ(details.size(), 1);
+    const KOVFeature_var local = KOVI2DDetail_var(*details.begin());
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->Document(), document.Get());
+    EXPECT_EQ(local->Target(KOVFeature::kReference), KOVFeature_var(bar).Get());
+    EXPECT_THAT(ShapesOf(KOVI2DDetail_var(local)), ElementsAre(Segment({0, 0}, {8, 0})));
+  };
+  ExpectUndoable(document, [&] { Synchronize(); });
+  expectShown();
+
+  // A renewal makes the copy afresh, and the copy of the detail with it, which then stays one.
+  DrawLine(foreign, {1, 1}, {2, 1});
+  const int features = AllFeatures(document).Size();
+  ExpectUndoable(document, [&] { Synchronize(); });
+  expectShown();
+  EXPECT_EQ(AllFeatures(document).Size(), features + 1);
+  other.document->Close();
+  EXPECT_THAT(Audit(document), testing::IsEmpty());
+}

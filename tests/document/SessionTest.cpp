@@ -34,10 +34,13 @@ TEST_F(Session, BindsToADocumentOrItsRootAndKeepsNothingAlive) {
 
 TEST_F(Session, StartsOnTheDrawingOfTheCurrentEditor) {
   const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
-  const KOVDrwSession* first = &Current();
+  KOVDrwSession* first = &Current();
   EXPECT_NE(KOVDrwSession::CreateSession("Second"), first);
   EXPECT_EQ(Current().GetDrw(), drawing);
   EXPECT_EQ(first->GetDrw(), drawing);
+  // The replaced session lives on until the library is unloaded, and holds the geometry factory of
+  // its drawing; this lets that go, and ends the current session too.
+  first->NewDeleteSession("");
 }
 
 TEST_F(Session, ChoosesAmongContainers) {

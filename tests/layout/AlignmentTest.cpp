@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "DrawingTest.h"
+#include "KOVClipboard.h"
 #include "KOVDftModelToolbox.h"
 #include "KOVDftViewPositioning.h"
 #include "KOVDrwGenerative.h"
@@ -109,12 +110,13 @@ TEST_F(AlignmentTest, OnlyDrivenCoordinatesAreWrittenAndTheFreeOneTellsTheGap) {
 
 TEST_F(AlignmentTest, ARelationThatLacksAnAttributeReportsItAndMovesNothing) {
   const KOVIDrwRelation_var relation = RelationOf(corner);
-  KOVFEDelete(KOVISpecAttrAccess_var(relation)->GetSpecObject("Gap"));
+  ASSERT_EQ(KOVISpecAttrAccess_var(relation)->RemoveKey("Gap"), S_OK);
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(relation->Evaluate(), KOVQnt::True);
     EXPECT_EQ(relation->GetAlignmentLine().origin, KOVMathPoint2D{});
   });
   ExpectLogged({"NULL handler", "NULL handler"});
+  KOVIDbiViewPositioningLink_var(corner)->RemoveViewLink();
 }
 
 TEST_F(AlignmentTest, AnUnalignedViewIsFreeUntilItIsAlignedAgain) {
@@ -398,6 +400,32 @@ TEST_F(RelationTest, AMissingAttributeGivesItsDefault) {
   relation->GetRelationMode(mode);
   EXPECT_EQ(mode, 4);
   ExpectLogged({"NULL handler", "NULL handler"});
+}
+
+TEST_F(RelationTest, ItsPartsGoOnlyWithItAndItTravelsOnlyWithItsView) {
+  KOVClipboard clipboard;
+  const KOVBaseUnknown_var line = DrawLine(front);
+  const KOVBaseUnknown_var control = stored->GetSpecObject("Controls");
+  for (const KOVBaseUnknown_var& part :
+       {stored->GetSpecObject("Gap"), stored->GetSpecObject("Angle")}) {
+    ExpectUnchanged(document, [&] {
+      EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(part), E_FAIL);
+      EXPECT_EQ(clipboard.Cut({part}), E_FAIL);
+      EXPECT_EQ(clipboard.Cut({part, line}), E_FAIL);
+    });
+  }
+  // A copy of a relation on its own would drive the view a second time, or nothing at all.
+  for (const KOVBaseUnknown_var& relation : {KOVBaseUnknown_var(stored), control}) {
+    ExpectUnchanged(document, [&] {
+      EXPECT_EQ(clipboard.Copy({relation}), E_FAIL);
+      EXPECT_EQ(clipboard.Cut({relation}), E_FAIL);
+    });
+  }
+  EXPECT_TRUE(clipboard.Content().IsEmpty());
+
+  ExpectUndoable(document, [&] { EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(stored), S_OK); });
+  EXPECT_FALSE(control);
+  EXPECT_FALSE(RelationOf(side)) << "Deleting the relation unlinks the view.";
 }
 
 /// The control relation of `side`'s relation, which writes the gap.

@@ -299,6 +299,36 @@ TEST_F(LibraryTest, DetailsThatShowEachOtherAreRefusedBeforeAnyTemplateIsMade) {
   ditto->SetSpecObject(KOVFeature::kReference, bolt);
 }
 
+// Each drawing holds a copy of the other's detail, and no detail inside itself; through the details
+// that the copies stand for, the bolt shows the nut and the nut the bolt. Placing the one after the
+// other is refused, but each drawing has its own history, and a redo places nothing anew.
+TEST_F(LibraryTest, DetailsOfTwoDrawingsThatShowEachOtherThroughCopiesAreRefused) {
+  TestDrawing other;
+  const KOVIDftView_var nut = other.AddDetail("Nut");
+  DrawLine(nut, {0, 0}, {3, 3});
+  {
+    KOVTransaction placing(other.document);
+    PlaceDitto(nut, bolt, {});
+    placing.Commit();
+  }
+  ASSERT_EQ(other.document->Undo(), S_OK);
+  PlaceDitto(bolt, nut, {});
+  ASSERT_EQ(other.document->Redo(), S_OK);
+  ASSERT_EQ(DittosIn(nut).Size(), 1);
+
+  Objects templates;
+  ExpectUnchanged(other.document, [&] {
+    ExpectUnchanged(document, [&] {
+      EXPECT_EQ(Toolbox::ImportAllTemplatesIntoLibrary(
+                    drawing, PLMLibraryInterfacesServices::CreateLibrary("Library"), nullptr),
+                E_UNEXPECTED);
+    });
+  });
+  ExpectLogged({"Details depend on each other", "KOVDbiLibraryToolbox_Classes.cpp"});
+  EXPECT_TRUE(AllTemplates().IsEmpty());
+  EXPECT_THAT(Audit(other.document), IsEmpty());
+}
+
 TEST_F(LibraryTest, WithoutAStandardOrAFactoryThereIsNoTemplate) {
   Objects templates;
   EXPECT_EQ(Toolbox::CreatePLMTemplateFromFeatures({}, bag, templates, "ISO"), S_FALSE);

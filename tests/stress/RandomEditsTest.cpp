@@ -101,6 +101,11 @@ const std::vector<Refusal>& Refusals() {
       {"a ditto that would put its detail inside itself",
        kPastes,
        {{"KOVDrwDetailCCP.cpp", "BOOL IS FALSE:"}}},
+      // Only where the test's own search finds details that show each other (the import edit).
+      {"an import of details that show each other through the other drawing",
+       {"import"},
+       {{"KOVDbiLibraryToolbox_Templates.cpp", "BOOL IS FALSE: Details depend on each other"},
+        {"KOVDbiLibraryToolbox_Classes.cpp", "BOOL IS FALSE:"}}},
       {"a linked copy in a locked view is not renewed", {"synchronise"}, RenewalFails()},
       {"a linked copy that would put its detail inside itself is not renewed",
        {"synchronise"},
@@ -236,6 +241,62 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
       }
     }
     return false;
+  }
+
+  /// What a detail stands for: a copy of a detail of either drawing stands for that detail.
+  KOVFeature_var StandsFor(KOVFeature_var detail) const {
+    for (int depth = 0; depth < kCrowd && detail; ++depth) {
+      KOVBaseUnknown_var source;
+      const KOVIStandard_var copy = detail;
+      if (!copy || copy->IsLocal() || FAILED(copy->GetSource(source.Id(), source.Out()))) break;
+      const KOVFeature_var original = source;
+      const KOVDocument_var document = original ? KOVDocumentOf(original) : nullptr;
+      if (document != subjects[0].document && document != subjects[1].document) break;
+      detail = original;
+    }
+    return detail;
+  }
+
+  /// Whether the details on the detail sheets of `subject` show each other, directly or through
+  /// others, by the dittos that they hold themselves, each copy taken for the detail that it stands
+  /// for. No drawing holds a detail inside itself, but a copy stands for what its source shows now,
+  /// which the other drawing's own history can change.
+  bool ShowEachOther(const Subject& subject) const {
+    std::map<KOVBaseUnknown*, KOVObjectSet> shows;
+    for (const Subject& each : subjects) {
+      for (const KOVFeature_var& feature : AllFeatures(each.document)) {
+        const KOVI2DDitto_var ditto = feature;
+        const KOVFeature_var shown = ditto ? KOVI2DDetail_var(ditto->Detail()) : nullptr;
+        const KOVFeature_var holder = shown ? feature->Father() : nullptr;
+        if (Is<KOVI2DDetail>(holder)) shows[StandsFor(holder).Get()].Insert(StandsFor(shown));
+      }
+    }
+    KOVObjectSet reached;
+    for (const KOVFeature_var& feature : AllFeatures(subject.document)) {
+      const KOVISheet_var sheet = feature->Father();
+      bool isDetailSheet = false;
+      if (Is<KOVI2DDetail>(feature) && sheet && sheet->IsDetail(&isDetailSheet) == S_OK &&
+          isDetailSheet) {
+        reached.Insert(StandsFor(feature));
+      }
+    }
+    for (int next = 1; next <= reached.List().Size(); ++next) {
+      for (const KOVBaseUnknown_var& shown : shows[reached.List()[next].Impl()]) {
+        reached.Insert(shown);
+      }
+    }
+    // Takes away, round after round, each detail that shows none of those left; a cycle stays.
+    std::vector<KOVBaseUnknown*> left;
+    for (const KOVBaseUnknown_var& detail : reached) left.push_back(detail.Impl());
+    for (std::size_t before = 0; before != left.size();) {
+      before = left.size();
+      std::erase_if(left, [&](KOVBaseUnknown* detail) {
+        return std::ranges::none_of(shows[detail], [&](const KOVBaseUnknown_var& shown) {
+          return std::ranges::find(left, shown.Impl()) != left.end();
+        });
+      });
+    }
+    return !left.empty();
   }
 
   std::vector<double> Polygon() {
@@ -405,8 +466,15 @@ class RandomEditsTest : public HostTest, public testing::WithParamInterface<int>
          }},
         {"import",
          [&](Subject& s) {
-           KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(
+           const bool cycle = ShowEachOther(s);
+           const HRESULT status = KOVDbiLibraryToolbox::ImportAllTemplatesIntoLibrary(
                s.drawing, PLMLibraryInterfacesServices::CreateLibrary("Library"), nullptr);
+           carried_ = TakeLog();
+           const bool refused = std::ranges::any_of(carried_, [](const std::string& line) {
+             return line.find("Details depend on each other") != std::string::npos;
+           });
+           EXPECT_EQ(refused, cycle) << "The import answered " << status;
+           EXPECT_TRUE(!cycle || status == E_UNEXPECTED) << "The import answered " << status;
          }},
         {"update", [&](Subject& s) { s.Update(); }},
     };

@@ -24,4 +24,13 @@ const AuditRule kViewsAreDressed([](KOVFeature& feature) -> const char* {
   return feature.Target("DrwDressUp") == nullptr ? "it has no dress-up" : nullptr;
 });
 
+const AuditRule kMakeUpsAreWhole([](KOVFeature& feature) -> const char* {
+  if (!feature.IsAKindOf("DrwMakeUpBase")) return nullptr;
+  for (KOVAttr value : {KOVAttr("X"), KOVAttr("Y"), KOVAttr("Scale"), KOVAttr("Angle")}) {
+    if (feature.HasKey(value) && !feature.HasValue(value))
+      return "a make-up has lost one of its values";
+  }
+  return nullptr;
+});
+
 }  // namespace

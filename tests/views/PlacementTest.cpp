@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "DrawingTest.h"
+#include "KOVClipboard.h"
 #include "KOVDbiLibraryToolbox.h"
 #include "KOVDftViewPlugs.h"
 #include "KOVDftViewPositioning.h"
@@ -192,6 +193,25 @@ TEST_F(PlacementTest, TheMakeUpPublishesItsLiterals) {
   KOVIParmPublisher_var(makeUp)->GetDirectChildren("KOVIQntParm", published);
   EXPECT_EQ(published.Size(), 4);
   EXPECT_GT(published.Locate(positioning->GetAngleAsLiteral()), 0);
+}
+
+TEST_F(PlacementTest, TheLiteralsOfTheMakeUpGoOnlyWithIt) {
+  const KOVIDftView_var follower = AddView("Side", {130, 50});
+  ASSERT_EQ(KOVIDbiViewPositioningLink_var(follower)->LinkWith(view, {}), S_OK);
+  KOVListValKOVISpecObject_var literals;
+  KOVIParmPublisher_var(makeUp)->GetDirectChildren("KOVIQntParm", literals);
+  ASSERT_EQ(literals.Size(), 4);
+  KOVClipboard clipboard;
+  for (const KOVISpecObject_var& literal : literals) {
+    ExpectUnchanged(document, [&] {
+      EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(literal), E_FAIL);
+      EXPECT_EQ(clipboard.Cut({literal}), E_FAIL);
+    });
+  }
+  ExpectUndoable(document, [&] { EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(view), S_OK); });
+  EXPECT_FALSE(makeUp);
+  KOVBaseUnknown_var reference;
+  EXPECT_EQ(KOVIDbiViewPositioningLink_var(follower)->GetReferenceView(reference), E_FAIL);
 }
 
 TEST_F(PlacementTest, TheTypeOfAViewDecidesItsLinkModes) {

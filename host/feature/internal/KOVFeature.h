@@ -85,6 +85,11 @@ class KOVFeature : public KOVISpecAttrAccess {
   std::span<const KOVValue> Users() const { return Values(kUsers); }
   std::span<const KOVValue> Instances() const { return Values(kInstances); }
 
+  /// How many features and containers of documents exist now, deleted ones included. A startup,
+  /// which stands for its type for the whole session, is none of them. Once a document has closed,
+  /// any of its features that still exists is held by a reference that was never released.
+  static std::int64_t CountExisting();
+
   /// Leaves the father, and lives on.
   void Detach();
   /// Deletes the feature. Its components go first, each through its own LifeCycleObject.
@@ -191,4 +196,5 @@ class KOVFeature : public KOVISpecAttrAccess {
   std::uint32_t slot_ = 0;             // where the container lists it
   std::uint32_t recordedInEpoch_ = 0;  // see KOVJournal
   bool erasing_ = false;
+  const bool isStartup_;
 };

@@ -1,6 +1,8 @@
 // The life of a feature: creation, the door to its state, links in both directions, deletion.
 #include "KOVFeature.h"
 
+#include <atomic>
+
 #include "KOVContainerFeature.h"
 #include "KOVJournal.h"
 #include "KOVLayout.h"
@@ -12,6 +14,8 @@ using Tag = KOVValue::Tag;
 
 constexpr std::size_t kValuesPerBlock = 4;
 
+std::atomic<std::int64_t> existing{0};
+
 KOVFeature::Stamp NextStamp() {
   static KOVFeature::Stamp clock = 0;
   return ++clock;
@@ -20,13 +24,19 @@ KOVFeature::Stamp NextStamp() {
 }  // namespace
 
 KOVFeature::KOVFeature(const KOVLayout& layout, KOVContainerFeature* container)
-    : state_{.layout = &layout}, container_(container) {
+    : state_{.layout = &layout},
+      container_(container),
+      isStartup_(container == nullptr && !layout.IsContainer()) {
   MarkDeleted(true);
+  if (!isStartup_) existing.fetch_add(1, std::memory_order_relaxed);
 }
 
 KOVFeature::~KOVFeature() {
   if (container_.Get() != nullptr) container_->Leave(*this);
+  if (!isStartup_) existing.fetch_sub(1, std::memory_order_relaxed);
 }
+
+std::int64_t KOVFeature::CountExisting() { return existing.load(std::memory_order_relaxed); }
 
 KOVFeature_var KOVFeature::Create(const KOVMetaClass& lateType,
                                   const KOVBaseUnknown_var& container) {

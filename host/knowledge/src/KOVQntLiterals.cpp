@@ -38,7 +38,11 @@ class KOVQntLiteral : public KOVQntParameter {
 
   void OnReplayed() { KOVQntParameter::Changed(); }
 
-  void remove(int /*closing*/) {
+  void remove(int closing) {
+    // A parameter that a relation holds, such as the gap of a view relation, is part of it: it
+    // goes with its relation, never on its own.
+    const KOVFeature* father = Self().Father();
+    if (closing == 0 && father != nullptr && father->IsAKindOf("Relation")) return;
     KOVQntEngine::ParameterGoes(Self());
     Self().Erase();
   }

@@ -6,6 +6,7 @@
 #include "KOVDrwDressUp.h"
 #include "KOVDrwPicture.h"
 #include "KOVSketcher.h"
+#include "details/KOVDetailModel.h"
 
 using Objects = KOVListValKOVBaseUnknown_var;
 
@@ -138,6 +139,19 @@ bool StandsAlone(const KOVFeature& element) {
          (element.Users().empty() || element.FatherKey() != "_FtrList");
 }
 
+/// A copy made whole in another drawing than its source's brings along dittos of details that lie
+/// there. As after a paste, each shows this drawing's copy of its detail instead.
+bool ShowLocalDetails(const KOVFeature& copy) {
+  for (const KOVFeature_var& ditto : detailing::DittosIn(copy)) {
+    KOVFeature* detail = detailing::DetailOf(*ditto);
+    if (detail == nullptr || detail->Document() == ditto->Document()) continue;
+    const KOVFeature_var local = detailing::LocalDetailFor(*detail, *ditto);
+    if (!local) return false;
+    detailing::Show(*ditto, *local, true);
+  }
+  return true;
+}
+
 /// Stands for its components.
 class KOVCopyViewGroup : public KOVEDrwCopyViewProtocolAdapter {
   KOV_CLASS(KOVCopyViewGroup, KOVIDrwCopyViewProtocol, CodeExtension, "DrwDressUp", "HlrViewFeat");
@@ -208,6 +222,10 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::CopyInTarget(const KOVBaseUnknown_var& t
 
   const KOVFeature_var copy = InstanciateForCopy(&self, {}, sketch->Container());
   if (!copy) return E_FAIL;
+  if (!ShowLocalDetails(*copy)) {
+    KOVFEDelete(copy);
+    return E_FAIL;
+  }
   KOVAddToSketch(*sketch, *copy);
   created.Append(copy);
   return S_OK;

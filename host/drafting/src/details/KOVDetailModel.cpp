@@ -158,15 +158,17 @@ bool WouldContainItself(KOVFeature& owner, KOVFeature& placed) {
   if (target == nullptr) return false;
   std::vector<KOVFeature*> open{&placed};
   std::unordered_set<const KOVFeature*> seen{&placed};
+  const auto reach = [&](KOVFeature* detail) {
+    if (detail != nullptr && seen.insert(detail).second) open.push_back(detail);
+  };
   while (!open.empty()) {
     KOVFeature& detail = *open.back();
     open.pop_back();
-    // A copy that comes home to its source's document gives way to the source.
-    if (&detail == target || &OriginalOf(detail) == target) return true;
-    for (const KOVFeature_var& ditto : DittosIn(detail)) {
-      KOVFeature* nested = DetailOf(*ditto);
-      if (nested != nullptr && seen.insert(nested).second) open.push_back(nested);
-    }
+    if (&detail == target) return true;
+    // A copy stands for its source: it comes home to the source's document as the source, and
+    // the source may have come to show more than the copy took with it.
+    reach(&OriginalOf(detail));
+    for (const KOVFeature_var& ditto : DittosIn(detail)) reach(DetailOf(*ditto));
   }
   return false;
 }

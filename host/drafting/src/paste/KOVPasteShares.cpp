@@ -148,6 +148,43 @@ class KOVCopyButNoCut : public KOVICCPable {
   }
 };
 
+/// A view relation and its control go only with the make-up of their view: a copy of one on its own
+/// would drive the view a second time, or drive nothing at all where it lands. Deleting one on its
+/// own is how a view is unlinked, and stays allowed. The parameters of a relation are part of it.
+class KOVRelationPermissions : public KOVICCPable {
+  KOV_CLASS(KOVRelationPermissions, KOVICCPable, CachedExtension, "DrwRelation",
+            "DrwControlRelation");
+
+ public:
+  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = 0;
+    return S_OK;
+  }
+  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = 0;
+    return S_OK;
+  }
+};
+
+/// A parameter may be copied. It may be cut unless a relation or a view's make-up holds it, which
+/// it cannot leave.
+class KOVParameterPermissions : public KOVICCPable {
+  KOV_CLASS(KOVParameterPermissions, KOVICCPable, CachedExtension, "Literal");
+
+ public:
+  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = 1;
+    return S_OK;
+  }
+  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    const KOVFeature* father = KOVFeature::Of(this).Father();
+    const bool isHeld =
+        father != nullptr && (father->IsAKindOf("Relation") || father->IsAKindOf("DrwMakeUpBase"));
+    allowed = isHeld ? 0 : 1;
+    return S_OK;
+  }
+};
+
 /// A part takes sketches, and geometry into its sketches. It has no place for anything else.
 class KOVPartPaste : public ImplementationCCP_SPEC {
   KOV_CLASS(KOVPartPaste, ImplementationCCP_SPEC, DataExtension, "KOVPrtCont");
@@ -176,4 +213,6 @@ KOV_REGISTER_TIE(KOVIDibCCPPastedComponent, KOVMakeUpShare);
 KOV_REGISTER_BOA(KOVIDftRuntimeInit, KOVPastedDetail);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVHiddenLineViewShare);
 KOV_REGISTER_BOA(KOVICCPable, KOVCopyButNoCut);
+KOV_REGISTER_BOA(KOVICCPable, KOVRelationPermissions);
+KOV_REGISTER_BOA(KOVICCPable, KOVParameterPermissions);
 KOV_REGISTER_BOA(KOVICutAndPastable, KOVPartPaste);
