@@ -317,6 +317,50 @@ TEST_F(CopyViewTest, TheDittoModeDecidesWhatBecomesOfDittos) {
   }
 }
 
+// A source in another drawing shows details of that drawing; what the copy takes of them shows this
+// drawing's own copy of each, also where a sub-sketch or a linked copy of the source holds them.
+TEST_F(CopyViewTest, DittosFromAnotherDrawingShowThisDrawingsCopyOfTheirDetail) {
+  TestDrawing other;
+  const KOVIDftView_var bar = other.AddDetail("Bar");
+  DrawLine(bar, {0, 0}, {8, 0});
+  const KOVIDftView_var foreign = other.AddView("Foreign");
+  PlaceDitto(foreign, bar, {2, 2});
+  KOVBaseUnknown_var subSketch;
+  ASSERT_EQ(KOVIDrwSubSketchFactory_var(foreign)->Create(subSketch), S_OK);
+  PlaceDitto(subSketch, bar, {4, 4});
+  const KOVIDftView_var inner = other.AddView("Inner");
+  PlaceDitto(inner, bar, {6, 6});
+  const TestCopyView nested(foreign, inner);
+  ASSERT_EQ(nested.link->Synchronize(), S_OK);
+  ASSERT_EQ(copy.link->SetSourceView(foreign), S_OK);
+
+  // The dittos of the copy, and the one detail that they all show: this drawing's copy of `bar`.
+  const auto expectShown = [&] {
+    KOVListValKOVISpecObject_var dittos;
+    KOVIDescendants_var(copy.link)->GetAllChildren(KOVI2DDitto::ClassName(), dittos);
+    EXPECT_EQ(dittos.Size(), 3);
+    std::set<const KOVBaseUnknown*> details;
+    for (const KOVI2DDitto_var ditto : dittos) details.insert(ditto->Detail().Impl());
+    ASSERT_EQ(details.size(), 1);
+    const KOVFeature_var local = KOVI2DDetail_var(*details.begin());
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->Document(), document.Get());
+    EXPECT_EQ(local->Target(KOVFeature::kReference), KOVFeature_var(bar).Get());
+    EXPECT_THAT(ShapesOf(KOVI2DDetail_var(local)), ElementsAre(Segment({0, 0}, {8, 0})));
+  };
+  ExpectUndoable(document, [&] { Synchronize(); });
+  expectShown();
+
+  // A renewal makes the copy afresh, and the copy of the detail with it, which then stays one.
+  DrawLine(foreign, {1, 1}, {2, 1});
+  const int features = AllFeatures(document).Size();
+  ExpectUndoable(document, [&] { Synchronize(); });
+  expectShown();
+  EXPECT_EQ(AllFeatures(document).Size(), features + 1);
+  other.document->Close();
+  EXPECT_THAT(Audit(document), testing::IsEmpty());
+}
+
 TEST_F(CopyViewTest, ACopyWithoutASourceStaysAsItIs) {
   DrawLine(source, {1, 1}, {2, 1});
   const TestCopyView isolated(father, source);
@@ -467,6 +511,14 @@ TEST_F(CopyViewTest, ASecondRunOfOneOperatorUsesTheClippingThatTheCopyHasThen) {
   DrawLine(source, {-8, 8}, {24, 8});
   const auto copier = KOVNew<KOVDrwCopyViewWithLinkOperator>();
   ASSERT_EQ(copier->SetCopyView(copy.link), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({0, 8}, {16, 8})));
+
+  // A cut is not taken over from a run with another polygon.
+  ASSERT_EQ(copy.clipping->SetPolygon({4, 0, 12, 0, 12, 16, 4, 16}), S_OK);
+  ASSERT_EQ(copier->Run(), S_OK);
+  EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({4, 8}, {12, 8})));
+  ASSERT_EQ(copy.clipping->SetPolygon({0, 0, 16, 0, 16, 16, 0, 16}), S_OK);
   ASSERT_EQ(copier->Run(), S_OK);
   EXPECT_THAT(ShapesOf(copy.link), ElementsAre(Segment({0, 8}, {16, 8})));
 
@@ -748,47 +800,3 @@ TEST_F(CopyViewTest, APlainSubSketchIsNamedByItsKindAndSettlesOnlyUnderAFather) 
 }
 
 }  // namespace
-
-// A source in another drawing shows details of that drawing; what the copy takes of them shows this
-// drawing's own copy of each, also where a sub-sketch or a linked copy of the source holds them.
-TEST_F(CopyViewTest, DittosFromAnotherDrawingShowThisDrawingsCopyOfTheirDetail) {
-  TestDrawing other;
-  const KOVIDftView_var bar = other.AddDetail("Bar");
-  DrawLine(bar, {0, 0}, {8, 0});
-  const KOVIDftView_var foreign = other.AddView("Foreign");
-  PlaceDitto(foreign, bar, {2, 2});
-  KOVBaseUnknown_var subSketch;
-  ASSERT_EQ(KOVIDrwSubSketchFactory_var(foreign)->Create(subSketch), S_OK);
-  PlaceDitto(subSketch, bar, {4, 4});
-  const KOVIDftView_var inner = other.AddView("Inner");
-  PlaceDitto(inner, bar, {6, 6});
-  const TestCopyView nested(foreign, inner);
-  ASSERT_EQ(nested.link->Synchronize(), S_OK);
-  ASSERT_EQ(copy.link->SetSourceView(foreign), S_OK);
-
-  // The dittos of the copy, and the one detail that they all show: this drawing's copy of `bar`.
-  const auto expectShown = [&] {
-    KOVListValKOVISpecObject_var dittos;
-    KOVIDescendants_var(copy.link)->GetAllChildren(KOVI2DDitto::ClassName(), dittos);
-    EXPECT_EQ(dittos.Size(), 3);
-    std::set<const KOVBaseUnknown*> details;
-    for (const KOVI2DDitto_var ditto : dittos) details.insert(ditto->Detail().Impl());
-    ASSERT_EQ(details.size(), 1);
-    const KOVFeature_var local = KOVI2DDetail_var(*details.begin());
-    ASSERT_TRUE(local);
-    EXPECT_EQ(local->Document(), document.Get());
-    EXPECT_EQ(local->Target(KOVFeature::kReference), KOVFeature_var(bar).Get());
-    EXPECT_THAT(ShapesOf(KOVI2DDetail_var(local)), ElementsAre(Segment({0, 0}, {8, 0})));
-  };
-  ExpectUndoable(document, [&] { Synchronize(); });
-  expectShown();
-
-  // A renewal makes the copy afresh, and the copy of the detail with it, which then stays one.
-  DrawLine(foreign, {1, 1}, {2, 1});
-  const int features = AllFeatures(document).Size();
-  ExpectUndoable(document, [&] { Synchronize(); });
-  expectShown();
-  EXPECT_EQ(AllFeatures(document).Size(), features + 1);
-  other.document->Close();
-  EXPECT_THAT(Audit(document), testing::IsEmpty());
-}

@@ -7,6 +7,7 @@
 namespace {
 
 const KOVStartup kSuccessor{"TestSuccessor", "Test.feat", "Relation"};
+const KOVStartup kHolder{"TestHolder", "Test.feat", "Relation", {attr::Component("Held")}};
 const KOVStartup kGauge{
     "TestGauge", "Test.feat", kFeatureType, {attr::Real("Width", 2.0), attr::Component("Label")}};
 
@@ -116,6 +117,18 @@ TEST_F(KnowledgeTest, ALongChainSettlesAndACircleIsReported) {
   Relate(c, b);
   b->SetValue(1.0);
   ExpectLogged({"Relations form a circle"});
+}
+
+TEST_F(KnowledgeTest, AParameterThatARelationHoldsGoesOnlyWithItAndTakesItsReadersAlong) {
+  const KOVFeature_var holder = KOVFeature::Create(kHolder, factory);
+  holder->SetSpecObject("Held", factory->CreateReal("held", 0));
+  const KOVFeature_var held = holder->Target("Held");
+  const KOVFeature_var reader = Relate(held, b);
+  EXPECT_EQ(KOVFEDelete(held), E_FAIL);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(KOVFEDelete(holder), S_OK);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(reader) << "A relation goes with a parameter that it reads.";
 }
 
 TEST_F(KnowledgeTest, FunctionsOfLoadedPackagesWorkOnInstances) {

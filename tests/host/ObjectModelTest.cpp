@@ -169,6 +169,21 @@ TEST_F(ObjectModelTest, ASubscriptionMayBeHeardInItsDocumentOnlyUntilItIsSeenToE
   }
 }
 
+TEST_F(ObjectModelTest, ASetHoldsEachObjectOnceInTheOrderOfItsFirstInsertion) {
+  KOVListValKOVBaseUnknown_var objects;
+  for (int count = 0; count < 300; ++count) objects.Append(KOVNew<KOVIUnknownListImpl>());
+  KOVObjectSet set;
+  for (const KOVBaseUnknown_var& object : objects) EXPECT_TRUE(set.Insert(object));
+  for (const KOVIUnknownList_var object : objects) {
+    EXPECT_TRUE(set.Contains(object));
+    EXPECT_FALSE(set.Insert(object));
+  }
+  EXPECT_FALSE(set.Insert(nullptr));
+  EXPECT_FALSE(set.Contains(nullptr));
+  EXPECT_FALSE(set.Contains(feature));
+  EXPECT_EQ(set.List(), objects);
+}
+
 TEST_F(ObjectModelTest, AnAssertionNamesItsPlaceInTheRepository) {
   EXPECT_FALSE(Present(KOVIAlias_var()));
   ExpectLogged({">> ASSERTION FAILED ON POINTER : NULL handler [File: tests/host/ObjectModelTest"});

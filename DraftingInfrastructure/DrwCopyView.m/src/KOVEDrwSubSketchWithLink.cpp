@@ -31,6 +31,12 @@ bool IsRenderedOtherwise(const KOVISpecObject_var& element) {
          Is<KOVIDrwArrow>(element) || Is<KOVIDrwLeader>(element);
 }
 
+bool HasNoLayerProperty(const KOVISpecAttrAccess_var& clipping) {
+  constexpr KOVAttr kLayerProperties = "LayerProperties";
+  return clipping && clipping->HasKey(kLayerProperties) &&
+         clipping->GetListSize(kLayerProperties) == 0;
+}
+
 }  // namespace
 
 HRESULT KOVEDrwSubSketchWithLink::GetSourceView(KOVBaseUnknown_var& view) {
@@ -139,8 +145,12 @@ HRESULT KOVEDrwSubSketchWithLink::ApplyLayerProperties() {
   if (!Succeeded(ListClippings(clippings))) return E_UNEXPECTED;
   if (clippings.IsEmpty()) return S_OK;
   const KOVIDrwCopyViewClipping_var clipping = clippings[1];
+  if (!Present(clipping)) return E_UNEXPECTED;
+  // Without a layer property, every element keeps its properties: reading its layer is all
+  // that each would cost.
+  if (HasNoLayerProperty(clipping)) return S_OK;
   Objects elements;
-  if (!Present(clipping) || !Succeeded(ListElements(elements))) return E_UNEXPECTED;
+  if (!Succeeded(ListElements(elements))) return E_UNEXPECTED;
   for (const KOVIVisProperties_var element : elements) {
     if (element && !Succeeded(clipping->ApplyLayerProperties(element))) return E_UNEXPECTED;
   }

@@ -13,9 +13,7 @@ class KOVBaseUnknown_Associations {
   void AddAssociation(const KOVBaseUnknown_var& source, const KOVBaseUnknown_var& copy);
 
   int Size() const { return sources_.Size(); }
-  bool Contains(const KOVBaseUnknown_var& source) const {
-    return bySource_.contains(source.Impl());
-  }
+  bool Contains(const KOVBaseUnknown_var& source) const { return PositionOf(source.Impl()) > 0; }
 
   /// The copy of a source, or that of the pair at a position counted from 1.
   KOVBaseUnknown_var IsAssociatedTo(const KOVBaseUnknown_var& source) const;
@@ -28,8 +26,15 @@ class KOVBaseUnknown_Associations {
   const KOVListValKOVBaseUnknown_var& GetWasAssociatedTo() const { return sources_; }
 
  private:
+  /// Most copies are of a feature or two, whose sources are found in their list without an index.
+  static constexpr int kUnindexedPairs = 8;
+
+  /// The position of the pair of a source, or 0.
+  int PositionOf(const KOVBaseUnknown* source) const;
+
   KOVListValKOVBaseUnknown_var sources_;
   KOVListValKOVBaseUnknown_var copies_;
+  // Empty while there are few pairs.
   std::unordered_map<const KOVBaseUnknown*, int> bySource_;
   // Few copies are ever traced back, so this index catches up only when one is.
   mutable std::unordered_map<const KOVBaseUnknown*, int> byCopy_;

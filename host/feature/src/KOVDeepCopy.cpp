@@ -5,24 +5,41 @@
 
 using Tag = KOVValue::Tag;
 
+int KOVBaseUnknown_Associations::PositionOf(const KOVBaseUnknown* source) const {
+  if (source == nullptr) return 0;
+  if (Size() <= kUnindexedPairs) {
+    for (int position = 1; position <= Size(); ++position) {
+      if (sources_[position].Get() == source) return position;
+    }
+    return 0;
+  }
+  const auto found = bySource_.find(source);
+  return found != bySource_.end() ? found->second : 0;
+}
+
 void KOVBaseUnknown_Associations::AddAssociation(const KOVBaseUnknown_var& source,
                                                  const KOVBaseUnknown_var& copy) {
   if (source.Impl() == nullptr) return;
-  const auto [entry, isNew] = bySource_.try_emplace(source.Impl(), Size() + 1);
-  if (isNew) {
-    sources_.Append(source.Impl());
-    copies_.Append(copy.Impl());
+  if (const int position = PositionOf(source.Impl()); position > 0) {
+    byCopy_.erase(copies_[position].Get());
+    copies_[position] = copy.Impl();
+    if (position <= indexedCopies_) byCopy_.emplace(copy.Impl(), position);
     return;
   }
-  byCopy_.erase(copies_[entry->second].Get());
-  copies_[entry->second] = copy.Impl();
-  if (entry->second <= indexedCopies_) byCopy_.emplace(copy.Impl(), entry->second);
+  sources_.Append(source.Impl());
+  copies_.Append(copy.Impl());
+  if (Size() == kUnindexedPairs + 1) {
+    for (int position = 1; position <= Size(); ++position)
+      bySource_.emplace(sources_[position].Get(), position);
+  } else if (Size() > kUnindexedPairs) {
+    bySource_.emplace(source.Impl(), Size());
+  }
 }
 
 KOVBaseUnknown_var KOVBaseUnknown_Associations::IsAssociatedTo(
     const KOVBaseUnknown_var& source) const {
-  auto found = bySource_.find(source.Impl());
-  return found != bySource_.end() ? copies_[found->second] : nullptr;
+  const int position = PositionOf(source.Impl());
+  return position > 0 ? copies_[position] : nullptr;
 }
 
 KOVBaseUnknown_var KOVBaseUnknown_Associations::WasAssociatedTo(

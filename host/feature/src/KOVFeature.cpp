@@ -2,6 +2,7 @@
 #include "KOVFeature.h"
 
 #include <atomic>
+#include <ranges>
 
 #include "KOVContainerFeature.h"
 #include "KOVJournal.h"
@@ -215,7 +216,18 @@ void KOVFeature::Erase() {
   Detach();
   while (!Users().empty()) Users().back().Feature()->DropLinkTo(*this);
   while (!Instances().empty()) Instances().back().Feature()->Unset(kReference);
-  while (!state_.values.empty()) Unset(state_.values.back().key);
+  // Only links and components have another end to tell; the reset below drops all other values
+  // at once.
+  const auto lastWithAnotherEnd = [&] {
+    return std::ranges::find_if(state_.values | std::views::reverse, [](const KOVValue& value) {
+      const Tag tag = value.Members().empty() ? Tag::None : value.Members().front().GetTag();
+      return tag == Tag::Link || tag == Tag::Component;
+    });
+  };
+  for (auto value = lastWithAnotherEnd(); value != state_.values.rend();
+       value = lastWithAnotherEnd()) {
+    if (FAILED(Unset(value->key))) break;
+  }
   Change() = {.layout = state_.layout};
   ApplyLife();
   Unbind();

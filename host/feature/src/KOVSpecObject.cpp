@@ -120,7 +120,13 @@ void KOVSpecObjectExt::Remove(const KOVBaseUnknown_var& component, int closing) 
   const KOVFeature* above = feature->Father();
   while (above != nullptr && !IsEqual(above)) above = above->Father();
   if (above == nullptr) return;
-  if (LifeCycleObject_var lifeCycle = component) lifeCycle->remove(closing);
+  // The plain removal is an erasure, which spares the feature an extension that it would lose at
+  // once.
+  if (KOVHasPlainAnswer<LifeCycleObject>(*feature)) {
+    feature->Erase();
+  } else if (LifeCycleObject_var lifeCycle = component) {
+    lifeCycle->remove(closing);
+  }
 }
 
 void KOVSpecObjectExt::remove(int /*closing*/) { KOVFeature::Of(this).Erase(); }
@@ -169,8 +175,13 @@ int KOVSpecDescendantsExt::GetNumberOfChildren() {
 
 void KOVSpecDescendantsExt::GetDirectChildren(const char* type,
                                               KOVListValKOVISpecObject_var& children) {
+  // The name is looked up once it is known, which a child's class may have made it.
+  const KOVMetaClass* interface = nullptr;
   for (const KOVValue& child : KOVFeature::Of(this).Values(ChildListKey())) {
-    if (child.Object()->Answers(type)) children.Append(child.Object());
+    const KOVBaseUnknown* object = child.Object();
+    object->GetImpl()->GetMetaObject();
+    if (interface == nullptr) interface = KOVMetaClass::Find(type);
+    if (interface != nullptr && object->Answers(*interface)) children.Append(child.Object());
   }
 }
 

@@ -40,9 +40,12 @@ class KOVQntLiteral : public KOVQntParameter {
 
   void remove(int closing) {
     // A parameter that a relation holds, such as the gap of a view relation, is part of it: it
-    // goes with its relation, never on its own.
+    // goes with its relation, never on its own. When it goes, so do the relations that read it.
     const KOVFeature* father = Self().Father();
-    if (closing == 0 && father != nullptr && father->IsAKindOf("Relation")) return;
+    if (closing == 0 && father != nullptr && father->IsAKindOf("Relation") &&
+        !father->IsBeingErased()) {
+      return;
+    }
     KOVQntEngine::ParameterGoes(Self());
     Self().Erase();
   }

@@ -1,5 +1,7 @@
 #include "KOVShape2D.h"
 
+#include <optional>
+
 namespace {
 
 using Points = std::vector<KOVMathPoint2D>;
@@ -92,22 +94,31 @@ struct Interval {
   double end;
 };
 
-/// The stretches of a curve that lie in the polygon. `cuts` holds the parameters of its two ends
-/// and of every point where it may cross an edge.
-template <class PointAt>
-std::vector<Interval> InnerStretches(std::vector<double> cuts, const Points& polygon, PointAt at) {
+/// Hands `keep` the stretches of a curve that lie in the polygon, in order. `cuts` holds the
+/// parameters of its two ends and of every point where it may cross an edge.
+template <class PointAt, class Keep>
+void VisitInnerStretches(std::vector<double>& cuts, const Points& polygon, PointAt at, Keep keep) {
   std::ranges::sort(cuts);
-  std::vector<Interval> stretches;
+  std::optional<Interval> open;
   for (std::size_t i = 1; i < cuts.size(); ++i) {
-    const bool continues = !stretches.empty() && stretches.back().end == cuts[i - 1];
+    const bool continues = open && open->end == cuts[i - 1];
     const bool negligible = cuts[i] - cuts[i - 1] <= kRelativeTolerance;
     if (negligible ? !continues : !KOVIsInside(at((cuts[i - 1] + cuts[i]) / 2), polygon)) continue;
     if (continues) {
-      stretches.back().end = cuts[i];
+      open->end = cuts[i];
     } else {
-      stretches.push_back({cuts[i - 1], cuts[i]});
+      if (open) keep(*open);
+      open = Interval{cuts[i - 1], cuts[i]};
     }
   }
+  if (open) keep(*open);
+}
+
+template <class PointAt>
+std::vector<Interval> InnerStretches(std::vector<double> cuts, const Points& polygon, PointAt at) {
+  std::vector<Interval> stretches;
+  VisitInnerStretches(cuts, polygon, at,
+                      [&](const Interval& stretch) { stretches.push_back(stretch); });
   return stretches;
 }
 
@@ -123,8 +134,10 @@ bool PassesWidelyOver(const KOVSegment2D& segment, const Points& polygon) {
   return low > box.yMax + margin || high < box.yMin - margin;
 }
 
-std::vector<KOVSegment2D> ClipSegment(const KOVSegment2D& segment, const Points& polygon) {
-  if (PassesWidelyOver(segment, polygon)) return {};
+/// Hands `keep` the pieces of the segment in the polygon, in order.
+template <class Keep>
+void ClipSegment(const KOVSegment2D& segment, const Points& polygon, Keep keep) {
+  if (PassesWidelyOver(segment, polygon)) return;
   const KOVMathVector2D along = segment.end - segment.start;
   std::vector<double> cuts;
   cuts.reserve(polygon.size() + 2);
@@ -134,11 +147,9 @@ std::vector<KOVSegment2D> ClipSegment(const KOVSegment2D& segment, const Points&
     if (t > kRelativeTolerance && t < 1 - kRelativeTolerance) cuts.push_back(t);
   });
   const auto at = [&](double t) { return t == 1 ? segment.end : segment.start + t * along; };
-  const std::vector<Interval> stretches = InnerStretches(std::move(cuts), polygon, at);
-  std::vector<KOVSegment2D> pieces;
-  pieces.reserve(stretches.size());
-  for (auto [start, end] : stretches) pieces.push_back({at(start), at(end)});
-  return pieces;
+  VisitInnerStretches(cuts, polygon, at, [&](const Interval& stretch) {
+    keep(KOVSegment2D{at(stretch.start), at(stretch.end)});
+  });
 }
 
 std::vector<Interval> ClipEllipse(const KOVEllipse2D& ellipse, const Points& polygon) {
@@ -172,10 +183,10 @@ std::vector<KOVShape2D> ClipByChords(const KOVShape2D& shape, const Points& poly
   const Points points = KOVFlatten(shape);
   std::vector<KOVPolyline2D> runs;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    for (const KOVSegment2D& piece : ClipSegment({points[i - 1], points[i]}, polygon)) {
+    ClipSegment({points[i - 1], points[i]}, polygon, [&](const KOVSegment2D& piece) {
       if (runs.empty() || runs.back().points.back() != piece.start) runs.push_back({{piece.start}});
       runs.back().points.push_back(piece.end);
-    }
+    });
   }
   if (runs.size() == 1 && runs.front().points == points) return {shape};
   return {runs.begin(), runs.end()};
@@ -250,8 +261,10 @@ std::vector<KOVShape2D> KOVClip(const KOVShape2D& shape, const Points& polygon) 
             return KOVIsInside(point, polygon) ? Pieces{shape} : Pieces{};
           },
           [&](const KOVSegment2D& line) {
-            const std::vector<KOVSegment2D> pieces = ClipSegment(line, polygon);
-            return Pieces(pieces.begin(), pieces.end());
+            Pieces pieces;
+            ClipSegment(line, polygon,
+                        [&](const KOVSegment2D& piece) { pieces.emplace_back(piece); });
+            return pieces;
           },
           [&](const KOVArc2D& arc) { return PiecesOf(arc, ClipEllipse(AsEllipse(arc), polygon)); },
           [&](const KOVEllipse2D& ellipse) {

@@ -1,4 +1,7 @@
 // What a copy view takes from its source, and how it is cut at the polygon.
+#include <bit>
+#include <unordered_map>
+
 #include "KOVDeepCopy.h"
 #include "KOVDetails.h"
 #include "KOVDrwAreaFill.h"
@@ -14,17 +17,123 @@ namespace {
 
 using Polygon = std::vector<KOVMathPoint2D>;
 
+constexpr KOVAttr kPolygon = "PolygonDef";
+
 /// Empty when the clipping keeps everything.
-Polygon PolygonOf(const KOVFeature_var& clipping) {
+Polygon PolygonOf(std::span<const KOVValue> numbers) {
   Polygon polygon;
-  if (!clipping) return polygon;
-  const std::span<const KOVValue> numbers = clipping->Values("PolygonDef");
   polygon.reserve(numbers.size() / 2);
   for (std::size_t i = 1; i < numbers.size(); i += 2) {
     polygon.push_back({numbers[i - 1].Real(), numbers[i].Real()});
   }
   if (polygon.size() < 3) polygon.clear();
   return polygon;
+}
+
+struct ShapeHash {
+  std::size_t operator()(const KOVShape2D& shape) const {
+    std::size_t hash = shape.index();
+    const auto mix = [&](double value) {
+      hash = (hash * 1099511628211U) ^ std::bit_cast<std::uint64_t>(value);
+    };
+    const auto point = [&](const KOVMathPoint2D& at) {
+      mix(at.x);
+      mix(at.y);
+    };
+    std::visit(
+        KOVCases{[&](const KOVMathPoint2D& at) { point(at); },
+                 [&](const KOVSegment2D& segment) {
+                   point(segment.start);
+                   point(segment.end);
+                 },
+                 [&](const KOVPolyline2D& line) { std::ranges::for_each(line.points, point); },
+                 [&](const KOVArc2D& arc) {
+                   point(arc.centre);
+                   mix(arc.radius);
+                   mix(arc.start);
+                   mix(arc.end);
+                 },
+                 [&](const KOVEllipse2D& ellipse) {
+                   point(ellipse.centre);
+                   mix(ellipse.radiusX);
+                   mix(ellipse.radiusY);
+                   mix(ellipse.angle);
+                   mix(ellipse.start);
+                   mix(ellipse.end);
+                 },
+                 [&](const KOVSpline2D& spline) { std::ranges::for_each(spline.points, point); }},
+        shape);
+    return hash;
+  }
+};
+
+/// The polygon of a clipping, and what the listing of a source found of the shapes it keeps, for
+/// their copies, which have the same shapes: the pieces of a shape depend on it and the polygon
+/// alone. So geometry that is copied is clipped once.
+class KOVClipMemo : public KOVBaseUnknown {
+  KOV_CLASS(KOVClipMemo, KOVBaseUnknown, DataExtension);
+
+ public:
+  /// Forgets all that it knew when the polygon has changed.
+  const Polygon& GetPolygon() {
+    const std::span<const KOVValue> numbers = KOVFeature::Of(this).Values(kPolygon);
+    const auto same = [](const KOVValue& number, double known) {
+      return std::bit_cast<std::uint64_t>(number.Real()) == std::bit_cast<std::uint64_t>(known);
+    };
+    if (!std::ranges::equal(numbers, numbers_, same)) {
+      numbers_.clear();
+      for (const KOVValue& number : numbers) numbers_.push_back(number.Real());
+      polygon_ = ::PolygonOf(numbers);
+      pieces_.clear();
+    }
+    return polygon_;
+  }
+
+  void Keep(const KOVShape2D& shape, std::vector<KOVShape2D> pieces) {
+    pieces_.insert_or_assign(shape, std::move(pieces));
+  }
+
+  /// What was kept of the shape, or else its clipping now.
+  std::vector<KOVShape2D> Take(const KOVShape2D& shape) {
+    const auto kept = pieces_.find(shape);
+    if (kept == pieces_.end()) return KOVClip(shape, polygon_);
+    std::vector<KOVShape2D> pieces = std::move(kept->second);
+    pieces_.erase(kept);
+    return pieces;
+  }
+
+  /// Marks a listing, within which a listing of a group may run. Each listing of a source starts
+  /// afresh, as the one before has been copied or given up.
+  class Listing {
+   public:
+    explicit Listing(KOVClipMemo* memo) : memo_(memo) {
+      if (memo_ != nullptr && memo_->listings_++ == 0) memo_->pieces_.clear();
+    }
+    Listing(const Listing&) = delete;
+    Listing& operator=(const Listing&) = delete;
+    ~Listing() {
+      if (memo_ != nullptr) --memo_->listings_;
+    }
+
+   private:
+    KOVClipMemo* memo_;
+  };
+
+ private:
+  std::vector<double> numbers_;
+  Polygon polygon_;
+  std::unordered_map<KOVShape2D, std::vector<KOVShape2D>, ShapeHash> pieces_;
+  int listings_ = 0;
+};
+
+/// Null when there is no clipping, which keeps everything.
+KOVHandle<KOVClipMemo> MemoOf(const KOVFeature_var& clipping) {
+  return clipping ? KOVExtensionOf<KOVClipMemo>(clipping.Get()) : nullptr;
+}
+
+const Polygon& PolygonOf(const KOVHandle<KOVClipMemo>& memo) {
+  static const Polygon kNone;
+  return memo ? memo->GetPolygon() : kNone;
 }
 
 /// On which sides of a polygon something lies. On neither, if it shows nothing.
@@ -80,9 +189,17 @@ Sides SidesOf(const KOVFeature& element, const Polygon& polygon) {
   return sides;
 }
 
-bool IsWorthCopying(const KOVFeature& element, const Polygon& polygon) {
+bool IsWorthCopying(const KOVFeature& element, const Polygon& polygon, KOVClipMemo* memo) {
   // All dittos are listed, since how each is treated depends on the others.
   if (Is<KOVI2DDitto>(&element)) return true;
+  if (memo != nullptr && !polygon.empty() && Is<KOVI2DWFGeometry>(&element)) {
+    const KOVShape2D shape = KOVShapeOf(element);
+    std::vector<KOVShape2D> pieces = KOVClip(shape, polygon);
+    Sides sides;
+    sides.Add(shape, pieces);
+    if (sides.IsKept()) memo->Keep(shape, std::move(pieces));
+    return sides.IsKept();
+  }
   if (!Is<KOVICst>(&element)) return SidesOf(element, polygon).IsKept();
   // A constraint says nothing about geometry that is cut or left behind.
   return std::ranges::all_of(element.Values("Elements"), [&](const KOVValue& value) {
@@ -187,7 +304,9 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::GetCopyViewChildrens(const KOVBaseUnknow
   Objects candidates;
   if (const HRESULT status = GetChildrenToAnalyse(candidates); FAILED(status)) return status;
 
-  const Polygon polygon = PolygonOf(clipping);
+  const KOVHandle<KOVClipMemo> memo = MemoOf(clipping);
+  const KOVClipMemo::Listing listing(memo.Get());
+  const Polygon& polygon = PolygonOf(memo);
   for (const KOVIDrwCopyViewProtocol_var candidate : candidates) {
     bool copied = false;
     if (!candidate || FAILED(candidate->GetAmICopied(copied))) continue;
@@ -195,7 +314,7 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::GetCopyViewChildrens(const KOVBaseUnknow
       Objects below;
       if (FAILED(candidate->GetCopyViewChildrens(clipping, copied, below))) return E_FAIL;
       children.AppendAll(below);
-    } else if (IsWorthCopying(KOVFeature::Of(candidate.Get()), polygon)) {
+    } else if (IsWorthCopying(KOVFeature::Of(candidate.Get()), polygon, memo.Get())) {
       children.Append(candidate.Impl());
     }
   }
@@ -204,7 +323,7 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::GetCopyViewChildrens(const KOVBaseUnknow
 
 HRESULT KOVEDrwCopyViewProtocolAdapter::IsInClipping(const KOVBaseUnknown_var& clipping,
                                                      bool& inside, bool& crossing) {
-  const Sides sides = SidesOf(KOVFeature::Of(this), PolygonOf(clipping));
+  const Sides sides = SidesOf(KOVFeature::Of(this), PolygonOf(MemoOf(clipping)));
   inside = sides.IsKept();
   crossing = sides.in && sides.out;
   return IsNull() ? E_FAIL : S_OK;
@@ -239,16 +358,18 @@ HRESULT KOVEDrwCopyViewProtocolAdapter::GetResultOfClipping(const KOVBaseUnknown
   const KOVFeature_var sketch = target;
   if (!sketch) return E_INVALIDARG;
 
-  const Polygon polygon = PolygonOf(clipping);
+  const KOVHandle<KOVClipMemo> memo = MemoOf(clipping);
+  const Polygon& polygon = PolygonOf(memo);
   const bool isGeometry = Is<KOVI2DWFGeometry>(&self);
-  // Geometry is clipped once, both to learn where it lies and to be cut.
+  // Geometry is clipped once, both to learn where it lies and to be cut, and a copy takes what
+  // the listing of its source found.
   const KOVShape2D shape = isGeometry ? KOVShapeOf(self) : KOVShape2D{};
   std::vector<KOVShape2D> pieces;
   Sides sides;
   if (!isGeometry) {
     sides = SidesOf(self, polygon);
   } else if (!polygon.empty()) {
-    pieces = KOVClip(shape, polygon);
+    pieces = memo->Take(shape);
     sides.Add(shape, pieces);
   }
   if (!sides.IsKept()) return KOVFEDelete(&self);

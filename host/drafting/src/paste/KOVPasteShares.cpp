@@ -129,59 +129,54 @@ class KOVHiddenLineViewShare : public ObjectCCP_SPEC {
   }
 };
 
+/// Whether a feature may be copied, and cut, whatever else the selection holds.
+class KOVPermissions : public KOVICCPable {
+ public:
+  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = MayCopy() ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+    allowed = MayCut() ? 1 : 0;
+    return S_OK;
+  }
+
+ private:
+  virtual bool MayCopy() const { return true; }
+  virtual bool MayCut() const = 0;
+};
+
 /// What may be copied but never cut, as a cut would delete it from what needs it. A drawing's
 /// root can be pasted nowhere, and its document is nothing without it; it may still be copied, as
 /// any feature may that does not refuse: a selection of a whole drawing holds it, and a copy for a
 /// part drops it again (ImplementationCCP_Draft::PostBoundaryExtractFilter). A view's dress-up
 /// holds its annotations and dittos, and the view is broken without it: it goes only with its view.
-class KOVCopyButNoCut : public KOVICCPable {
+class KOVCopyButNoCut : public KOVPermissions {
   KOV_CLASS(KOVCopyButNoCut, KOVICCPable, CachedExtension, "DrwRootBase", "DrwDressUp");
 
- public:
-  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
-    allowed = 1;
-    return S_OK;
-  }
-  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
-    allowed = 0;
-    return S_OK;
-  }
+  bool MayCut() const override { return false; }
 };
 
 /// A view relation and its control go only with the make-up of their view: a copy of one on its own
 /// would drive the view a second time, or drive nothing at all where it lands. Deleting one on its
 /// own is how a view is unlinked, and stays allowed. The parameters of a relation are part of it.
-class KOVRelationPermissions : public KOVICCPable {
+class KOVRelationPermissions : public KOVPermissions {
   KOV_CLASS(KOVRelationPermissions, KOVICCPable, CachedExtension, "DrwRelation",
             "DrwControlRelation");
 
- public:
-  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
-    allowed = 0;
-    return S_OK;
-  }
-  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
-    allowed = 0;
-    return S_OK;
-  }
+  bool MayCopy() const override { return false; }
+  bool MayCut() const override { return false; }
 };
 
 /// A parameter may be copied. It may be cut unless a relation or a view's make-up holds it, which
 /// it cannot leave.
-class KOVParameterPermissions : public KOVICCPable {
+class KOVParameterPermissions : public KOVPermissions {
   KOV_CLASS(KOVParameterPermissions, KOVICCPable, CachedExtension, "Literal");
 
- public:
-  HRESULT IsCopyable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
-    allowed = 1;
-    return S_OK;
-  }
-  HRESULT IsCuttable(const KOVBaseUnknown_var& /*selection*/, int& allowed) override {
+  bool MayCut() const override {
     const KOVFeature* father = KOVFeature::Of(this).Father();
-    const bool isHeld =
-        father != nullptr && (father->IsAKindOf("Relation") || father->IsAKindOf("DrwMakeUpBase"));
-    allowed = isHeld ? 0 : 1;
-    return S_OK;
+    return father == nullptr ||
+           !(father->IsAKindOf("Relation") || father->IsAKindOf("DrwMakeUpBase"));
   }
 };
 
