@@ -64,16 +64,22 @@ class KOVITriContRelatives : public KOVBaseUnknown {
 };
 
 /// Gives the mirror containers of one drafting container for a series of sources, each made if
-/// need be, after one look at the mirrors that are there. While it lives, nothing else may add a
-/// mirror to that container or change what one stands for.
+/// need be, after one look at the mirrors that are there when the first is asked for. From then on,
+/// while it lives, nothing else may add a mirror to that container or change what one stands for.
 class KOVDbiMirrorContFinder {
  public:
-  explicit KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container);
+  /// Costs nothing until a mirror is asked for, as most callers need none.
+  explicit KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container) : container_(container) {}
   /// As KOVDbiMirrorContToolbox::GetMirrorCont(container, source).
   KOVIContainer_var GetMirrorCont(const KOVBaseUnknown_var& source);
 
  private:
-  KOVFeature* drafting_;
+  /// Finds the drafting container and the mirrors that it has.
+  void Look();
+
+  KOVBaseUnknown_var container_;
+  bool looked_ = false;
+  KOVFeature* drafting_ = nullptr;
   std::unordered_map<const KOVBaseUnknown*, KOVIContainer_var> mirrors_;
 };
 

@@ -48,6 +48,8 @@ class KOVAttr {
   bool operator==(const KOVAttr&) const = default;
 
  private:
+  friend struct std::hash<KOVAttr>;
+
   constexpr explicit KOVAttr(std::uint32_t id) : id_(id) {}
   static constexpr std::uint32_t Hash(std::string_view name) {
     std::uint32_t hash = 0x811C9DC5;
@@ -56,6 +58,12 @@ class KOVAttr {
   }
 
   std::uint32_t id_;
+};
+
+/// The id is a hash of the name already.
+template <>
+struct std::hash<KOVAttr> {
+  std::size_t operator()(KOVAttr attr) const noexcept { return attr.id_; }
 };
 
 /// How far a read goes to reach the target of an external link: only `Load` loads it.

@@ -88,7 +88,10 @@ bool KOVFeature::IsReplayed() const {
   return document != nullptr && document->IsReplaying();
 }
 
-bool KOVFeature::IsEditable() const { return !IsNull() && Document() != nullptr && !IsReplayed(); }
+bool KOVFeature::IsEditable() const {
+  const KOVDocument* document = Document();
+  return !IsNull() && document != nullptr && !document->IsReplaying();
+}
 
 KOVJournal* KOVFeature::Journal() const {
   KOVDocument* document = Document();

@@ -103,11 +103,10 @@ KOVLayout::KOVLayout(const KOVMetaClass& type, std::vector<const KOVAttrKey*> ke
       keys_(std::move(keys)),
       inputs_{KOVFeature::kReference} {
   for (const KOVAttrKey* key : keys_) {
-    if (Find(key->id) != nullptr) {
+    if (!byId_.emplace(key->id, key).second) {
       throw std::logic_error(std::string(type.Name()) + " has the attribute " + key->name +
                              " twice");
     }
-    ids_.push_back(key->id);
     if (key->isInput) inputs_.push_back(key->id);
     if (key->initial.GetTag() != KOVValue::Tag::None) initialValues_.push_back(key->initial);
   }
@@ -161,11 +160,8 @@ const KOVAttrKey* KOVLayout::Find(KOVAttr id) const {
     static const auto* reference = &TheCatalogs().keys.emplace_back(attr::Link("$reference"));
     return id == KOVFeature::kName ? name : reference;
   }
-  // From the end, since a type's own attributes are written more often than those of its bases.
-  for (std::size_t count = ids_.size(); count > 0; --count) {
-    if (ids_[count - 1] == id) return keys_[count - 1];
-  }
-  return nullptr;
+  const auto found = byId_.find(id);
+  return found != byId_.end() ? found->second : nullptr;
 }
 
 const KOVLayout* KOVLayout::With(const KOVAttrDeclaration& declaration) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "KOVFeature.h"
@@ -53,7 +54,7 @@ class KOVLayout {
   const KOVMetaClass* type_;
   bool isContainer_;
   std::vector<const KOVAttrKey*> keys_;
-  std::vector<KOVAttr> ids_;
+  std::unordered_map<KOVAttr, const KOVAttrKey*> byId_;
   std::vector<KOVAttr> inputs_;
   std::vector<KOVValue> initialValues_;
 };

@@ -32,10 +32,10 @@ std::unordered_set<const void*>& LeadingOut() {
   return *scopes;
 }
 
-/// Whether anyone may hear the events of `feature`: a subscriber in its document, or in another
+/// Whether anyone may hear the events of `object`: a subscriber in its document, or in another
 /// that a connection leads to.
-bool MayBeHeard(const KOVFeature& feature) {
-  const void* scope = feature.SubscriptionScope();
+bool MayBeHeard(const KOVBaseUnknown& object) {
+  const void* scope = object.GetImpl()->SubscriptionScope();
   return KOVMayBeHeard(scope, kModelEvent) || LeadingOut().contains(scope);
 }
 
@@ -76,14 +76,18 @@ bool HasPlainAnswer(const KOVBaseUnknown& object) {
 template <class Notification, class... Arguments>
 HRESULT Send(const KOVBaseUnknown_var& through, const KOVBaseUnknown_var& object,
              const Arguments&... arguments) {
-  if (!Is<KOVIModelEvents>(through) || !object) return E_FAIL;
-  if (!HasPlainAnswer(*through)) {
-    Notification notification(object, arguments...);
-    KOVIModelEvents_var(through)->Dispatch(notification);
-  } else if (const KOVFeature_var feature = through; feature && MayBeHeard(*feature)) {
-    Notification notification(object, arguments...);
-    Climb(feature, notification);  // which spares each element an extension
+  if (!through || !object) return E_FAIL;
+  if (HasPlainAnswer(*through)) {
+    if (!MayBeHeard(*through)) return S_OK;
+    if (const KOVFeature_var feature = through) {
+      Notification notification(object, arguments...);
+      Climb(feature, notification);  // which spares each element an extension
+    }
+    return S_OK;
   }
+  if (!Is<KOVIModelEvents>(through)) return E_FAIL;
+  Notification notification(object, arguments...);
+  KOVIModelEvents_var(through)->Dispatch(notification);
   return S_OK;
 }
 

@@ -161,12 +161,11 @@ KOVIContainer_var KOVDbiMirrorContToolbox::GetMirrorCont(const KOVBaseUnknown_va
   return KOVDbiMirrorContFinder(container).GetMirrorCont(source);
 }
 
-KOVDbiMirrorContFinder::KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container)
-    : drafting_(LogicalPlaceOf(container)) {
-  if (drafting_ == nullptr || drafting_->Container() == nullptr) {
-    drafting_ = nullptr;
-    return;
-  }
+void KOVDbiMirrorContFinder::Look() {
+  looked_ = true;
+  KOVFeature* drafting = LogicalPlaceOf(container_);
+  if (drafting == nullptr || drafting->Container() == nullptr) return;
+  drafting_ = drafting;
   KOVListValKOVBaseUnknown_var mirrors;
   KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(drafting_, mirrors);
   // The oldest mirror of a source is the one that counts.
@@ -174,6 +173,7 @@ KOVDbiMirrorContFinder::KOVDbiMirrorContFinder(const KOVBaseUnknown_var& contain
 }
 
 KOVIContainer_var KOVDbiMirrorContFinder::GetMirrorCont(const KOVBaseUnknown_var& source) {
+  if (!looked_) Look();
   if (drafting_ == nullptr) return nullptr;
   // A source that has closed with its document is still told apart from no source.
   KOVIContainer_var& known = mirrors_[source.Impl()];

@@ -202,6 +202,8 @@ void AddOwnText(KOVFeature& ditto, KOVFeature& text) {
 
 void Show(KOVFeature& ditto, KOVFeature& detail, bool keepOwnTexts) {
   if (DetailOf(ditto) != &detail) ditto.SetSpecObject(KOVFeature::kReference, &detail);
+  // Mostly neither holds a text that a ditto may change, and then there is nothing to match.
+  if (!ditto.HasValue(kElements) && !detail.HasValue(kModifiableTexts)) return;
   const Features own = ListOf<KOVFeature>(ditto.GetSpecObjects(kElements));
   const Features texts = ListOf<KOVFeature>(detail.GetSpecObjects(kModifiableTexts));
   const int kept = keepOwnTexts ? std::min(own.Size(), texts.Size()) : 0;
