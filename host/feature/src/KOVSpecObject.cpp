@@ -175,12 +175,15 @@ int KOVSpecDescendantsExt::GetNumberOfChildren() {
 
 void KOVSpecDescendantsExt::GetDirectChildren(const char* type,
                                               KOVListValKOVISpecObject_var& children) {
-  // The name is looked up once it is known, which a child's class may have made it.
+  // The interface is looked up by its name once the name is known, which the class of a child may
+  // make it on being asked for.
   const KOVMetaClass* interface = nullptr;
   for (const KOVValue& child : KOVFeature::Of(this).Values(ChildListKey())) {
     const KOVBaseUnknown* object = child.Object();
-    object->GetImpl()->GetMetaObject();
-    if (interface == nullptr) interface = KOVMetaClass::Find(type);
+    if (interface == nullptr) {
+      object->GetImpl()->GetMetaObject();
+      interface = KOVMetaClass::Find(type);
+    }
     if (interface != nullptr && object->Answers(*interface)) children.Append(child.Object());
   }
 }

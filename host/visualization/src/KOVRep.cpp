@@ -102,32 +102,25 @@ const KOV2DBagRep* GatheringBag(const KOV2DRep& node) {
 /// The hull of each node of a tree, in the coordinates of its father, made once however many routes
 /// lead to the node, from those of its children: the work follows the nodes, not the routes.
 class KOV2DRep::Hulls {
+  using Kept = std::unordered_map<const KOV2DRep*, Hull>;
+
  public:
-  explicit Hulls(const KOV2DRep& root) {
-    std::vector<std::pair<const KOV2DRep*, bool>> open{{&root, false}};
-    while (!open.empty()) {
-      const auto [node, childrenDone] = open.back();
-      open.pop_back();
-      if (hulls_.contains(node)) continue;
-      if (const KOV2DBagRep* bag = GatheringBag(*node)) {
-        if (!childrenDone) {
-          open.emplace_back(node, true);
-          for (const KOV2DRep_var& child : bag->GetChildren()) {
-            if (!hulls_.contains(child.Get())) open.emplace_back(child.Get(), false);
-          }
-          continue;
-        }
-        Hull& hull = hulls_[node];
-        for (const KOV2DRep_var& child : bag->GetChildren()) {
-          hull.Take(hulls_.at(child.Get()), bag->GetMatrix());
-        }
-        hull.Wrap();
-        continue;
-      }
-      hulls_.emplace(node, DrawnHull(*node));
-    }
+  explicit Hulls(const KOV2DRep& root) { Gather(root, hulls_, true); }
+
+  /// The hull of the whole tree, keeping only those of shared nodes on the way: a deep tree holds
+  /// the hulls of the nodes on the way to the one at hand, not one for every node.
+  static Hull HullOf(const KOV2DRep& root) {
+    Kept shared;
+    return Gather(root, shared, false);
   }
 
+  /// Null for a node inside scissors, which has no hull of its own.
+  const Hull* Find(const KOV2DRep& node) const {
+    const auto found = hulls_.find(&node);
+    return found != hulls_.end() ? &found->second : nullptr;
+  }
+
+ private:
   static Hull DrawnHull(const KOV2DRep& node) {
     Hull hull;
     node.VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
@@ -139,18 +132,25 @@ class KOV2DRep::Hulls {
     return hull;
   }
 
-  /// The hull of the whole tree. A node that one father alone holds is met once, so its hull goes
-  /// into its father's as soon as it is made, and only the hulls of shared nodes are kept: a deep
-  /// tree holds the hulls of the nodes on the way to the one at hand, not one for every node.
-  static Hull HullOf(const KOV2DRep& root) {
+  /// The hull of a tree, walked once, each bag after its children. `kept` keeps the hulls of
+  /// shared nodes, or of every node, and a node found there is not walked again; the hull of a
+  /// node that one father alone holds goes into the father's as soon as it is made.
+  static Hull Gather(const KOV2DRep& root, Kept& kept, bool everyNode) {
+    // The hull, kept if it has to be.
+    const auto finish = [&](const KOV2DRep& node, Hull& hull) -> const Hull& {
+      return everyNode || node.IsShared() ? kept.emplace(&node, std::move(hull)).first->second
+                                          : hull;
+    };
     const KOV2DBagRep* const top = GatheringBag(root);
-    if (top == nullptr) return DrawnHull(root);
+    if (top == nullptr) {
+      Hull drawn = DrawnHull(root);
+      return finish(root, drawn);
+    }
     struct Open {
       const KOV2DBagRep* bag;
       int next = 1;
       Hull hull;
     };
-    std::unordered_map<const KOV2DRep*, Hull> shared;
     std::deque<Open> open;  // grows without moving what it holds
     open.push_back({top});
     while (true) {
@@ -158,14 +158,13 @@ class KOV2DRep::Hulls {
       const KOVList<KOV2DRep_var>& children = at.bag->GetChildren();
       if (at.next <= children.Size()) {
         const KOV2DRep& child = *children[at.next++];
-        if (const auto known = shared.find(&child); known != shared.end()) {
+        if (const auto known = kept.find(&child); known != kept.end()) {
           at.hull.Take(known->second, at.bag->GetMatrix());
         } else if (const KOV2DBagRep* bag = GatheringBag(child)) {
           open.push_back({bag});
-        } else if (child.IsShared()) {
-          at.hull.Take(shared.emplace(&child, DrawnHull(child)).first->second, at.bag->GetMatrix());
         } else {
-          at.hull.Take(DrawnHull(child), at.bag->GetMatrix());
+          Hull drawn = DrawnHull(child);
+          at.hull.Take(finish(child, drawn), at.bag->GetMatrix());
         }
         continue;
       }
@@ -173,21 +172,12 @@ class KOV2DRep::Hulls {
       made.Wrap();
       const KOV2DBagRep* const done = at.bag;
       open.pop_back();
-      if (open.empty()) return made;
-      const Hull& hull =
-          done->IsShared() ? shared.emplace(done, std::move(made)).first->second : made;
-      open.back().hull.Take(hull, open.back().bag->GetMatrix());
+      if (open.empty()) return finish(*done, made);
+      open.back().hull.Take(finish(*done, made), open.back().bag->GetMatrix());
     }
   }
 
-  /// Null for a node inside scissors, which has no hull of its own.
-  const Hull* Find(const KOV2DRep& node) const {
-    const auto found = hulls_.find(&node);
-    return found != hulls_.end() ? &found->second : nullptr;
-  }
-
- private:
-  std::unordered_map<const KOV2DRep*, Hull> hulls_;
+  Kept hulls_;
 };
 
 KOVMathBox2D KOV2DRep::GetBoundingElement(const KOVMathTransformation2D& map) const {
