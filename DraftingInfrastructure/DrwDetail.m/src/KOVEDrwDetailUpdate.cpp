@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "KOVDetails.h"
 #include "KOVDftVersionedUpdate.h"
 #include "KOVDrwDressUp.h"
@@ -17,9 +19,16 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
     KOVListValKOVISpecObject_var dependencies;
     if (Is<KOVI2DDitto>(this)) {
       KeepTrueChildren(dependencies);
-    } else if (const KOVIView_var view = GetImpl();
-               !Present(view) || !KeepAnnotationsAndDittos(view, dependencies)) {
+    } else if (const KOVIView_var view = GetImpl(); !Present(view)) {
       dependencies.RemoveAll();
+    } else {
+      // What the detail itself answers holds for every candidate, so it is asked once.
+      std::optional<HRESULT> verdict;
+      const Check check = [&](const KOVBaseUnknown_var& candidate) {
+        if (!verdict) verdict = DetailVerdict();
+        return Judge(*verdict, candidate);
+      };
+      if (!KeepAnnotationsAndDittos(view, dependencies, check)) dependencies.RemoveAll();
     }
     return dependencies;
   }
@@ -38,9 +47,22 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
  private:
   HRESULT CheckDependency(const KOVBaseUnknown_var& candidate) override {
     if (!Present(candidate)) return E_UNEXPECTED;
-    if (Is<KOVI2DDitto>(this)) return Present(Is<KOVIDrwText>(candidate)) ? S_OK : E_UNEXPECTED;
+    if (Is<KOVI2DDitto>(this)) return DittoCheck(candidate);
+    return Judge(DetailVerdict(), candidate);
+  }
+
+  static HRESULT DittoCheck(const KOVBaseUnknown_var& candidate) {
+    return Present(Is<KOVIDrwText>(candidate)) ? S_OK : E_UNEXPECTED;
+  }
+
+  /// What a detail answers for any candidate; S_OK when each is judged on its own.
+  HRESULT DetailVerdict() const {
     if (!Present(Is<KOVI2DDetail>(this))) return E_UNEXPECTED;
-    if (GetDetailVersion() < kCurrentDftVersion) return S_FALSE;
+    return ReadVersion() < kCurrentDftVersion ? S_FALSE : S_OK;
+  }
+
+  static HRESULT Judge(HRESULT verdict, const KOVBaseUnknown_var& candidate) {
+    if (verdict != S_OK) return verdict;
     const bool accepted =
         Is<KOVIDrwText>(candidate) || Is<KOVIDrwTable>(candidate) || Is<KOVI2DDitto>(candidate);
     return accepted ? S_OK : S_FALSE;
@@ -52,7 +74,7 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
     const KOVIDftDittoServices_var services = GetImpl();
     const auto children = KOVNew<KOVIUnknownListImpl>();
     if (Present(services) && Succeeded(services->GetTrueDittoChildrenList(children))) {
-      KeepAccepted(children->Items(), dependencies);
+      KeepAccepted(children->Items(), dependencies, DittoCheck);
     }
   }
 };

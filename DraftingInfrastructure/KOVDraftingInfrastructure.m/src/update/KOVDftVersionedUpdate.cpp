@@ -12,25 +12,26 @@ void KOVDftVersionedUpdate::Keep(const KOVISpecObject_var& dependency,
 }
 
 void KOVDftVersionedUpdate::KeepAccepted(const KOVListValKOVBaseUnknown_var& candidates,
-                                         KOVListValKOVISpecObject_var& kept) {
+                                         KOVListValKOVISpecObject_var& kept, const Check& check) {
   for (const KOVBaseUnknown_var& candidate : candidates) {
     if (!Present(candidate)) continue;
-    const HRESULT verdict = CheckDependency(candidate);
+    const HRESULT verdict = check ? check(candidate) : CheckDependency(candidate);
     if (Succeeded(verdict) && verdict == S_OK) Keep(candidate, kept);
   }
 }
 
 bool KOVDftVersionedUpdate::KeepAnnotationsAndDittos(const KOVIView_var& view,
-                                                     KOVListValKOVISpecObject_var& kept) {
+                                                     KOVListValKOVISpecObject_var& kept,
+                                                     const Check& check) {
   const KOVIDrwDressUp_var dressUp = view->GetDressUp();
   if (!Present(dressUp)) return false;
   std::optional<KOVListValKOVBaseUnknown_var> elements;
   if (!Succeeded(dressUp->ListDressUpElements(elements)) || !Present(elements, "")) return false;
-  KeepAccepted(*elements, kept);
+  KeepAccepted(*elements, kept, check);
 
   const KOVIDittoOwner_var owner = view;
   if (!Present(owner)) return false;
-  KeepAccepted(owner->GetListAggregatedObject(), kept);
+  KeepAccepted(owner->GetListAggregatedObject(), kept, check);
   return true;
 }
 

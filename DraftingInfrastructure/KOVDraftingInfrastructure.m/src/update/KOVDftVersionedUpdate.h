@@ -1,6 +1,7 @@
 // What the update extensions of views and of details have in common.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "KOVDrawingModel.h"
@@ -14,14 +15,18 @@ class KOVDftVersionedUpdate : public KOVCompDrwUpdateAdapter {
   /// S_OK keeps a candidate dependency, S_FALSE drops it.
   virtual HRESULT CheckDependency(const KOVBaseUnknown_var& candidate) = 0;
 
-  /// Appends the candidates that `CheckDependency` keeps.
+  /// Answers as `CheckDependency` does, for a listing that has already looked at what it lists for.
+  using Check = std::function<HRESULT(const KOVBaseUnknown_var& candidate)>;
+
+  /// Appends the candidates that `check`, by default `CheckDependency`, keeps.
   void KeepAccepted(const KOVListValKOVBaseUnknown_var& candidates,
-                    KOVListValKOVISpecObject_var& kept);
+                    KOVListValKOVISpecObject_var& kept, const Check& check = {});
   static void Keep(const KOVISpecObject_var& dependency, KOVListValKOVISpecObject_var& kept);
 
   /// Keeps the accepted elements of the dress-up, then the accepted dittos. False when one of the
   /// two listings cannot be had.
-  bool KeepAnnotationsAndDittos(const KOVIView_var& view, KOVListValKOVISpecObject_var& kept);
+  bool KeepAnnotationsAndDittos(const KOVIView_var& view, KOVListValKOVISpecObject_var& kept,
+                                const Check& check = {});
 
   /// The whole of `AddUpdateDependencies`, traced under that name.
   HRESULT AddAcceptedDependencies(const char* traceName,
