@@ -1,7 +1,8 @@
 #include "KOVDrwUpdate.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "KOVDetails.h"
 #include "KOVDrawingModel.h"
@@ -12,6 +13,69 @@ namespace {
 
 constexpr KOVAttr kDependencies = "UpdateDependencies";
 
+/// Features, each with a value, in one block that is searched from a place that the feature's
+/// address gives: a look-up reads one line or two, where a standard table reads its buckets and
+/// then a node of its own elsewhere, and an insertion allocates nothing but, now and then, a larger
+/// block.
+template <class Value>
+class FeatureTable {
+ public:
+  /// The value of `key`, or null.
+  Value* Find(const KOVFeature* key) {
+    if (slots_.empty()) return nullptr;
+    Slot& slot = SlotOf(key);
+    return slot.key == key ? &slot.value : nullptr;
+  }
+  bool Contains(const KOVFeature* key) { return Find(key) != nullptr; }
+
+  /// The value of `key`, made from `value` when it had none; and whether it was made.
+  std::pair<Value*, bool> Insert(const KOVFeature* key, Value value = {}) {
+    if (2 * (size_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotOf(key);
+    if (slot.key == key) return {&slot.value, false};
+    slot = {key, value};
+    ++size_;
+    return {&slot.value, true};
+  }
+
+  bool Empty() const { return size_ == 0; }
+  /// Gives the block back, as clearing a large one would cost its size each time.
+  void Clear() {
+    std::vector<Slot>().swap(slots_);
+    size_ = 0;
+  }
+
+ private:
+  struct Slot {
+    const KOVFeature* key = nullptr;
+    Value value{};
+  };
+  static constexpr std::size_t kFirstSize = 16;
+
+  /// The slot of `key`, or the empty one where it would go.
+  Slot& SlotOf(const KOVFeature* key) {
+    const std::size_t mask = slots_.size() - 1;
+    // Fibonacci hashing spreads addresses that differ only in their low bits.
+    std::size_t at = (reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ULL) >> 32 & mask;
+    while (slots_[at].key != nullptr && slots_[at].key != key) at = (at + 1) & mask;
+    return slots_[at];
+  }
+
+  void Grow() {
+    std::vector<Slot> old(std::max(kFirstSize, 2 * slots_.size()));
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.key != nullptr) SlotOf(slot.key) = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t size_ = 0;
+};
+
+/// The value of a table that is a set.
+struct Member {};
+
 /// One level of the running update. What is learnt about details holds until the outermost ends.
 class UpdateLevel {
  public:
@@ -20,7 +84,7 @@ class UpdateLevel {
   UpdateLevel& operator=(const UpdateLevel&) = delete;
   ~UpdateLevel() {
     if (--depth == 0) {
-      results.clear();
+      results.Clear();
       ForgetStale();
     }
   }
@@ -29,7 +93,7 @@ class UpdateLevel {
 
   static void Settle(const KOVFeature& detail, int result) {
     if (depth == 0) return;
-    results[&detail] = result;
+    *results.Insert(&detail).first = result;
     // A walk that found this detail out of date may now pass it.
     if (result == kUpdateSucceeded) ForgetStale();
   }
@@ -37,7 +101,7 @@ class UpdateLevel {
   /// Whether a walk of this update found something out of date below `feature`, and nothing has
   /// come up to date since: then a walk that meets it can stop there.
   static bool IsKnownStale(const KOVFeature& feature) {
-    return staleAt == KOVFeature::LatestStamp() && stale.contains(&feature);
+    return staleAt == KOVFeature::LatestStamp() && stale.Contains(&feature);
   }
 
   static void NoteStale(const KOVFeature& feature) {
@@ -46,25 +110,24 @@ class UpdateLevel {
       ForgetStale();
       staleAt = KOVFeature::LatestStamp();
     }
-    stale.insert(&feature);
+    stale.Insert(&feature);
   }
 
   static std::optional<int> ResultOf(const KOVFeature& detail) {
-    const auto found = results.find(&detail);
-    return found != results.end() ? std::optional(found->second) : std::nullopt;
+    const int* found = results.Find(&detail);
+    return found != nullptr ? std::optional(*found) : std::nullopt;
   }
 
  private:
   static constexpr int kDeepestRecursion = 8;
 
-  /// Gives the table back, as clearing a large one would cost its size each time.
   static void ForgetStale() {
-    if (!stale.empty()) std::unordered_set<const KOVFeature*>().swap(stale);
+    if (!stale.Empty()) stale.Clear();
   }
 
   static inline int depth = 0;
-  static inline std::unordered_map<const KOVFeature*, int> results;
-  static inline std::unordered_set<const KOVFeature*> stale;
+  static inline FeatureTable<int> results;
+  static inline FeatureTable<Member> stale;
   static inline KOVFeature::Stamp staleAt = 0;
 };
 
@@ -77,12 +140,12 @@ detailing::Features UnsettledDetailsIn(KOVFeature& outer) {
   };
   detailing::Features ordered;
   std::vector<Step> open{{&outer}};
-  std::unordered_set<const KOVFeature*> entered;
+  FeatureTable<Member> entered;
   while (!open.empty()) {
     const auto [detail, leaving] = open.back();
     open.pop_back();
     if (leaving) ordered.Append(detail);
-    if (!entered.insert(detail).second) continue;
+    if (!entered.Insert(detail).second) continue;
     if (detail != &outer) open.push_back({detail, true});
     for (const KOVFeature_var& ditto : detailing::DittosIn(*detail)) {
       KOVFeature* nested = detailing::DetailOf(*ditto);
@@ -114,9 +177,9 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
   std::vector<Entered> entered{{&root, -1}};
   std::vector<Step> open;
   open.push_back({&root, 0});
-  std::unordered_set<const KOVFeature*> shared;
+  FeatureTable<Member> shared;
   auto visitOnce = [&](KOVFeature* feature, int way) {
-    if (feature != nullptr && shared.insert(feature).second) open.push_back({feature, way});
+    if (feature != nullptr && shared.Insert(feature).second) open.push_back({feature, way});
   };
   auto outOfDate = [&](int way) {
     for (; way >= 0; way = entered[way].way) UpdateLevel::NoteStale(*entered[way].feature);
