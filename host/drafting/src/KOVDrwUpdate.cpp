@@ -147,10 +147,11 @@ detailing::Features UnsettledDetailsIn(KOVFeature& outer) {
     if (leaving) ordered.Append(detail);
     if (!entered.Insert(detail).second) continue;
     if (detail != &outer) open.push_back({detail, true});
-    for (const KOVFeature_var& ditto : detailing::DittosIn(*detail)) {
-      KOVFeature* nested = detailing::DetailOf(*ditto);
+    // Visited in place, as a list of them would hold each ditto for nothing.
+    detailing::ForEachDittoIn(*detail, [&](const KOVFeature& ditto) {
+      KOVFeature* nested = detailing::DetailOf(ditto);
       if (nested != nullptr && !UpdateLevel::ResultOf(*nested)) open.push_back({nested});
-    }
+    });
   }
   return ordered;
 }

@@ -14,16 +14,6 @@ namespace {
 
 constexpr double kShapeTolerance = 1e-9;
 
-void AppendDittosBelow(const KOVFeature& father, Features& dittos) {
-  father.ForEachComponent([&](KOVFeature& component) {
-    if (Is<KOVI2DDitto>(&component)) {
-      dittos.Append(&component);
-    } else {
-      AppendDittosBelow(component, dittos);
-    }
-  });
-}
-
 KOVFeature* OwnTextFor(const KOVFeature& ditto, const KOVFeature* text) {
   for (const KOVValue& own : ditto.Values(kElements)) {
     if (text != nullptr && own.Feature()->Target(KOVFeature::kReference) == text) {
@@ -137,7 +127,7 @@ Features DittosOf(const KOVFeature& detail) {
 
 Features DittosIn(const KOVFeature& detail) {
   Features dittos;
-  AppendDittosBelow(detail, dittos);
+  ForEachDittoIn(detail, [&](KOVFeature& ditto) { dittos.Append(&ditto); });
   return dittos;
 }
 

@@ -43,6 +43,18 @@ KOVFeature* DetailAround(KOVFeature& feature);
 KOVFeature& OriginalOf(KOVFeature& detail);
 
 Features DittosOf(const KOVFeature& detail);
+/// Visits the dittos that lie in a detail, its sub-sketches included, in the order of DittosIn.
+/// `visit` must not change the detail.
+template <class Visit>
+void ForEachDittoIn(const KOVFeature& detail, Visit visit) {
+  detail.ForEachComponent([&](KOVFeature& component) {
+    if (Is<KOVI2DDitto>(&component)) {
+      visit(component);
+    } else {
+      ForEachDittoIn(component, visit);
+    }
+  });
+}
 /// The dittos that lie in a detail, its sub-sketches included.
 Features DittosIn(const KOVFeature& detail);
 /// What a ditto shows: the elements of its detail, with its own texts in place of their references.
