@@ -116,13 +116,27 @@ KOVFeature::State& KOVFeature::Change() {
   return state_;
 }
 
+std::vector<KOVValue>::iterator KOVFeature::AddValue(std::vector<KOVValue>& values,
+                                                     KOVValue value) {
+  if (values.size() == values.capacity()) values.reserve(values.size() + kValuesPerBlock);
+  return values.insert(values.end(), std::move(value));
+}
+
+void KOVFeature::PutSingle(KOVAttr key, std::size_t position, KOVValue value) {
+  value.key = key;
+  std::vector<KOVValue>& values = state_.values;
+  if (position < values.size()) {
+    values[position] = std::move(value);
+  } else {
+    AddValue(values, std::move(value));
+  }
+}
+
 void KOVFeature::Put(KOVAttr key, bool isList, std::size_t offset, KOVValue value) {
   std::vector<KOVValue>& values = Edit().values;
   auto stored = std::ranges::find(values, key, &KOVValue::key);
-  if (stored == values.end()) {
-    if (values.size() == values.capacity()) values.reserve(values.size() + kValuesPerBlock);
-    stored = values.insert(values.end(), isList ? KOVValue::EmptyList() : KOVValue());
-  }
+  if (stored == values.end())
+    stored = AddValue(values, isList ? KOVValue::EmptyList() : KOVValue());
   if (isList) {
     KOVJournal* journal = Journal();
     KOVValueList& list = stored->EditList(journal);
