@@ -50,11 +50,16 @@ class KOVLayout {
  private:
   KOVLayout(const KOVMetaClass& type, std::vector<const KOVAttrKey*> keys);
   static const KOVLayout* Shared(const KOVMetaClass& type, std::vector<const KOVAttrKey*> keys);
+  /// The slot of the key with this id, or the empty one where it would go.
+  std::size_t SlotOf(KOVAttr id) const;
 
   const KOVMetaClass* type_;
   bool isContainer_;
   std::vector<const KOVAttrKey*> keys_;
-  std::unordered_map<KOVAttr, const KOVAttrKey*> byId_;
+  // The keys by id, in open addressing: the ids are hashes already, and a table of twice as many
+  // slots as keys or more, a power of two, finds one in a probe or two without a division.
+  std::vector<const KOVAttrKey*> byId_;
+  std::size_t mask_ = 0;
   std::vector<KOVAttr> inputs_;
   std::vector<KOVValue> initialValues_;
 };
