@@ -190,7 +190,8 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// Sets the value at `position` of the state, or adds it past the last; for a single value
   /// without another end, once the journal has recorded the state.
   void PutSingle(KOVAttr key, std::size_t position, KOVValue value);
-  static std::vector<KOVValue>::iterator AddValue(std::vector<KOVValue>& values, KOVValue value);
+  /// Adds a value past the last of the state.
+  std::vector<KOVValue>::iterator AddValue(KOVValue value);
   KOVValue Take(KOVAttr key, std::size_t offset);
   void Connect(KOVAttr key, const KOVValue& value);
   void Disconnect(KOVAttr key, const KOVValue& value);
