@@ -72,6 +72,11 @@ class KOVEDftFamilyOwnerAdapter : public KOVBaseUnknown {
   virtual int GetInsertionIndex() const { return 0; }
   /// The list of components that holds the family, perhaps among other features.
   virtual KOVAttr GetListKey() const = 0;
+
+ private:
+  bool IsOfFamily(const KOVBaseUnknown& object) const;
+
+  mutable const KOVMetaClass* family_ = nullptr;  // the interface, once it is known by its name
 };
 
 /// An owner that keeps the family in the list of its children.

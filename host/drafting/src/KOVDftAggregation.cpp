@@ -49,8 +49,7 @@ HRESULT KOVEDftFamilyOwnerAdapter::Append(const KOVBaseUnknown_var& object) {
 
 HRESULT KOVEDftFamilyOwnerAdapter::Remove(const KOVBaseUnknown_var& object) {
   const KOVFeature_var member = object;
-  if (!member || !IsEqual(member->Father()) ||
-      !member->Answers(GetAggregatedObjectInterfaceName())) {
+  if (!member || !IsEqual(member->Father()) || !IsOfFamily(*member)) {
     return E_INVALIDARG;
   }
   ManageRedrawGraph(object, false);
@@ -60,10 +59,8 @@ HRESULT KOVEDftFamilyOwnerAdapter::Remove(const KOVBaseUnknown_var& object) {
 
 KOVListValKOVBaseUnknown_var KOVEDftFamilyOwnerAdapter::GetListAggregatedObject() {
   KOVListValKOVBaseUnknown_var members;
-  if (const KOVMetaClass* family = KOVMetaClass::Find(GetAggregatedObjectInterfaceName())) {
-    for (const KOVValue& child : KOVFeature::Of(this).Values(GetListKey())) {
-      if (child.Object()->Answers(*family)) members.Append(child.Object());
-    }
+  for (const KOVValue& child : KOVFeature::Of(this).Values(GetListKey())) {
+    if (IsOfFamily(*child.Object())) members.Append(child.Object());
   }
   return members;
 }
@@ -85,6 +82,14 @@ bool KOVEDftFamilyOwnerAdapter::CheckValidityOwner(const KOVBaseUnknown_var& obj
   for (const KOVFeature* above = &self; above != nullptr; above = above->Father()) {
     if (member == above) return false;
   }
-  return member->Answers(GetAggregatedObjectInterfaceName()) &&
-         detailing::MayHold(KOVFeature::Of(this), *member);
+  return IsOfFamily(*member) && detailing::MayHold(KOVFeature::Of(this), *member);
+}
+
+bool KOVEDftFamilyOwnerAdapter::IsOfFamily(const KOVBaseUnknown& object) const {
+  // Asking an object for its class may make the interface known by its name.
+  if (family_ == nullptr) {
+    object.GetImpl()->GetMetaObject();
+    family_ = KOVMetaClass::Find(GetAggregatedObjectInterfaceName());
+  }
+  return family_ != nullptr && object.Answers(*family_);
 }

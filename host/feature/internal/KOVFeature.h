@@ -187,6 +187,11 @@ class KOVFeature : public KOVISpecAttrAccess {
   HRESULT Write(KOVAttr key, KOVValue value, int index);
   bool CanAdopt(const KOVFeature& component) const;
   void Put(KOVAttr key, bool isList, std::size_t offset, KOVValue value);
+  /// Sets the value at `position` of the state, or adds it past the last; for a single value
+  /// without another end, once the journal has recorded the state.
+  void PutSingle(KOVAttr key, std::size_t position, KOVValue value);
+  /// Adds a value past the last of the state.
+  std::vector<KOVValue>::iterator AddValue(KOVValue value);
   KOVValue Take(KOVAttr key, std::size_t offset);
   void Connect(KOVAttr key, const KOVValue& value);
   void Disconnect(KOVAttr key, const KOVValue& value);

@@ -116,13 +116,34 @@ KOVFeature::State& KOVFeature::Change() {
   return state_;
 }
 
+std::vector<KOVValue>::iterator KOVFeature::AddValue(KOVValue value) {
+  std::vector<KOVValue>& values = state_.values;
+  const KOVLayout& layout = *state_.layout;
+  if (values.size() == values.capacity()) {
+    // A first block takes what the features of the layout have come to hold, up to two blocks, so
+    // that a feature mostly grows once and holds no more room than its like need.
+    const std::size_t usual = std::min(layout.MostValuesHeld(), 2 * kValuesPerBlock);
+    values.reserve(std::max(values.size() + kValuesPerBlock, usual));
+  }
+  const auto added = values.insert(values.end(), std::move(value));
+  layout.NoteValuesHeld(values.size());
+  return added;
+}
+
+void KOVFeature::PutSingle(KOVAttr key, std::size_t position, KOVValue value) {
+  value.key = key;
+  std::vector<KOVValue>& values = state_.values;
+  if (position < values.size()) {
+    values[position] = std::move(value);
+  } else {
+    AddValue(std::move(value));
+  }
+}
+
 void KOVFeature::Put(KOVAttr key, bool isList, std::size_t offset, KOVValue value) {
   std::vector<KOVValue>& values = Edit().values;
   auto stored = std::ranges::find(values, key, &KOVValue::key);
-  if (stored == values.end()) {
-    if (values.size() == values.capacity()) values.reserve(values.size() + kValuesPerBlock);
-    stored = values.insert(values.end(), isList ? KOVValue::EmptyList() : KOVValue());
-  }
+  if (stored == values.end()) stored = AddValue(isList ? KOVValue::EmptyList() : KOVValue());
   if (isList) {
     KOVJournal* journal = Journal();
     KOVValueList& list = stored->EditList(journal);

@@ -38,7 +38,9 @@ HRESULT KOVFeature::Write(KOVAttr key, KOVValue value, int index) {
   const KOVAttrKey* declared = state_.layout->Find(key);
   if (declared == nullptr || declared->tag != value.GetTag()) return E_INVALIDARG;
 
-  const std::span<const KOVValue> stored = Values(key);
+  const auto slot = std::ranges::find(state_.values, key, &KOVValue::key);
+  const std::span<const KOVValue> stored =
+      slot != state_.values.end() ? slot->Members() : std::span<const KOVValue>();
   const int last = declared->isList ? static_cast<int>(stored.size()) + 1 : 1;
   if (index < 0 || index > last) return E_INVALIDARG;
   const std::size_t offset = (index == 0 ? last : index) - 1;
@@ -46,6 +48,13 @@ HRESULT KOVFeature::Write(KOVAttr key, KOVValue value, int index) {
   if (replaces && stored[offset] == value) return S_OK;
   if (value.GetTag() == Tag::Component && !CanAdopt(*value.Feature())) return E_FAIL;
 
+  if (!declared->isList && !value.IsFeature()) {
+    // A single value with no other end to tell goes straight to its place in the state.
+    const auto position = static_cast<std::size_t>(slot - state_.values.begin());
+    Change();
+    PutSingle(key, position, std::move(value));
+    return S_OK;
+  }
   Change();
   if (replaces && (declared->isList || value.IsFeature())) Disconnect(key, Take(key, offset));
   Connect(key, value);

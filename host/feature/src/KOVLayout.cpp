@@ -102,11 +102,17 @@ KOVLayout::KOVLayout(const KOVMetaClass& type, std::vector<const KOVAttrKey*> ke
       isContainer_(type.IsAKindOf(kContainerType)),
       keys_(std::move(keys)),
       inputs_{KOVFeature::kReference} {
+  std::size_t slots = 4;
+  while (slots < 2 * keys_.size()) slots *= 2;
+  byId_.assign(slots, nullptr);
+  mask_ = slots - 1;
   for (const KOVAttrKey* key : keys_) {
-    if (!byId_.emplace(key->id, key).second) {
+    const KOVAttrKey*& slot = byId_[SlotOf(key->id)];
+    if (slot != nullptr) {
       throw std::logic_error(std::string(type.Name()) + " has the attribute " + key->name +
                              " twice");
     }
+    slot = key;
     if (key->isInput) inputs_.push_back(key->id);
     if (key->initial.GetTag() != KOVValue::Tag::None) initialValues_.push_back(key->initial);
   }
@@ -160,8 +166,14 @@ const KOVAttrKey* KOVLayout::Find(KOVAttr id) const {
     static const auto* reference = &TheCatalogs().keys.emplace_back(attr::Link("$reference"));
     return id == KOVFeature::kName ? name : reference;
   }
-  const auto found = byId_.find(id);
-  return found != byId_.end() ? found->second : nullptr;
+  return byId_[SlotOf(id)];
+}
+
+std::size_t KOVLayout::SlotOf(KOVAttr id) const {
+  const std::size_t hash = std::hash<KOVAttr>{}(id);
+  std::size_t at = hash & mask_;
+  while (byId_[at] != nullptr && byId_[at]->id != id) at = (at + 1) & mask_;
+  return at;
 }
 
 const KOVLayout* KOVLayout::With(const KOVAttrDeclaration& declaration) const {

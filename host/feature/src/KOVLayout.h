@@ -25,7 +25,7 @@ class KOVAttrKey final : public KOVISpecAttrKey {
 };
 
 /// The keys of a late type, or of one of its features that has gained or lost some. Layouts are
-/// immutable, shared and never freed.
+/// shared and never freed, and change in nothing but the count that sizes the room for values.
 class KOVLayout {
  public:
   /// Null for a type that no startup declares.
@@ -44,19 +44,32 @@ class KOVLayout {
   /// Also finds the name and the reference, which `Keys` does not list.
   const KOVAttrKey* Find(KOVAttr id) const;
 
+  /// The most values that a feature of this layout has held, which sizes the room that the next
+  /// ones take. It says nothing of what they hold.
+  std::size_t MostValuesHeld() const { return mostValuesHeld_; }
+  void NoteValuesHeld(std::size_t count) const {
+    mostValuesHeld_ = std::max(mostValuesHeld_, count);
+  }
+
   const KOVLayout* With(const KOVAttrDeclaration& declaration) const;
   const KOVLayout* Without(KOVAttr id) const;
 
  private:
   KOVLayout(const KOVMetaClass& type, std::vector<const KOVAttrKey*> keys);
   static const KOVLayout* Shared(const KOVMetaClass& type, std::vector<const KOVAttrKey*> keys);
+  /// The slot of the key with this id, or the empty one where it would go.
+  std::size_t SlotOf(KOVAttr id) const;
 
   const KOVMetaClass* type_;
   bool isContainer_;
   std::vector<const KOVAttrKey*> keys_;
-  std::unordered_map<KOVAttr, const KOVAttrKey*> byId_;
+  // The keys by id, in open addressing: the ids are hashes already, and a table of twice as many
+  // slots as keys or more, a power of two, finds one in a probe or two without a division.
+  std::vector<const KOVAttrKey*> byId_;
+  std::size_t mask_ = 0;
   std::vector<KOVAttr> inputs_;
   std::vector<KOVValue> initialValues_;
+  mutable std::size_t mostValuesHeld_ = 0;
 };
 
 /// The C++ class of the features that are no containers. It reports their late type as its own.
