@@ -19,6 +19,8 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
     KOVListValKOVISpecObject_var dependencies;
     if (Is<KOVI2DDitto>(this)) {
       KeepTrueChildren(dependencies);
+    } else if (const KOVIView_var view = GetImpl(); !Present(view)) {
+      dependencies.RemoveAll();
     } else {
       // What the detail itself answers holds for every candidate, so it is asked once.
       std::optional<HRESULT> verdict;
@@ -26,9 +28,7 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
         if (!verdict) verdict = DetailVerdict();
         return Judge(*verdict, candidate);
       };
-      // A detail is its own dress-up: no view of it is needed to list its elements.
-      const KOVIDrwDressUp_var dressUp = GetImpl();
-      if (!KeepAnnotationsAndDittos(dressUp, dependencies, check)) dependencies.RemoveAll();
+      if (!KeepAnnotationsAndDittos(view, dependencies, check)) dependencies.RemoveAll();
     }
     return dependencies;
   }
@@ -71,9 +71,9 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
   int GetDetailVersion() const { return Present(Is<KOVI2DDetail>(this)) ? ReadVersion() : 0; }
 
   void KeepTrueChildren(KOVListValKOVISpecObject_var& dependencies) {
-    // The service itself, which the ditto's own extension would only pass on.
+    const KOVIDftDittoServices_var services = GetImpl();
     const auto children = KOVNew<KOVIUnknownListImpl>();
-    if (Succeeded(KOVDbiDittoServices::GetTrueDittoChildrenList(GetImpl(), children))) {
+    if (Present(services) && Succeeded(services->GetTrueDittoChildrenList(children))) {
       KeepAccepted(children->Items(), dependencies, DittoCheck);
     }
   }

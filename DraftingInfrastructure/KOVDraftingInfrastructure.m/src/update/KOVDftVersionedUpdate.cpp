@@ -23,25 +23,13 @@ void KOVDftVersionedUpdate::KeepAccepted(const KOVListValKOVBaseUnknown_var& can
 bool KOVDftVersionedUpdate::KeepAnnotationsAndDittos(const KOVIView_var& view,
                                                      KOVListValKOVISpecObject_var& kept,
                                                      const Check& check) {
-  return KeepAnnotationsAndDittos(view->GetDressUp(), view, kept, check);
-}
-
-bool KOVDftVersionedUpdate::KeepAnnotationsAndDittos(const KOVIDrwDressUp_var& dressUp,
-                                                     KOVListValKOVISpecObject_var& kept,
-                                                     const Check& check) {
-  return KeepAnnotationsAndDittos(dressUp, dressUp, kept, check);
-}
-
-bool KOVDftVersionedUpdate::KeepAnnotationsAndDittos(const KOVIDrwDressUp_var& dressUp,
-                                                     const KOVBaseUnknown_var& family,
-                                                     KOVListValKOVISpecObject_var& kept,
-                                                     const Check& check) {
+  const KOVIDrwDressUp_var dressUp = view->GetDressUp();
   if (!Present(dressUp)) return false;
   std::optional<KOVListValKOVBaseUnknown_var> elements;
   if (!Succeeded(dressUp->ListDressUpElements(elements)) || !Present(elements, "")) return false;
   KeepAccepted(*elements, kept, check);
 
-  const KOVIDittoOwner_var owner = family;
+  const KOVIDittoOwner_var owner = view;
   if (!Present(owner)) return false;
   KeepAccepted(owner->GetListAggregatedObject(), kept, check);
   return true;

@@ -27,9 +27,6 @@ class KOVDftVersionedUpdate : public KOVCompDrwUpdateAdapter {
   /// two listings cannot be had.
   bool KeepAnnotationsAndDittos(const KOVIView_var& view, KOVListValKOVISpecObject_var& kept,
                                 const Check& check = {});
-  /// The same for an owner of dittos that is its own dress-up, as a detail is.
-  bool KeepAnnotationsAndDittos(const KOVIDrwDressUp_var& dressUp,
-                                KOVListValKOVISpecObject_var& kept, const Check& check);
 
   /// The whole of `AddUpdateDependencies`, traced under that name.
   HRESULT AddAcceptedDependencies(const char* traceName,
@@ -39,8 +36,4 @@ class KOVDftVersionedUpdate : public KOVCompDrwUpdateAdapter {
   int ReadVersion() const;
   /// Stamps an old feature with the current version and upgrades it; S_FALSE for any other.
   HRESULT UpgradeFrom(int version);
-
- private:
-  bool KeepAnnotationsAndDittos(const KOVIDrwDressUp_var& dressUp, const KOVBaseUnknown_var& family,
-                                KOVListValKOVISpecObject_var& kept, const Check& check);
 };
