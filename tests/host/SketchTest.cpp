@@ -183,6 +183,33 @@ TEST(RepresentationTest, TheBoxTakesASharedNodeUnderEachFatherAndAChainOfAnyDept
               testing::Pointwise(testing::DoubleNear(1e-6), {-10, 11, -1, 7}));
 }
 
+TEST(RepresentationTest, LeavesComeInOrderEachThroughItsOwnFathersAndAChainOfAnyDepth) {
+  const auto root = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({1, 0}, 0, 1));
+  const auto first = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({0, 0}, 0, 2));
+  first->AddCurve(KOVMathPoint2D{1, 1});
+  const auto inner = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({0, 10}, 0, 1));
+  inner->AddCurve(KOVMathPoint2D{2, 2});
+  first->AddChild(inner);
+  root->AddChild(first);
+  KOV2DRep_var chain = KOVNew<KOV2DCurveRep>(KOVMathPoint2D{3, 3});
+  for (int level = 0; level < 100'000; ++level) {
+    const auto next = KOVNew<KOV2DBagRep>();
+    next->AddChild(std::exchange(chain, next));
+  }
+  root->AddChild(chain);
+  root->AddCurve(KOVMathPoint2D{4, 4});
+
+  std::vector<KOVMathPoint2D> seen;
+  root->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+    seen.push_back(context.map *
+                   std::get<KOVMathPoint2D>(dynamic_cast<const KOV2DCurveRep&>(leaf).shape));
+  });
+  ASSERT_EQ(seen.size(), 4);
+  EXPECT_THAT((std::array{seen[0].x, seen[0].y, seen[1].x, seen[1].y, seen[2].x, seen[2].y,
+                          seen[3].x, seen[3].y}),
+              ElementsAre(3, 2, 5, 24, 4, 3, 5, 4));
+}
+
 TEST_F(SketchTest, AViewpointVisualizesAllBelowItsPath) {
   const KOVI2DGeoVisu_var line = factory->CreateLine({0, 0}, {1, 0});
   const auto viewpoint = KOVNew<KOV2DViewpoint>();

@@ -71,6 +71,13 @@ class KOV2DRep : public KOVRep {
  private:
   class Hulls;
   friend class Hulls;
+  friend class KOV2DBagRep;
+
+  /// The bag that the node is, if its box comes from those of its children: not a leaf, nor
+  /// scissors, which are walked as drawn.
+  virtual const KOV2DBagRep* GatheringBag() const { return nullptr; }
+  /// The bag that the node is, scissors included; null for a leaf.
+  virtual KOV2DBagRep* AsBag() { return nullptr; }
 };
 
 class KOV2DCurveRep : public KOV2DRep {
@@ -160,6 +167,9 @@ class KOV2DBagRep : public KOV2DRep {
   std::optional<KOVRepContext> InnerContext(const KOVRepContext& outer) const override;
 
  private:
+  const KOV2DBagRep* GatheringBag() const override { return this; }
+  KOV2DBagRep* AsBag() override { return this; }
+
   KOVMathTransformation2D matrix_;
   std::optional<KOVColor> color_;
   KOVList<KOV2DRep_var> children_;
@@ -177,6 +187,8 @@ class KOV2DScissorBagRep : public KOV2DBagRep {
   std::optional<KOVRepContext> InnerContext(const KOVRepContext& outer) const override;
 
  private:
+  const KOV2DBagRep* GatheringBag() const override { return nullptr; }
+
   std::vector<KOVMathPoint2D> polygon_;
 };
 

@@ -57,6 +57,20 @@ struct Hull {
     for (const KOVShape2D& curve : other.curves) curves.push_back(KOVTransformed(curve, map));
   }
 
+  /// The same, mapping the other's points where they lie when this one has none yet: a chain of
+  /// bags then hands one hull up without making a new one at each level.
+  void Take(Hull&& other, const KOVMathTransformation2D& map) {
+    if (!corners.empty() || !curves.empty()) {
+      Take(std::as_const(other), map);
+      return;
+    }
+    hasMarks = hasMarks || other.hasMarks;
+    corners = std::move(other.corners);
+    curves = std::move(other.curves);
+    for (KOVMathPoint2D& corner : corners) corner = map * corner;
+    for (KOVShape2D& curve : curves) curve = KOVTransformed(curve, map);
+  }
+
   /// Keeps only the corners of the convex hull, in the monotone chain's way. Beyond a number of
   /// arcs that routes could multiply, the arcs give way to the points that draw them.
   void Wrap() {
@@ -89,13 +103,6 @@ struct Hull {
     for (const KOVShape2D& curve : curves) box.Grow(KOVBounds(KOVTransformed(curve, map)));
   }
 };
-
-/// A bag whose hull comes from those of its children; null for a leaf, or for scissors, which are
-/// walked as drawn.
-const KOV2DBagRep* GatheringBag(const KOV2DRep& node) {
-  const auto* bag = dynamic_cast<const KOV2DBagRep*>(&node);
-  return bag != nullptr && dynamic_cast<const KOV2DScissorBagRep*>(bag) == nullptr ? bag : nullptr;
-}
 
 }  // namespace
 
@@ -137,11 +144,20 @@ class KOV2DRep::Hulls {
   /// node that one father alone holds goes into the father's as soon as it is made.
   static Hull Gather(const KOV2DRep& root, Kept& kept, bool everyNode) {
     // The hull, kept if it has to be.
+    const auto mustKeep = [&](const KOV2DRep& node) { return everyNode || node.IsShared(); };
     const auto finish = [&](const KOV2DRep& node, Hull& hull) -> const Hull& {
-      return everyNode || node.IsShared() ? kept.emplace(&node, std::move(hull)).first->second
-                                          : hull;
+      return mustKeep(node) ? kept.emplace(&node, std::move(hull)).first->second : hull;
     };
-    const KOV2DBagRep* const top = GatheringBag(root);
+    // Hands the hull of `node` to `father`, keeping it first if it has to be.
+    const auto handOver = [&](const KOV2DRep& node, Hull& hull, Hull& father,
+                              const KOVMathTransformation2D& map) {
+      if (mustKeep(node)) {
+        father.Take(kept.emplace(&node, std::move(hull)).first->second, map);
+      } else {
+        father.Take(std::move(hull), map);
+      }
+    };
+    const KOV2DBagRep* const top = root.GatheringBag();
     if (top == nullptr) {
       Hull drawn = DrawnHull(root);
       return finish(root, drawn);
@@ -158,13 +174,13 @@ class KOV2DRep::Hulls {
       const KOVList<KOV2DRep_var>& children = at.bag->GetChildren();
       if (at.next <= children.Size()) {
         const KOV2DRep& child = *children[at.next++];
-        if (const auto known = kept.find(&child); known != kept.end()) {
+        if (const auto known = kept.empty() ? kept.end() : kept.find(&child); known != kept.end()) {
           at.hull.Take(known->second, at.bag->GetMatrix());
-        } else if (const KOV2DBagRep* bag = GatheringBag(child)) {
+        } else if (const KOV2DBagRep* bag = child.GatheringBag()) {
           open.push_back({bag});
         } else {
           Hull drawn = DrawnHull(child);
-          at.hull.Take(finish(child, drawn), at.bag->GetMatrix());
+          handOver(child, drawn, at.hull, at.bag->GetMatrix());
         }
         continue;
       }
@@ -173,7 +189,7 @@ class KOV2DRep::Hulls {
       const KOV2DBagRep* const done = at.bag;
       open.pop_back();
       if (open.empty()) return finish(*done, made);
-      open.back().hull.Take(finish(*done, made), open.back().bag->GetMatrix());
+      handOver(*done, made, open.back().hull, open.back().bag->GetMatrix());
     }
   }
 
@@ -190,37 +206,48 @@ void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& contex
                            double finest) const {
   const std::optional<Hulls> hulls = finest > 0 ? std::optional<Hulls>(*this) : std::nullopt;
   const auto isTooSmall = [&](const KOV2DRep& node, const KOVRepContext& outer) {
+    if (!hulls) return false;
     const Hull* hull = hulls->Find(node);
     if (hull == nullptr) return false;
     KOVMathBox2D box;
     hull->GrowBox(box, outer.map);
     return !hull->hasMarks && box.Width() < finest && box.Height() < finest;
   };
-  struct Step {
+  std::optional<KOVRepContext> inner = InnerContext(context);
+  if (!inner) {
+    visit(*this, context);
+    return;
+  }
+  if (isTooSmall(*this, context)) return;
+  /// A node whose children are being visited, and what it does to them.
+  struct Open {
     const KOV2DRep* node;
-    const KOVRepContext* context;
+    int next;
+    KOVRepContext context;
   };
-  // The contexts of the nodes whose children are still to be visited live here, and stay put.
-  std::deque<KOVRepContext> contexts;
-  std::vector<Step> open{{this, &context}};
+  std::vector<Open> open;
+  open.push_back({this, 1, std::move(*inner)});
   while (!open.empty()) {
-    const Step step = open.back();
-    open.pop_back();
-    if (step.node == nullptr) {
-      contexts.pop_back();
+    Open& at = open.back();
+    const KOVList<KOV2DRep_var>& children = at.node->GetChildren();
+    if (at.next > children.Size()) {
+      open.pop_back();
       continue;
     }
-    std::optional<KOVRepContext> inner = step.node->InnerContext(*step.context);
+    const KOV2DRep* const child = children[at.next++].Get();
+    if (child == nullptr) continue;
+    inner = child->InnerContext(at.context);
     if (!inner) {
-      visit(*step.node, *step.context);
-      continue;
+      visit(*child, at.context);
+    } else if (!isTooSmall(*child, at.context)) {
+      // The last child takes the place of its father, whose context it no longer needs: a chain,
+      // however long, keeps one node open.
+      if (at.next > children.Size()) {
+        at = {child, 1, std::move(*inner)};
+      } else {
+        open.push_back({child, 1, std::move(*inner)});
+      }
     }
-    if (hulls && isTooSmall(*step.node, *step.context)) continue;
-    contexts.push_back(std::move(*inner));
-    open.push_back({nullptr, nullptr});  // closes this node once its children are done
-    const KOVList<KOV2DRep_var>& children = step.node->GetChildren();
-    for (int at = children.Size(); at >= 1; --at)
-      open.push_back({children[at].Get(), &contexts.back()});
   }
 }
 
@@ -296,7 +323,7 @@ KOV2DBagRep::~KOV2DBagRep() {
   while (!doomed.empty()) {
     KOV2DRep_var node = std::move(doomed.back());
     doomed.pop_back();
-    auto* bag = dynamic_cast<KOV2DBagRep*>(node.Get());
+    KOV2DBagRep* const bag = node->AsBag();
     if (bag == nullptr || bag->IsShared()) continue;
     for (KOV2DRep_var& child : bag->children_) doomed.push_back(std::move(child));
     bag->children_.RemoveAll();
