@@ -190,6 +190,30 @@ TEST_F(Dittos, UpdateADetailOnceHoweverManyRoutesLeadToIt) {
   EXPECT_EQ(build->count, 1);
 }
 
+TEST_F(Dittos, AnElementThatMeasuresADittoWhileItsOwnDetailIsDrawnFindsTheDittoWhole) {
+  // As a copy view does, which frames what it shows.
+  struct MeasuringLine : KOV2DGeoVisuAdapter {
+    KOV2DRep_var BuildRep() override {
+      seen = measured->BuildRep()->GetBoundingElement();
+      return KOVNew<KOV2DCurveRep>(KOVSegment2D{{0, 0}, {1, 0}});
+    }
+    KOVI2DGeoVisu_var measured;
+    KOVMathBox2D seen;
+  };
+  const KOVIDftView_var outer = AddDetail("Outer");
+  const KOVI2DWFGeometry_var mark = DrawLine(outer);
+  const KOVIDftView_var other = AddDetail("Other");
+  const auto measuring = KOVNew<MeasuringLine>();
+  measuring->measured = PlaceDitto(other, bolt, {0, 5});
+  PlaceDitto(view, outer, {0, 20});
+  const Staged staged = Replace<KOVI2DGeoVisu>(mark, measuring);
+
+  ExpectShows(view, {0, 20, 1, 20});
+  const KOVMathBox2D& seen = measuring->seen;
+  EXPECT_THAT((std::array{seen.xMin, seen.yMin, seen.xMax, seen.yMax}),
+              testing::Pointwise(testing::DoubleNear(1e-9), {0, 5, 10, 5}));
+}
+
 TEST_F(Dittos, UpdateALongChainOnAShortStack) {
   KOVIDftView_var last = AddDetail();
   const KOVISpecObject_var ditto = PlaceDitto(view, last);
