@@ -1,7 +1,6 @@
 // The root of all host objects, and the macros that give a class or interface its metaclass.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -26,12 +25,6 @@ class KOVBaseUnknown {
   KOVBaseUnknown(const KOVBaseUnknown& /*other*/) {}
   KOVBaseUnknown& operator=(const KOVBaseUnknown& /*other*/) { return *this; }  // NOLINT(cert-*)
   virtual ~KOVBaseUnknown();
-
-  /// Objects come from a pool of small blocks of a few sizes, which their kind makes many of: every
-  /// line of a drawing is a feature and several extensions. Like the counts, the pool is for one
-  /// thread.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block, std::size_t size);
 
   static const KOVMetaClass& MetaObject();
   static const char* ClassName() { return MetaObject().Name(); }
@@ -111,8 +104,6 @@ class KOVBaseUnknown {
   void Expire();
   void EndWatch();
   Binding* FindBinding(const void* key) const;
-  /// The bytes of a table with room for `bindings`.
-  static std::size_t TableSize(std::size_t bindings);
 
   mutable std::uint32_t count_ = 1;
   std::uint16_t bindingCount_ = 0;

@@ -1,14 +1,10 @@
 #include "KOVBaseUnknown.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <new>
 #include <span>
 #include <unordered_map>
 
 #include "KOVHandle.h"
-#include "KOVScopeGuard.h"
 
 namespace {
 
@@ -16,57 +12,6 @@ namespace {
 constexpr std::uint32_t kExpiring = 1U << 30U;
 
 constexpr int kBindingsPerBlock = 4;
-
-/// Small blocks for objects and their tables of bindings, in classes of 16 bytes, cut from chunks
-/// and kept for reuse when given back; the chunks are kept for the process. Under the address
-/// sanitizer every block comes from the general heap, so that a use after release is still seen.
-class KOVBlockPool {
- public:
-  static void* Take(std::size_t size) {
-    if (!IsPooled(size)) return ::operator new(size);
-    if (Free*& head = free_[ClassOf(size)]; head != nullptr) return std::exchange(head, head->next);
-    const std::size_t rounded = ClassOf(size) * kGrain;
-    if (static_cast<std::size_t>(end_ - cursor_) < rounded) NewChunk();
-    return std::exchange(cursor_, cursor_ + rounded);
-  }
-
-  static void Give(void* block, std::size_t size) {
-    if (!IsPooled(size)) return ::operator delete(block);
-    Free*& head = free_[ClassOf(size)];
-    head = new (block) Free{head};
-  }
-
- private:
-  struct Free {
-    Free* next;
-  };
-  struct Chunk {
-    Chunk* previous;
-  };
-
-  static constexpr std::size_t kGrain = 16;
-  static constexpr std::size_t kLargest = 512;
-  static constexpr std::size_t kChunkSize = std::size_t{64} << 10U;
-
-#if defined(__SANITIZE_ADDRESS__)
-  static bool IsPooled(std::size_t /*size*/) { return false; }
-#else
-  static bool IsPooled(std::size_t size) { return size <= kLargest; }
-#endif
-  static std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
-
-  static void NewChunk() {
-    auto* chunk = static_cast<std::byte*>(::operator new(kChunkSize));
-    chunks_ = new (chunk) Chunk{chunks_};
-    cursor_ = chunk + kGrain;
-    end_ = chunk + kChunkSize;
-  }
-
-  static inline std::array<Free*, kLargest / kGrain + 1> free_{};
-  static inline std::byte* cursor_ = nullptr;
-  static inline std::byte* end_ = nullptr;
-  static inline Chunk* chunks_ = nullptr;  // so that the chunks stay reachable
-};
 
 auto& WatchedObjects() {
   static auto* cells =
@@ -80,12 +25,6 @@ const KOVMetaClass& KOVBaseUnknown::MetaObject() {
   static const KOVMetaClass& meta =
       KOVMetaClass::Define("KOVBaseUnknown", ENUMTypeOfClass::Interface, nullptr, __FILE__);
   return meta;
-}
-
-void* KOVBaseUnknown::operator new(std::size_t size) { return KOVBlockPool::Take(size); }
-
-void KOVBaseUnknown::operator delete(void* block, std::size_t size) {
-  KOVBlockPool::Give(block, size);
 }
 
 KOVBaseUnknown::~KOVBaseUnknown() {
@@ -106,11 +45,6 @@ void KOVBaseUnknown::Expire() {
   if (held != nullptr) held->Release();
 }
 
-std::size_t KOVBaseUnknown::TableSize(std::size_t bindings) {
-  const std::size_t blocks = (bindings + kBindingsPerBlock - 1) / kBindingsPerBlock;
-  return blocks * kBindingsPerBlock * sizeof(Binding);
-}
-
 KOVBaseUnknown::Binding* KOVBaseUnknown::FindBinding(const void* key) const {
   for (Binding& binding : std::span(bindings_, bindingCount_)) {
     if (binding.key == key) return &binding;
@@ -127,10 +61,9 @@ KOVBaseUnknown* KOVBaseUnknown::FindBound(const void* key) const {
 
 void KOVBaseUnknown::Bind(const void* key, KOVBaseUnknown* extension, KOVBaseUnknown* target) {
   if (bindingCount_ % kBindingsPerBlock == 0) {
-    auto* grown = static_cast<Binding*>(KOVBlockPool::Take(TableSize(bindingCount_ + 1)));
+    auto* grown = new Binding[bindingCount_ + kBindingsPerBlock];
     std::copy_n(bindings_, bindingCount_, grown);
-    if (bindings_ != nullptr) KOVBlockPool::Give(bindings_, TableSize(bindingCount_));
-    bindings_ = grown;
+    delete[] std::exchange(bindings_, grown);
   }
   bindings_[bindingCount_++] = {key, extension};
   if (extension == nullptr) return;
@@ -142,8 +75,8 @@ void KOVBaseUnknown::Bind(const void* key, KOVBaseUnknown* extension, KOVBaseUnk
 
 void KOVBaseUnknown::Unbind() {
   if (isExtension_ || bindings_ == nullptr) return;
-  std::span bindings(std::exchange(bindings_, nullptr), std::exchange(bindingCount_, 0));
-  KOVScopeGuard giveBack([&] { KOVBlockPool::Give(bindings.data(), TableSize(bindings.size())); });
+  std::unique_ptr<Binding[]> block(std::exchange(bindings_, nullptr));
+  std::span bindings(block.get(), std::exchange(bindingCount_, 0));
   overridden_ = false;
   auto forEach = [&](auto action) {
     for (const Binding& binding : bindings) {
