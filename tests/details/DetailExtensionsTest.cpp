@@ -150,6 +150,20 @@ TEST_F(DetailExtensions, AnOldDetailHasNoDependenciesUntilItIsUpgraded) {
   ExpectLogged({"NULL handler", "NULL handler", "BOOL IS FALSE"});
 }
 
+TEST_F(DetailExtensions, ADetailThatCannotTellItsVersionOrKindSaysSoForEachCandidate) {
+  PlaceDitto(bolt, AddDetail("Washer"));
+  Write(bolt, "M6");
+  const KOVIDrwUpdateObservable_var observable = bolt;
+  {
+    const Staged unversioned = Hide<KOVIDftVersion>(bolt);
+    EXPECT_THAT(observable->GetListDependencies(), ElementsAre());
+    ExpectLogged({"NULL handler", "NULL handler"});
+  }
+  const Staged unknown = Hide<KOVI2DDetail>(bolt);
+  EXPECT_THAT(observable->GetListDependencies(), ElementsAre());
+  ExpectLogged({"NULL handler", "BOOL IS FALSE", "NULL handler", "BOOL IS FALSE"});
+}
+
 TEST_F(DetailExtensions, ADittoRemembersTheDrawingsPriority) {
   const KOVIDbiDittoVisuParamProvider_var provider = ditto;
   const auto priority = [&] {
