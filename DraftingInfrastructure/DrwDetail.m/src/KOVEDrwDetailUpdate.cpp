@@ -22,11 +22,12 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
     } else if (const KOVIView_var view = GetImpl(); !Present(view)) {
       dependencies.RemoveAll();
     } else {
-      // What the detail itself answers holds for every candidate, so it is asked once.
+      // What a sound detail answers holds for every candidate, so it is asked once; a detail that
+      // cannot tell its kind or version is asked for each, as each such candidate reports it.
       std::optional<HRESULT> verdict;
       const Check check = [&](const KOVBaseUnknown_var& candidate) {
-        if (!verdict) verdict = DetailVerdict();
-        return Judge(*verdict, candidate);
+        if (!verdict) verdict = SoundDetailVerdict();
+        return verdict ? Judge(*verdict, candidate) : CheckDependency(candidate);
       };
       if (!KeepAnnotationsAndDittos(view, dependencies, check)) dependencies.RemoveAll();
     }
@@ -59,6 +60,15 @@ class KOVEDrwDetailUpdate : public KOVDftVersionedUpdate {
   HRESULT DetailVerdict() const {
     if (!Present(Is<KOVI2DDetail>(this))) return E_UNEXPECTED;
     return ReadVersion() < kCurrentDftVersion ? S_FALSE : S_OK;
+  }
+
+  /// `DetailVerdict` of a detail that tells its version, found without a report; otherwise none.
+  std::optional<HRESULT> SoundDetailVerdict() const {
+    if (!Is<KOVI2DDetail>(this)) return std::nullopt;
+    const KOVIDftVersion_var stamp = GetImpl();
+    int version = 0;
+    if (!stamp || stamp->GetVersion(version) != S_OK) return std::nullopt;
+    return version < kCurrentDftVersion ? S_FALSE : S_OK;
   }
 
   static HRESULT Judge(HRESULT verdict, const KOVBaseUnknown_var& candidate) {
