@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "KOVAddressTable.h"
 #include "KOVDetails.h"
 #include "KOVDrawingModel.h"
 #include "KOVFeature.h"
@@ -12,69 +13,6 @@
 namespace {
 
 constexpr KOVAttr kDependencies = "UpdateDependencies";
-
-/// Features, each with a value, in one block that is searched from a place that the feature's
-/// address gives: a look-up reads one line or two, where a standard table reads its buckets and
-/// then a node of its own elsewhere, and an insertion allocates nothing but, now and then, a larger
-/// block.
-template <class Value>
-class FeatureTable {
- public:
-  /// The value of `key`, or null.
-  Value* Find(const KOVFeature* key) {
-    if (slots_.empty()) return nullptr;
-    Slot& slot = SlotOf(key);
-    return slot.key == key ? &slot.value : nullptr;
-  }
-  bool Contains(const KOVFeature* key) { return Find(key) != nullptr; }
-
-  /// The value of `key`, made from `value` when it had none; and whether it was made.
-  std::pair<Value*, bool> Insert(const KOVFeature* key, Value value = {}) {
-    if (2 * (size_ + 1) > slots_.size()) Grow();
-    Slot& slot = SlotOf(key);
-    if (slot.key == key) return {&slot.value, false};
-    slot = {key, value};
-    ++size_;
-    return {&slot.value, true};
-  }
-
-  bool Empty() const { return size_ == 0; }
-  /// Gives the block back, as clearing a large one would cost its size each time.
-  void Clear() {
-    std::vector<Slot>().swap(slots_);
-    size_ = 0;
-  }
-
- private:
-  struct Slot {
-    const KOVFeature* key = nullptr;
-    Value value{};
-  };
-  static constexpr std::size_t kFirstSize = 16;
-
-  /// The slot of `key`, or the empty one where it would go.
-  Slot& SlotOf(const KOVFeature* key) {
-    const std::size_t mask = slots_.size() - 1;
-    // Fibonacci hashing spreads addresses that differ only in their low bits.
-    std::size_t at = (reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ULL) >> 32 & mask;
-    while (slots_[at].key != nullptr && slots_[at].key != key) at = (at + 1) & mask;
-    return slots_[at];
-  }
-
-  void Grow() {
-    std::vector<Slot> old(std::max(kFirstSize, 2 * slots_.size()));
-    old.swap(slots_);
-    for (const Slot& slot : old) {
-      if (slot.key != nullptr) SlotOf(slot.key) = slot;
-    }
-  }
-
-  std::vector<Slot> slots_;
-  std::size_t size_ = 0;
-};
-
-/// The value of a table that is a set.
-struct Member {};
 
 /// One level of the running update. What is learnt about details holds until the outermost ends.
 class UpdateLevel {
@@ -126,8 +64,8 @@ class UpdateLevel {
   }
 
   static inline int depth = 0;
-  static inline FeatureTable<int> results;
-  static inline FeatureTable<Member> stale;
+  static inline KOVAddressTable<int> results;
+  static inline KOVAddressTable<> stale;
   static inline KOVFeature::Stamp staleAt = 0;
 };
 
@@ -140,7 +78,7 @@ detailing::Features UnsettledDetailsIn(KOVFeature& outer) {
   };
   detailing::Features ordered;
   std::vector<Step> open{{&outer}};
-  FeatureTable<Member> entered;
+  KOVAddressTable<> entered;
   while (!open.empty()) {
     const auto [detail, leaving] = open.back();
     open.pop_back();
@@ -178,7 +116,7 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
   std::vector<Entered> entered{{&root, -1}};
   std::vector<Step> open;
   open.push_back({&root, 0});
-  FeatureTable<Member> shared;
+  KOVAddressTable<> shared;
   auto visitOnce = [&](KOVFeature* feature, int way) {
     if (feature != nullptr && shared.Insert(feature).second) open.push_back({feature, way});
   };

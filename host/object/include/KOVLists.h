@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "KOVAddressTable.h"
 #include "KOVHandle.h"
 #include "KOVStrings.h"
 
@@ -104,7 +105,7 @@ class KOVObjectSet {
 
   /// False when the object is null or already there.
   bool Insert(const KOVBaseUnknown_var& object) {
-    if (!object || !known_.Insert(object.Impl())) return false;
+    if (!object || !known_.Insert(object.Impl()).second) return false;
     objects_.Append(object);
     return true;
   }
@@ -115,36 +116,8 @@ class KOVObjectSet {
   auto end() const { return objects_.end(); }
 
  private:
-  /// Addresses in one block, each found by probing from a slot that its value gives: a set that
-  /// allocates nothing per member, as sets of many objects are built again and again.
-  class Addresses {
-   public:
-    bool Insert(const void* address) {
-      if ((count_ + 1) * 2 > slots_.size()) Grow();
-      std::size_t at = SlotOf(address);
-      while (slots_[at] != nullptr) {
-        if (slots_[at] == address) return false;
-        at = (at + 1) & (slots_.size() - 1);
-      }
-      slots_[at] = address;
-      ++count_;
-      return true;
-    }
-    bool Contains(const void* address) const;
-
-   private:
-    std::size_t SlotOf(const void* address) const {
-      const auto value = reinterpret_cast<std::uintptr_t>(address) * 0x9E3779B97F4A7C15U;
-      return (value ^ (value >> 32)) & (slots_.size() - 1);
-    }
-    void Grow();
-
-    std::vector<const void*> slots_;  // empty or a power of two long; null where free
-    std::size_t count_ = 0;
-  };
-
   KOVListValKOVBaseUnknown_var objects_;
-  Addresses known_;
+  KOVAddressTable<> known_;
 };
 
 KOV_HANDLES(KOVIUnknownList, KOVIUnknownListImpl);
