@@ -266,6 +266,23 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
   EXPECT_EQ(Dump(elsewhere), copies);
 }
 
+TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedFromItsTop) {
+  constexpr int kDepth = 100000;
+  const KOVFeature_var deepest = Node();
+  KOVFeature_var top = deepest;
+  for (int level = 1; level < kDepth; ++level) {
+    const KOVFeature_var father = Node();
+    ASSERT_EQ(father->SetSpecObject("Child", top), S_OK);
+    top = father;
+  }
+  EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
+  deepest->SetInteger("Count", 1);
+  EXPECT_FALSE(top->IsUpToDate());
+  EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
+  EXPECT_TRUE(top->IsUpToDate());
+  EXPECT_TRUE(deepest->IsUpToDate());
+}
+
 }  // namespace
 
 KOV_REGISTER_BOA(KOVISpecObject, ClingyExt);
