@@ -4,6 +4,7 @@
 #include "KOVDeepCopy.h"
 #include "KOVError.h"
 #include "KOVFeature.h"
+#include "ties/KOVIDescendants.h"
 #include "ties/LifeCycleObject.h"
 
 using testing::ElementsAre;
@@ -19,6 +20,15 @@ const KOVStartup kNode{
      attr::Component("Child"), attr::List(attr::Component("Children")),
      attr::Input(attr::Link("Input")), attr::List(attr::Link("Peers")), attr::External("Outside")}};
 const KOVStartup kClingy{"TestClingy", "Test.feat", "TestNode"};
+const KOVStartup kBranch{"TestBranch", "Test.feat", "TestNode"};
+
+/// Lists the components of a branch through the host's own listing.
+class BranchExt : public KOVSpecDescendantsExt {
+  KOV_CLASS(BranchExt, KOVSpecDescendantsExt, DataExtension, "TestBranch");
+
+ protected:
+  KOVAttr ChildListKey() const override { return "Children"; }
+};
 
 /// Holds another feature, and goes on using itself after deleting its own feature.
 class ClingyExt : public KOVSpecObjectExt {
@@ -266,12 +276,12 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
   EXPECT_EQ(Dump(elsewhere), copies);
 }
 
-TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedFromItsTop) {
+TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedAndListedFromItsTop) {
   constexpr int kDepth = 100000;
   const KOVFeature_var deepest = Node();
   KOVFeature_var top = deepest;
   for (int level = 1; level < kDepth; ++level) {
-    const KOVFeature_var father = Node();
+    const KOVFeature_var father = level % 2 == 0 ? Node() : KOVFeature::Create(kBranch, container);
     ASSERT_EQ(father->SetSpecObject("Child", top), S_OK);
     top = father;
   }
@@ -281,9 +291,15 @@ TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedFromItsTop) {
   EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
   EXPECT_TRUE(top->IsUpToDate());
   EXPECT_TRUE(deepest->IsUpToDate());
+
+  KOVListValKOVISpecObject_var listed;
+  KOVIDescendants_var(top)->GetAllChildren("KOVIDescendants", listed);
+  EXPECT_EQ(listed.Size(), kDepth / 2 - 1);
+  EXPECT_EQ(listed[1], top->Target("Child")->Target("Child")) << "Each comes before its own.";
 }
 
 }  // namespace
 
 KOV_REGISTER_BOA(KOVISpecObject, ClingyExt);
 KOV_REGISTER_TIE(LifeCycleObject, ClingyExt);
+KOV_REGISTER_TIE(KOVIDescendants, BranchExt);
