@@ -276,7 +276,7 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
   EXPECT_EQ(Dump(elsewhere), copies);
 }
 
-TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedAndListedFromItsTop) {
+TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedListedAndCopiedFromItsTop) {
   constexpr int kDepth = 100000;
   const KOVFeature_var deepest = Node();
   KOVFeature_var top = deepest;
@@ -296,6 +296,12 @@ TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedAndListedFromItsTop
   KOVIDescendants_var(top)->GetAllChildren("KOVIDescendants", listed);
   EXPECT_EQ(listed.Size(), kDepth / 2 - 1);
   EXPECT_EQ(listed[1], top->Target("Child")->Target("Child")) << "Each comes before its own.";
+
+  // The copies themselves; filling them in is another step.
+  KOVBaseUnknown_Associations pairs;
+  EXPECT_TRUE(KOVDeepCopy::Create(top, container, pairs));
+  EXPECT_EQ(pairs.Size(), kDepth);
+  EXPECT_EQ(pairs.WasAssociatedTo(kDepth), deepest);
 }
 
 }  // namespace
