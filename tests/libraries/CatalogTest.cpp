@@ -133,6 +133,19 @@ TEST_F(CatalogTest, TheFormatCatalogExportsIntoTheChapterThatTheDestinationNames
   EXPECT_EQ(catalog->ListSubChapters().Size(), 1);
 }
 
+TEST_F(CatalogTest, ACatalogOfChaptersManyLevelsDeepIsSavedWhole) {
+  constexpr int kDepth = 100000;
+  PLMICLGChapter_var deepest = catalog;
+  for (int level = 1; level < kDepth; ++level) {
+    PLMICLGChapter_var below;
+    ASSERT_EQ(deepest->CreateSubChapter({}, below), S_OK);
+    deepest = below;
+  }
+  EXPECT_EQ(KOVAdpOpenSaveServices::Save({catalog}), S_OK);
+  EXPECT_EQ(KOVIPLMComponent_var(deepest)->GetSaveStatus(), KOVPLMSaveStatus::Saved);
+  EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::Saved);
+}
+
 TEST_F(CatalogTest, KeywordsAreValues) {
   const Keyword size("Size", "Bolt.Size", 1.5);
   KOVListValKOVDftCLGKeyword list;
