@@ -83,9 +83,30 @@ class PLMCatalogChapter : public KOVPLMComponent {
     return std::ranges::all_of(descriptions_, hasItem) ? S_OK : E_FAIL;
   }
 
+  /// Saves the sub-chapters, each before the chapter that holds it, and this one unless one of them
+  /// failed. They wait on a stack of their own, so that a deep catalog costs no depth of calls.
   HRESULT Save() override {
-    const HRESULT status = KOVAdpOpenSaveServices::Save(ListOf<KOVBaseUnknown>(chapters_));
-    return FAILED(status) ? status : KOVPLMComponent::Save();
+    struct Level {
+      PLMCatalogChapter* chapter;
+      KOVList<KOVHandle<PLMCatalogChapter>> below;
+      int next = 1;
+      HRESULT result = S_OK;
+    };
+    std::vector<Level> levels;
+    levels.push_back({this, ListOf<PLMCatalogChapter>(chapters_)});
+    while (true) {
+      Level& level = levels.back();
+      if (level.next <= level.below.Size()) {
+        PLMCatalogChapter& sub = *level.below[level.next++];
+        levels.push_back({&sub, ListOf<PLMCatalogChapter>(sub.chapters_)});
+        continue;
+      }
+      const HRESULT status =
+          FAILED(level.result) ? level.result : level.chapter->KOVPLMComponent::Save();
+      levels.pop_back();
+      if (levels.empty()) return status;
+      if (SUCCEEDED(levels.back().result)) levels.back().result = status;
+    }
   }
 
  private:
