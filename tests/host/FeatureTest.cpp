@@ -1,3 +1,5 @@
+#include <pthread.h>
+
 #include <random>
 
 #include "HostTest.h"
@@ -46,6 +48,24 @@ class ClingyExt : public KOVSpecObjectExt {
 
   KOVIAlias_var held;
 };
+
+/// Runs `work` on a thread of a small stack, where a walk whose depth of calls follows the data
+/// overflows at a depth that a test builds and deletes in a moment.
+template <class Work>
+void OnASmallStack(Work work) {
+  constexpr std::size_t kStack = 256 * 1024;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kStack);
+  pthread_t thread;
+  const auto run = [](void* given) -> void* {
+    (*static_cast<Work*>(given))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
 
 class FeatureTest : public HostTest {
  protected:
@@ -302,6 +322,34 @@ TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedListedAndCopiedFrom
   EXPECT_TRUE(KOVDeepCopy::Create(top, container, pairs));
   EXPECT_EQ(pairs.Size(), kDepth);
   EXPECT_EQ(pairs.WasAssociatedTo(kDepth), deepest);
+}
+
+TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsDeletedAndUndone) {
+  constexpr int kDepth = 5000;
+  const KOVFeature_var deepest = Node();
+  KOVFeature_var top = deepest;
+  for (int level = 1; level < kDepth; ++level) {
+    const KOVFeature_var father = Node();
+    ASSERT_EQ(father->SetSpecObject("Child", top), S_OK);
+    top = father;
+  }
+  const KOVFeature_var second = deepest->Father();
+  const KOVFeature_var user = Node();
+  user->SetSpecObject("Input", deepest);
+  OnASmallStack([&] {
+    KOVTransaction transaction(document);
+    EXPECT_EQ(KOVFEDelete(top), S_OK);
+    transaction.Commit();
+  });
+  for (int replay = 0; replay < 2; ++replay) {
+    EXPECT_FALSE(deepest);
+    EXPECT_FALSE(user->HasValue("Input"));
+    EXPECT_THAT(container->ListMembers("KOVISpecObject"), ElementsAre(user));
+    EXPECT_EQ(document->Undo(), S_OK);
+    EXPECT_EQ(user->Target("Input"), deepest);
+    EXPECT_EQ(KOVISpecObject_var(deepest)->GetFather(), second);
+    EXPECT_EQ(document->Redo(), S_OK);
+  }
 }
 
 }  // namespace
