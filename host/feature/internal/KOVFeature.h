@@ -182,6 +182,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   State& Change();
   /// Makes the object agree with `state_.alive`.
   void ApplyLife();
+  /// What goes with the feature when it is deleted: its components, and a container's members.
+  KOVList<KOVFeature_var> ErasedWithIt();
+  /// The last step of a deletion, once what goes with the feature has gone.
+  void EraseItself();
 
   const KOVValue& At(KOVAttr key, int index) const;
   HRESULT Write(KOVAttr key, KOVValue value, int index);
