@@ -121,6 +121,17 @@ TEST_F(FeatureTest, ListsInsertFeaturesAndReplaceNumbers) {
   EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(a, c, b));
   list->SetListPosition("Children", b, 1);
   EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(b, a, c));
+  // Near the head, a list makes room in front of its members.
+  const KOVFeature_var d = Node(), e = Node(), f = Node();
+  ExpectUndoable(document, [&] {
+    list->SetSpecObject("Children", d, 1);
+    list->SetSpecObject("Children", e, 1);
+    list->SetSpecObject("Children", f, 2);
+    EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(e, f, d, b, a, c));
+    list->UnsetAt("Children", 1);
+    list->SetSpecObject("Children", e, 2);
+    EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(f, e, d, b, a, c));
+  });
 
   list->SetDoubles("Reals", std::array{1.0, 2.0, 3.0});
   list->SetDouble("Reals", 9, 2);
