@@ -1,11 +1,10 @@
-#include <pthread.h>
-
 #include <random>
 
 #include "HostTest.h"
 #include "KOVDeepCopy.h"
 #include "KOVError.h"
 #include "KOVFeature.h"
+#include "SmallStack.h"
 #include "ties/KOVIDescendants.h"
 #include "ties/LifeCycleObject.h"
 
@@ -48,24 +47,6 @@ class ClingyExt : public KOVSpecObjectExt {
 
   KOVIAlias_var held;
 };
-
-/// Runs `work` on a thread of a small stack, where a walk whose depth of calls follows the data
-/// overflows at a depth that a test builds and deletes in a moment.
-template <class Work>
-void OnASmallStack(Work work) {
-  constexpr std::size_t kStack = 256 * 1024;
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, kStack);
-  pthread_t thread;
-  const auto run = [](void* given) -> void* {
-    (*static_cast<Work*>(given))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
 
 class FeatureTest : public HostTest {
  protected:
@@ -308,7 +289,7 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
 }
 
 TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedListedAndCopiedFromItsTop) {
-  constexpr int kDepth = 100000;
+  constexpr int kDepth = 10000;
   const KOVFeature_var deepest = Node();
   KOVFeature_var top = deepest;
   for (int level = 1; level < kDepth; ++level) {
@@ -316,23 +297,25 @@ TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedListedAndCopiedFrom
     ASSERT_EQ(father->SetSpecObject("Child", top), S_OK);
     top = father;
   }
-  EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
-  deepest->SetInteger("Count", 1);
-  EXPECT_FALSE(top->IsUpToDate());
-  EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
-  EXPECT_TRUE(top->IsUpToDate());
-  EXPECT_TRUE(deepest->IsUpToDate());
+  OnASmallStack([&] {
+    EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
+    deepest->SetInteger("Count", 1);
+    EXPECT_FALSE(top->IsUpToDate());
+    EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
+    EXPECT_TRUE(top->IsUpToDate());
+    EXPECT_TRUE(deepest->IsUpToDate());
 
-  KOVListValKOVISpecObject_var listed;
-  KOVIDescendants_var(top)->GetAllChildren("KOVIDescendants", listed);
-  EXPECT_EQ(listed.Size(), kDepth / 2 - 1);
-  EXPECT_EQ(listed[1], top->Target("Child")->Target("Child")) << "Each comes before its own.";
+    KOVListValKOVISpecObject_var listed;
+    KOVIDescendants_var(top)->GetAllChildren("KOVIDescendants", listed);
+    EXPECT_EQ(listed.Size(), kDepth / 2 - 1);
+    EXPECT_EQ(listed[1], top->Target("Child")->Target("Child")) << "Each comes before its own.";
 
-  // The copies themselves; filling them in is another step.
-  KOVBaseUnknown_Associations pairs;
-  EXPECT_TRUE(KOVDeepCopy::Create(top, container, pairs));
-  EXPECT_EQ(pairs.Size(), kDepth);
-  EXPECT_EQ(pairs.WasAssociatedTo(kDepth), deepest);
+    // The copies themselves; filling them in is another step.
+    KOVBaseUnknown_Associations pairs;
+    EXPECT_TRUE(KOVDeepCopy::Create(top, container, pairs));
+    EXPECT_EQ(pairs.Size(), kDepth);
+    EXPECT_EQ(pairs.WasAssociatedTo(kDepth), deepest);
+  });
 }
 
 TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsDeletedAndUndone) {

@@ -4,6 +4,7 @@
 #include "KOVPLMLibraries.h"
 #include "KOVProductStructure.h"
 #include "KOVSaveAs.h"
+#include "SmallStack.h"
 
 namespace {
 
@@ -134,14 +135,14 @@ TEST_F(CatalogTest, TheFormatCatalogExportsIntoTheChapterThatTheDestinationNames
 }
 
 TEST_F(CatalogTest, ACatalogOfChaptersManyLevelsDeepIsSavedWhole) {
-  constexpr int kDepth = 100000;
+  constexpr int kDepth = 10000;
   PLMICLGChapter_var deepest = catalog;
   for (int level = 1; level < kDepth; ++level) {
     PLMICLGChapter_var below;
     ASSERT_EQ(deepest->CreateSubChapter({}, below), S_OK);
     deepest = below;
   }
-  EXPECT_EQ(KOVAdpOpenSaveServices::Save({catalog}), S_OK);
+  OnASmallStack([&] { EXPECT_EQ(KOVAdpOpenSaveServices::Save({catalog}), S_OK); });
   EXPECT_EQ(KOVIPLMComponent_var(deepest)->GetSaveStatus(), KOVPLMSaveStatus::Saved);
   EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::Saved);
 }

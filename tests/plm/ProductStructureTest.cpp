@@ -1,6 +1,7 @@
 #include "HostTest.h"
 #include "KOVPLMStore.h"
 #include "KOVProductComponents.h"
+#include "SmallStack.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class ProductStructureTest : public HostTest {
 // Each occurrence holds the one above it, and each reference the instances it holds: a long chain
 // of either goes without releasing its members from within one another.
 TEST_F(ProductStructureTest, AProductManyLevelsDeepAndItsDeepestOccurrenceGoAway) {
-  constexpr int kDepth = 100000;
+  constexpr int kDepth = 10000;
   KOVIPLMComponent_var root = Structure::CreateReference("Level");
   KOVProductOccurrence_var deepest = KOVProductReference_var(root)->Occurrence();
   KOVIPLMComponent_var last = root;
@@ -27,10 +28,12 @@ TEST_F(ProductStructureTest, AProductManyLevelsDeepAndItsDeepestOccurrenceGoAway
   ASSERT_EQ(KOVIMovable_var(deepest)->GetAbsPosition(position), S_OK);
   EXPECT_EQ(position * KOVMathPoint{}, (KOVMathPoint{kDepth, 0, 0}));
   const KOVBaseUnknown_WR bottom(last);
-  deepest = nullptr;
-  last = nullptr;
-  EXPECT_TRUE(bottom.Lock()) << "The root holds every level.";
-  root = nullptr;
+  OnASmallStack([&] {
+    deepest = nullptr;
+    last = nullptr;
+    EXPECT_TRUE(bottom.Lock()) << "The root holds every level.";
+    root = nullptr;
+  });
   EXPECT_FALSE(bottom.Lock());
 }
 
