@@ -64,23 +64,11 @@ int UpdateFeature(KOVFeature& feature, const KOVBaseUnknown_var& domain, Build b
   }
 }
 
-/// Each component before its own, on a stack of those still to visit, so that a deep tree costs no
-/// depth of calls.
 void AppendComponents(const KOVFeature& father, std::string_view type,
                       KOVListValKOVISpecObject_var& list) {
-  std::vector<KOVFeature*> waiting;
-  const auto wait = [&waiting](const KOVFeature& feature) {
-    const std::size_t first = waiting.size();
-    feature.ForEachComponent([&](KOVFeature& component) { waiting.push_back(&component); });
-    std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
-  };
-  wait(father);
-  while (!waiting.empty()) {
-    KOVFeature& component = *waiting.back();
-    waiting.pop_back();
+  father.ForEachBelow([&](KOVFeature& component) {
     if (component.Answers(type)) list.Append(&component);
-    wait(component);
-  }
+  });
 }
 
 // The text between the next two backquotes of `text`, which then goes on behind them.
