@@ -55,6 +55,29 @@ void UndoDeleteChain(benchmark::State& state) {
   }
 }
 
+/// Moves the root of a tree of views, each aligned on the one whose number is half its own.
+void MoveTreeRoot(benchmark::State& state) {
+  Meter meter(state);
+  const TestDrawing drawing;
+  std::vector<KOVIDftView_var> views{drawing.AddView("Root")};
+  for (int number = 1; number <= meter.Size(); ++number) {
+    views.push_back(drawing.AddView("Branch", {10.0 * number, 0}));
+    meter.Check(SUCCEEDED(views.back()->AlignWith(views[(number - 1) / 2])));
+  }
+  for (double to = 1; meter.Next(); ++to) {
+    meter.Time([&] {
+      KOVTransaction transaction(drawing.document);
+      views.front()->SetAxisData(to, to);
+      transaction.Commit();
+    });
+    KOVMathPoint2D axis;
+    views.back()->GetAxisData(&axis.x, &axis.y);
+    meter.Check(axis.y == to);
+    drawing.document->ForgetHistory();
+  }
+}
+
 }  // namespace
 
 KOV_BENCHMARK(UndoDeleteChain, "align/undo-delete-chain", 1000);
+KOV_BENCHMARK(MoveTreeRoot, "align/tree", 1000);
