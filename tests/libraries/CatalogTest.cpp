@@ -147,6 +147,21 @@ TEST_F(CatalogTest, ACatalogOfChaptersManyLevelsDeepIsSavedWhole) {
   EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::Saved);
 }
 
+TEST_F(CatalogTest, ACatalogOfChaptersManyLevelsDeepGoesAway) {
+  constexpr int kDepth = 10000;
+  PLMICLGChapter_var top = PLMEGetCatalogServices()->CreateCatalog("Deep");
+  PLMICLGChapter_var deepest = top;
+  for (int level = 1; level < kDepth; ++level) {
+    PLMICLGChapter_var below;
+    ASSERT_EQ(deepest->CreateSubChapter({}, below), S_OK);
+    deepest = below;
+  }
+  const KOVBaseUnknown_WR bottom(deepest);
+  deepest = nullptr;
+  OnASmallStack([&] { top = nullptr; });
+  EXPECT_FALSE(bottom.Lock());
+}
+
 TEST_F(CatalogTest, KeywordsAreValues) {
   const Keyword size("Size", "Bolt.Size", 1.5);
   KOVListValKOVDftCLGKeyword list;
