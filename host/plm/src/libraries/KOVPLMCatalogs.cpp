@@ -39,6 +39,25 @@ class PLMCatalogChapter : public KOVPLMComponent {
 
  public:
   explicit PLMCatalogChapter(std::string_view name = {}) : KOVPLMComponent("Chapter", name) {}
+  PLMCatalogChapter(const PLMCatalogChapter&) = delete;
+  PLMCatalogChapter& operator=(const PLMCatalogChapter&) = delete;
+
+  /// A chapter that is the last to hold a sub-chapter takes the sub-chapter's own before letting
+  /// it go, so that a deep catalog goes level by level and not from within itself.
+  ~PLMCatalogChapter() override {
+    std::vector<KOVBaseUnknown_var> below;
+    const auto take = [&below](KOVListValKOVBaseUnknown_var& chapters) {
+      for (const KOVBaseUnknown_var& chapter : chapters) below.push_back(chapter);
+      chapters.RemoveAll();
+    };
+    take(chapters_);
+    while (!below.empty()) {
+      const KOVBaseUnknown_var last = std::move(below.back());
+      below.pop_back();
+      auto& chapter = static_cast<PLMCatalogChapter&>(*last);
+      if (chapter.References() == 1) take(chapter.chapters_);
+    }
+  }
 
   HRESULT CreateSubChapter(const KOVList<PLMPSIAttrValuation>& valuations,
                            PLMICLGChapter_var& chapter) {
