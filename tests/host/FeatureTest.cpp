@@ -4,6 +4,8 @@
 #include "KOVDeepCopy.h"
 #include "KOVError.h"
 #include "KOVFeature.h"
+#include "SmallStack.h"
+#include "ties/KOVIDescendants.h"
 #include "ties/LifeCycleObject.h"
 
 using testing::ElementsAre;
@@ -19,6 +21,15 @@ const KOVStartup kNode{
      attr::Component("Child"), attr::List(attr::Component("Children")),
      attr::Input(attr::Link("Input")), attr::List(attr::Link("Peers")), attr::External("Outside")}};
 const KOVStartup kClingy{"TestClingy", "Test.feat", "TestNode"};
+const KOVStartup kBranch{"TestBranch", "Test.feat", "TestNode"};
+
+/// Lists the components of a branch through the host's own listing.
+class BranchExt : public KOVSpecDescendantsExt {
+  KOV_CLASS(BranchExt, KOVSpecDescendantsExt, DataExtension, "TestBranch");
+
+ protected:
+  KOVAttr ChildListKey() const override { return "Children"; }
+};
 
 /// Holds another feature, and goes on using itself after deleting its own feature.
 class ClingyExt : public KOVSpecObjectExt {
@@ -91,6 +102,17 @@ TEST_F(FeatureTest, ListsInsertFeaturesAndReplaceNumbers) {
   EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(a, c, b));
   list->SetListPosition("Children", b, 1);
   EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(b, a, c));
+  // Near the head, a list makes room in front of its members.
+  const KOVFeature_var d = Node(), e = Node(), f = Node();
+  ExpectUndoable(document, [&] {
+    list->SetSpecObject("Children", d, 1);
+    list->SetSpecObject("Children", e, 1);
+    list->SetSpecObject("Children", f, 2);
+    EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(e, f, d, b, a, c));
+    list->UnsetAt("Children", 1);
+    list->SetSpecObject("Children", e, 2);
+    EXPECT_THAT(list->GetSpecObjects("Children"), ElementsAre(f, e, d, b, a, c));
+  });
 
   list->SetDoubles("Reals", std::array{1.0, 2.0, 3.0});
   list->SetDouble("Reals", 9, 2);
@@ -266,7 +288,66 @@ TEST_F(FeatureTest, AnyRunOfEditsIsUndoneAndRedoneExactly) {
   EXPECT_EQ(Dump(elsewhere), copies);
 }
 
+TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsUpdatedListedAndCopiedFromItsTop) {
+  constexpr int kDepth = 10000;
+  const KOVFeature_var deepest = Node();
+  KOVFeature_var top = deepest;
+  for (int level = 1; level < kDepth; ++level) {
+    const KOVFeature_var father = level % 2 == 0 ? Node() : KOVFeature::Create(kBranch, container);
+    ASSERT_EQ(father->SetSpecObject("Child", top), S_OK);
+    top = father;
+  }
+  OnASmallStack([&] {
+    EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
+    deepest->SetInteger("Count", 1);
+    EXPECT_FALSE(top->IsUpToDate());
+    EXPECT_EQ(KOVISpecObject_var(top)->Update(), kUpdateSucceeded);
+    EXPECT_TRUE(top->IsUpToDate());
+    EXPECT_TRUE(deepest->IsUpToDate());
+
+    KOVListValKOVISpecObject_var listed;
+    KOVIDescendants_var(top)->GetAllChildren("KOVIDescendants", listed);
+    EXPECT_EQ(listed.Size(), kDepth / 2 - 1);
+    EXPECT_EQ(listed[1], top->Target("Child")->Target("Child")) << "Each comes before its own.";
+
+    // The copies themselves; filling them in is another step.
+    KOVBaseUnknown_Associations pairs;
+    EXPECT_TRUE(KOVDeepCopy::Create(top, container, pairs));
+    EXPECT_EQ(pairs.Size(), kDepth);
+    EXPECT_EQ(pairs.WasAssociatedTo(kDepth), deepest);
+  });
+}
+
+TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsDeletedAndUndone) {
+  constexpr int kDepth = 5000;
+  const KOVFeature_var deepest = Node();
+  KOVFeature_var top = deepest;
+  for (int level = 1; level < kDepth; ++level) {
+    const KOVFeature_var father = Node();
+    ASSERT_EQ(father->SetSpecObject("Child", top), S_OK);
+    top = father;
+  }
+  const KOVFeature_var second = deepest->Father();
+  const KOVFeature_var user = Node();
+  user->SetSpecObject("Input", deepest);
+  OnASmallStack([&] {
+    KOVTransaction transaction(document);
+    EXPECT_EQ(KOVFEDelete(top), S_OK);
+    transaction.Commit();
+  });
+  for (int replay = 0; replay < 2; ++replay) {
+    EXPECT_FALSE(deepest);
+    EXPECT_FALSE(user->HasValue("Input"));
+    EXPECT_THAT(container->ListMembers("KOVISpecObject"), ElementsAre(user));
+    EXPECT_EQ(document->Undo(), S_OK);
+    EXPECT_EQ(user->Target("Input"), deepest);
+    EXPECT_EQ(KOVISpecObject_var(deepest)->GetFather(), second);
+    EXPECT_EQ(document->Redo(), S_OK);
+  }
+}
+
 }  // namespace
 
 KOV_REGISTER_BOA(KOVISpecObject, ClingyExt);
 KOV_REGISTER_TIE(LifeCycleObject, ClingyExt);
+KOV_REGISTER_TIE(KOVIDescendants, BranchExt);

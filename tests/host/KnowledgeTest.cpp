@@ -1,6 +1,8 @@
 #include "HostTest.h"
 #include "KOVQntRelation.h"
 #include "KOVQntTypes.h"
+#include "SmallStack.h"
+#include "ties/KOVIParmPublisher.h"
 #include "ties/KOVIParmValuator.h"
 #include "ties/KOVIQntRelation.h"
 
@@ -10,6 +12,13 @@ const KOVStartup kSuccessor{"TestSuccessor", "Test.feat", "Relation"};
 const KOVStartup kHolder{"TestHolder", "Test.feat", "Relation", {attr::Component("Held")}};
 const KOVStartup kGauge{
     "TestGauge", "Test.feat", kFeatureType, {attr::Real("Width", 2.0), attr::Component("Label")}};
+
+const KOVStartup kShelf{"TestShelf", "Test.feat", kFeatureType, {attr::Component("Below")}};
+
+/// Publishes the components of a shelf.
+class TestShelfPublisher : public KOVQntBasicAdapter {
+  KOV_CLASS(TestShelfPublisher, KOVBaseUnknown, DataExtension, "TestShelf");
+};
 
 /// out = in + 1
 class TestSuccessorExt : public KOVQntRelation {
@@ -44,6 +53,7 @@ class KnowledgeTest : public HostTest {
 
 KOV_REGISTER_TIE(KOVIQntRelation, TestSuccessorExt);
 KOV_REGISTER_TIE(KOVIParmValuator, TestSuccessorExt);
+KOV_REGISTER_TIE(KOVIParmPublisher, TestShelfPublisher);
 
 TEST_F(KnowledgeTest, ParametersOfBothFactoriesKeepTheirTypes) {
   const KOVIType_var sizes = KOVGlobalFunctions::GetTypeDictionary()->AddType("Sizes", {"S", "L"});
@@ -150,4 +160,25 @@ TEST_F(KnowledgeTest, FunctionsOfLoadedPackagesWorkOnInstances) {
   EXPECT_EQ(instance->GetValue("Label")->AsString(), "new");
   EXPECT_EQ(instance->SetValue("Width", label), E_INVALIDARG);
   EXPECT_FALSE(instance->GetValue("Height"));
+}
+
+TEST_F(KnowledgeTest, APublisherListsAllOfATreeManyLevelsDeep) {
+  constexpr int kDepth = 10000;
+  KOVFeature_var top = factory->CreateReal("deepest", 0);
+  for (int level = 1; level < kDepth; ++level) {
+    const KOVFeature_var shelf = KOVFeature::Create(kShelf, factory);
+    ASSERT_EQ(shelf->SetSpecObject("Below", top), S_OK);
+    top = shelf;
+  }
+  KOVListValKOVISpecObject_var parameters;
+  KOVListValKOVISpecObject_var shelves;
+  OnASmallStack([&] {
+    const KOVIParmPublisher_var publisher = top;
+    publisher->GetAllChildren("KOVIQntParm", parameters);
+    publisher->GetAllChildren("KOVIParmPublisher", shelves);
+  });
+  ASSERT_EQ(parameters.Size(), 1);
+  EXPECT_EQ(KOVIQntParm_var(parameters[1])->Name(), "deepest");
+  ASSERT_EQ(shelves.Size(), kDepth - 2);
+  EXPECT_EQ(shelves[1], top->Target("Below")) << "Each comes before its own.";
 }

@@ -4,6 +4,7 @@
 #include "KOVPLMLibraries.h"
 #include "KOVProductStructure.h"
 #include "KOVSaveAs.h"
+#include "SmallStack.h"
 
 namespace {
 
@@ -131,6 +132,34 @@ TEST_F(CatalogTest, TheFormatCatalogExportsIntoTheChapterThatTheDestinationNames
   KOVIDataObject_var(document)->ExportToFormat("catalog", &nowhere);
   EXPECT_EQ(KOVSession::GetPtrSession()->TakeErrors().size(), 1U);
   EXPECT_EQ(catalog->ListSubChapters().Size(), 1);
+}
+
+TEST_F(CatalogTest, ACatalogOfChaptersManyLevelsDeepIsSavedWhole) {
+  constexpr int kDepth = 10000;
+  PLMICLGChapter_var deepest = catalog;
+  for (int level = 1; level < kDepth; ++level) {
+    PLMICLGChapter_var below;
+    ASSERT_EQ(deepest->CreateSubChapter({}, below), S_OK);
+    deepest = below;
+  }
+  OnASmallStack([&] { EXPECT_EQ(KOVAdpOpenSaveServices::Save({catalog}), S_OK); });
+  EXPECT_EQ(KOVIPLMComponent_var(deepest)->GetSaveStatus(), KOVPLMSaveStatus::Saved);
+  EXPECT_EQ(KOVIPLMComponent_var(catalog)->GetSaveStatus(), KOVPLMSaveStatus::Saved);
+}
+
+TEST_F(CatalogTest, ACatalogOfChaptersManyLevelsDeepGoesAway) {
+  constexpr int kDepth = 10000;
+  PLMICLGChapter_var top = PLMEGetCatalogServices()->CreateCatalog("Deep");
+  PLMICLGChapter_var deepest = top;
+  for (int level = 1; level < kDepth; ++level) {
+    PLMICLGChapter_var below;
+    ASSERT_EQ(deepest->CreateSubChapter({}, below), S_OK);
+    deepest = below;
+  }
+  const KOVBaseUnknown_WR bottom(deepest);
+  deepest = nullptr;
+  OnASmallStack([&] { top = nullptr; });
+  EXPECT_FALSE(bottom.Lock());
 }
 
 TEST_F(CatalogTest, KeywordsAreValues) {

@@ -2,6 +2,7 @@
 // product reaches it through interfaces alone.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "KOVDocument.h"
@@ -62,6 +63,25 @@ class KOVFeature : public KOVISpecAttrAccess {
         if (member.GetTag() != KOVValue::Tag::Component) break;
         visit(*member.Feature());
       }
+    }
+  }
+  /// Visits every component below this feature, each before its own components. Those still to
+  /// visit wait on a stack of their own, so that a deep tree costs no depth of calls. `visit` must
+  /// not change the features below.
+  template <class Visit>
+  void ForEachBelow(Visit visit) const {
+    std::vector<KOVFeature*> waiting;
+    const auto wait = [&waiting](const KOVFeature& feature) {
+      const std::size_t first = waiting.size();
+      feature.ForEachComponent([&](KOVFeature& component) { waiting.push_back(&component); });
+      std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
+    };
+    wait(*this);
+    while (!waiting.empty()) {
+      KOVFeature& component = *waiting.back();
+      waiting.pop_back();
+      visit(component);
+      wait(component);
     }
   }
   /// Likewise visits the key and the target of each link, and of the reference.
@@ -182,6 +202,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   State& Change();
   /// Makes the object agree with `state_.alive`.
   void ApplyLife();
+  /// What goes with the feature when it is deleted: its components, and a container's members.
+  KOVList<KOVFeature_var> ErasedWithIt();
+  /// The last step of a deletion, once what goes with the feature has gone.
+  void EraseItself();
 
   const KOVValue& At(KOVAttr key, int index) const;
   HRESULT Write(KOVAttr key, KOVValue value, int index);

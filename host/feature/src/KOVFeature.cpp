@@ -215,11 +215,48 @@ void KOVFeature::Detach() {
 }
 
 void KOVFeature::Erase() {
-  if (IsNull() || IsReplayed() || erasing_ || container_.Get() == nullptr) return;
-  const KOVFeature_var self = this;
-  erasing_ = true;
-  const KOVScopeGuard done([this] { erasing_ = false; });
+  const auto erasable = [](const KOVFeature& feature) {
+    return !feature.IsNull() && !feature.IsReplayed() && !feature.erasing_ &&
+           feature.container_.Get() != nullptr;
+  };
+  if (!erasable(*this)) return;
+  // The features whose deletion has begun, each with what goes with it, from the last to the
+  // first: a deep tree is deleted on this stack rather than by calls within calls.
+  struct Level {
+    KOVFeature_var feature;
+    KOVList<KOVFeature_var> contents;
+    int position = 0;
+  };
+  std::vector<Level> levels;
+  const KOVScopeGuard done([&levels] {
+    for (Level& level : levels) level.feature->erasing_ = false;
+  });
+  const auto open = [&levels](KOVFeature& feature) {
+    feature.erasing_ = true;
+    KOVList<KOVFeature_var> contents = feature.ErasedWithIt();
+    const int last = contents.Size();
+    levels.push_back({&feature, std::move(contents), last});
+  };
+  open(*this);
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.position > 0) {
+      KOVFeature& part = *level.contents[level.position--];
+      if (!KOVHasPlainAnswer<LifeCycleObject>(part)) {
+        if (LifeCycleObject_var lifeCycle = &part) lifeCycle->remove();
+      }
+      // A component cannot refuse to go with its father.
+      if (erasable(part)) open(part);
+      continue;
+    }
+    KOVFeature& feature = *level.feature;
+    feature.EraseItself();
+    feature.erasing_ = false;
+    levels.pop_back();
+  }
+}
 
+KOVList<KOVFeature_var> KOVFeature::ErasedWithIt() {
   KOVList<KOVFeature_var> contents = Components();
   if (state_.layout->IsContainer()) {
     static_cast<KOVContainerFeature*>(this)->ForEachMember(false, [&](KOVFeature& member) {
@@ -227,14 +264,10 @@ void KOVFeature::Erase() {
       return true;
     });
   }
-  for (int position = contents.Size(); position > 0; --position) {
-    KOVFeature& part = *contents[position];
-    if (!KOVHasPlainAnswer<LifeCycleObject>(part)) {
-      if (LifeCycleObject_var lifeCycle = &part) lifeCycle->remove();
-    }
-    part.Erase();  // A component cannot refuse to go with its father.
-  }
+  return contents;
+}
 
+void KOVFeature::EraseItself() {
   Detach();
   while (!Users().empty()) Users().back().Feature()->DropLinkTo(*this);
   while (!Instances().empty()) Instances().back().Feature()->Unset(kReference);

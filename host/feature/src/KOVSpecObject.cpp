@@ -14,39 +14,60 @@ int BuildPlainly(KOVFeature& feature) {
   return builder && FAILED(builder->Build()) ? kUpdateFailed : kUpdateSucceeded;
 }
 
-template <class Build>
-int UpdateFeature(KOVFeature& feature, const KOVBaseUnknown_var& domain, Build build);
-
-int UpdateComponent(KOVFeature& component, const KOVBaseUnknown_var& domain) {
-  if (KOVHasPlainAnswer<KOVISpecObject>(component)) {
-    return UpdateFeature(component, domain, [&] { return BuildPlainly(component); });
-  }
-  const KOVISpecObject_var extended = &component;
-  return extended ? extended->Update(domain) : kUpdateFailed;
-}
-
+/// Updates the components that are out of date, each before its father, then builds the feature
+/// itself if it is still out of date. Components that answer the host's own update are walked here,
+/// on a stack of their own, so that a deep tree of them costs no depth of calls.
 template <class Build>
 int UpdateFeature(KOVFeature& feature, const KOVBaseUnknown_var& domain, Build build) {
-  KOVList<KOVFeature_var> stale;
-  feature.ForEachComponent([&](KOVFeature& component) {
-    if (!component.IsUpToDate()) stale.Append(&component);
-  });
-  bool failed = false;
-  for (const KOVFeature_var& component : stale) {
-    if (component && UpdateComponent(*component, domain) != kUpdateSucceeded) failed = true;
+  struct Level {
+    KOVFeature* feature;
+    KOVList<KOVFeature_var> stale;
+    int next = 1;
+    bool failed = false;
+  };
+  const auto open = [](KOVFeature& opened) {
+    Level level{&opened, {}};
+    opened.ForEachComponent([&](KOVFeature& component) {
+      if (!component.IsUpToDate()) level.stale.Append(&component);
+    });
+    return level;
+  };
+  std::vector<Level> levels;
+  levels.push_back(open(feature));
+  while (true) {
+    Level& level = levels.back();
+    if (level.next <= level.stale.Size()) {
+      const KOVFeature_var component = level.stale[level.next++];
+      if (!component) continue;
+      if (KOVHasPlainAnswer<KOVISpecObject>(*component)) {
+        levels.push_back(open(*component));
+        continue;
+      }
+      const KOVISpecObject_var extended = component.Get();
+      if (!extended || extended->Update(domain) != kUpdateSucceeded) level.failed = true;
+      continue;
+    }
+    KOVFeature& done = *level.feature;
+    int status = kUpdateSucceeded;
+    if (level.failed || done.IsNull()) {
+      status = kUpdateFailed;
+    } else if (!done.IsUpToDate()) {
+      if ((levels.size() == 1 ? build() : BuildPlainly(done)) != kUpdateSucceeded) {
+        status = kUpdateFailed;
+      } else {
+        done.SetUpToDate(true);
+      }
+    }
+    levels.pop_back();
+    if (levels.empty()) return status;
+    if (status != kUpdateSucceeded) levels.back().failed = true;
   }
-  if (failed || feature.IsNull()) return kUpdateFailed;
-  if (feature.IsUpToDate()) return kUpdateSucceeded;
-  if (build() != kUpdateSucceeded) return kUpdateFailed;
-  feature.SetUpToDate(true);
-  return kUpdateSucceeded;
 }
 
 void AppendComponents(const KOVFeature& father, std::string_view type,
                       KOVListValKOVISpecObject_var& list) {
-  father.ForEachComponent([&](KOVFeature& component) {
+  father.ForEachBelow([&](KOVFeature& component) {
     if (component.Answers(type)) list.Append(&component);
-    AppendComponents(component, type, list);
   });
 }
 

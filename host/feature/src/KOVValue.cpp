@@ -63,7 +63,23 @@ bool KOVValue::operator==(const KOVValue& other) const {
 }
 
 void KOVValueList::Insert(std::size_t offset, KOVValue value) {
-  slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(first_ + offset), std::move(value));
+  const std::size_t size = slots_.size() - first_;
+  if (offset * 2 >= size) {
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(first_ + offset), std::move(value));
+    return;
+  }
+  // Near the head, the members before the place move into the room in front, as a removal near
+  // the head leaves them. Room as long as the list, made when there is none, keeps a run of
+  // insertions at the head, as an undo of removals there replays, from moving the whole list each
+  // time, and is no more than a removal leaves before it gives the room back.
+  if (first_ == 0) {
+    slots_.insert(slots_.begin(), size, KOVValue());
+    first_ = size;
+  }
+  const auto head = slots_.begin() + static_cast<std::ptrdiff_t>(first_);
+  std::move(head, head + static_cast<std::ptrdiff_t>(offset), head - 1);
+  --first_;
+  *(head + static_cast<std::ptrdiff_t>(offset) - 1) = std::move(value);
 }
 
 KOVValue KOVValueList::Take(std::size_t offset) {

@@ -11,14 +11,6 @@ namespace {
 
 constexpr const char* kUserElements = "UserElements";
 
-void AppendAllBelow(const KOVFeature& father, const char* type,
-                    KOVListValKOVISpecObject_var& children) {
-  father.ForEachComponent([&](KOVFeature& child) {
-    if (child.Answers(type)) children.Append(&child);
-    AppendAllBelow(child, type, children);
-  });
-}
-
 /// The parameter under the attribute of that name, or else the user's parameter of that name.
 KOVIQntParm_var FindParameter(const KOVFeature& feature, std::string_view name) {
   if (KOVIQntParm_var parameter = feature.Target(KOVAttr::Named(name))) return parameter;
@@ -86,7 +78,9 @@ void KOVQntBasicAdapter::GetDirectChildren(const char* type,
 }
 
 void KOVQntBasicAdapter::GetAllChildren(const char* type, KOVListValKOVISpecObject_var& children) {
-  AppendAllBelow(KOVFeature::Of(this), type, children);
+  KOVFeature::Of(this).ForEachBelow([&](KOVFeature& child) {
+    if (child.Answers(type)) children.Append(&child);
+  });
 }
 
 KOVIType_var KOVQntInstanceAdapter::Type() {

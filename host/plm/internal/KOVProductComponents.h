@@ -15,6 +15,9 @@ class KOVProductReference : public KOVPLMComponent {
 
  public:
   explicit KOVProductReference(std::string_view name) : KOVPLMComponent("Product", name) {}
+  ~KOVProductReference() override;
+  KOVProductReference(const KOVProductReference&) = delete;
+  KOVProductReference& operator=(const KOVProductReference&) = delete;
 
   /// A new instance of a reference or of a representation. The caller rules out a circle.
   KOVProductInstance_var Instantiate(const KOVPLMComponent_var& reference, std::string_view name,
@@ -70,6 +73,8 @@ class KOVProductInstance : public KOVPLMComponent {
   KOVPathElement_var ExtendPath(const KOVPathElement& path) const;
 
  private:
+  friend class KOVProductReference;  // which lets a deep product go level by level
+
   KOVBaseUnknown_WR father_;
   KOVPLMComponent_var reference_;
   KOVMathTransformation position_;
@@ -84,6 +89,9 @@ class KOVProductOccurrence : public KOVBaseUnknown {
   explicit KOVProductOccurrence(KOVProductReference_var root) : root_(std::move(root)) {}
   KOVProductOccurrence(const KOVProductOccurrence& father, KOVProductInstance_var instance)
       : root_(father.root_), father_(&father), instance_(std::move(instance)) {}
+  ~KOVProductOccurrence() override;
+  KOVProductOccurrence(const KOVProductOccurrence&) = delete;
+  KOVProductOccurrence& operator=(const KOVProductOccurrence&) = delete;
 
   /// Null unless this occurrence's reference holds the instance.
   KOVProductOccurrence_var Child(const KOVProductInstance_var& instance) const;

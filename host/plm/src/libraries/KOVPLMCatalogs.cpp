@@ -39,6 +39,25 @@ class PLMCatalogChapter : public KOVPLMComponent {
 
  public:
   explicit PLMCatalogChapter(std::string_view name = {}) : KOVPLMComponent("Chapter", name) {}
+  PLMCatalogChapter(const PLMCatalogChapter&) = delete;
+  PLMCatalogChapter& operator=(const PLMCatalogChapter&) = delete;
+
+  /// A chapter that is the last to hold a sub-chapter takes the sub-chapter's own before letting
+  /// it go, so that a deep catalog goes level by level and not from within itself.
+  ~PLMCatalogChapter() override {
+    std::vector<KOVBaseUnknown_var> below;
+    const auto take = [&below](KOVListValKOVBaseUnknown_var& chapters) {
+      for (const KOVBaseUnknown_var& chapter : chapters) below.push_back(chapter);
+      chapters.RemoveAll();
+    };
+    take(chapters_);
+    while (!below.empty()) {
+      const KOVBaseUnknown_var last = std::move(below.back());
+      below.pop_back();
+      auto& chapter = static_cast<PLMCatalogChapter&>(*last);
+      if (chapter.References() == 1) take(chapter.chapters_);
+    }
+  }
 
   HRESULT CreateSubChapter(const KOVList<PLMPSIAttrValuation>& valuations,
                            PLMICLGChapter_var& chapter) {
@@ -83,9 +102,30 @@ class PLMCatalogChapter : public KOVPLMComponent {
     return std::ranges::all_of(descriptions_, hasItem) ? S_OK : E_FAIL;
   }
 
+  /// Saves the sub-chapters, each before the chapter that holds it, and this one unless one of them
+  /// failed. They wait on a stack of their own, so that a deep catalog costs no depth of calls.
   HRESULT Save() override {
-    const HRESULT status = KOVAdpOpenSaveServices::Save(ListOf<KOVBaseUnknown>(chapters_));
-    return FAILED(status) ? status : KOVPLMComponent::Save();
+    struct Level {
+      PLMCatalogChapter* chapter;
+      KOVList<KOVHandle<PLMCatalogChapter>> below;
+      int next = 1;
+      HRESULT result = S_OK;
+    };
+    std::vector<Level> levels;
+    levels.push_back({this, ListOf<PLMCatalogChapter>(chapters_)});
+    while (true) {
+      Level& level = levels.back();
+      if (level.next <= level.below.Size()) {
+        PLMCatalogChapter& sub = *level.below[level.next++];
+        levels.push_back({&sub, ListOf<PLMCatalogChapter>(sub.chapters_)});
+        continue;
+      }
+      const HRESULT status =
+          FAILED(level.result) ? level.result : level.chapter->KOVPLMComponent::Save();
+      levels.pop_back();
+      if (levels.empty()) return status;
+      if (SUCCEEDED(levels.back().result)) levels.back().result = status;
+    }
   }
 
  private:

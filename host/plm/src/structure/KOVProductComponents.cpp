@@ -85,6 +85,26 @@ KOV_REGISTER_TIE(KOVIPLMNavRepOccurrence, KOVProductOccurrence,
 KOV_REGISTER_TIE(PLMIRepReferenceDataAccess, KOVProductOccurrence,
                  OfRepresentation<KOVProductOccurrence>);
 
+KOVProductReference::~KOVProductReference() {
+  // A reference that is the last to hold the next one down lets it go only here, after taking its
+  // instances, so that a deep product goes level by level and not from within itself.
+  std::vector<KOVProductInstance_var> below;
+  const auto take = [&below](KOVListValKOVBaseUnknown_var& children) {
+    for (const KOVProductInstance_var& instance : ListOf<KOVProductInstance>(children)) {
+      below.push_back(instance);
+    }
+    children.RemoveAll();
+  };
+  take(children_);
+  while (!below.empty()) {
+    KOVProductInstance_var instance = std::move(below.back());
+    below.pop_back();
+    if (instance->References() != 1 || instance->IsOfRepresentation()) continue;
+    auto& reference = static_cast<KOVProductReference&>(*instance->reference_);
+    if (reference.References() == 1) take(reference.children_);
+  }
+}
+
 KOVProductInstance_var KOVProductReference::Instantiate(const KOVPLMComponent_var& reference,
                                                         std::string_view name,
                                                         const KOVMathTransformation& position) {
@@ -173,6 +193,16 @@ KOVPathElement_var KOVProductInstance::ExtendPath(const KOVPathElement& path) co
   auto extended = KOVNew<KOVPathElement>(path);
   extended->AddChildElement(here);
   return extended;
+}
+
+KOVProductOccurrence::~KOVProductOccurrence() {
+  // The last holder of the occurrence above lets it go only after taking its father in turn, so
+  // that a deep chain goes one at a time and not from within itself.
+  KOVProductOccurrence_var above = std::move(father_);
+  while (above && above->References() == 1) {
+    KOVProductOccurrence_var next = std::move(above->father_);
+    above = std::move(next);
+  }
 }
 
 KOVProductOccurrence_var KOVProductOccurrence::Child(const KOVProductInstance_var& instance) const {
