@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "DrawingTest.h"
+#include "KOVPageFormats.h"
 #include "Staging.h"
 
 namespace {
@@ -15,12 +16,15 @@ constexpr std::intptr_t kShortStack = 100'000;
 class NestedSubSketches : public DrawingTest {
  public:
   static constexpr int kLevels = 1000;
+  /// How far each sub-sketch moves what it holds.
+  static constexpr double kStep = 0.01;
 
   NestedSubSketches() {
     KOVFeature_var owner = view;
     for (int level = 0; level < kLevels; ++level) {
       const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
       KOVIDescendants_var(owner)->Append(subSketch);
+      KOVISubSketch_var(subSketch)->SetOrigin({kStep, 0});
       if (level == 0) outermost = subSketch;
       owner = subSketch;
     }
@@ -50,6 +54,33 @@ TEST_F(NestedSubSketches, GoWithTheirViewOnAShortStackAndComeBackWithAnUndo) {
 
   EXPECT_NE(recorded->frame, 0);
   EXPECT_LT(std::abs(StackPosition() - recorded->frame), kShortStack);
+}
+
+TEST_F(NestedSubSketches, AreDrawnAndBoundedOnAShortStack) {
+  struct RecordedLine : KOV2DGeoVisuAdapter {
+    KOV2DRep_var BuildRep() override {
+      ++count;
+      frame = StackPosition();
+      return KOVNew<KOV2DCurveRep>(KOVSegment2D{{0, 0}, {1, 1}});
+    }
+    int count = 0;
+    std::intptr_t frame = 0;
+  };
+  const auto recorded = KOVNew<RecordedLine>();
+  const Staged staged = Replace<KOVI2DGeoVisu>(line, recorded);
+  const KOV2DRep_var rep = KOVI2DGeoVisu_var(view)->BuildRep();
+  EXPECT_EQ(recorded->count, 1);
+  EXPECT_LT(std::abs(StackPosition() - recorded->frame), kShortStack);
+
+  const KOVMathBox2D box = rep->GetBoundingElement();
+  const double shift = kLevels * kStep;
+  EXPECT_THAT(
+      (std::array{box.xMin, box.yMin, box.xMax, box.yMax}),
+      testing::Pointwise(testing::DoubleNear(1e-9), std::array{shift, 0.0, shift + 1, 1.0}));
+  std::string svg;
+  ASSERT_EQ(KOVPrintToMemory(rep, {.paperWidth = 420, .paperHeight = 297}, KOVPageFormat::Svg, svg),
+            S_OK);
+  EXPECT_NE(svg.find("<path"), std::string::npos);
 }
 
 }  // namespace
