@@ -56,6 +56,36 @@ TEST_F(NestedSubSketches, GoWithTheirViewOnAShortStackAndComeBackWithAnUndo) {
   EXPECT_LT(std::abs(StackPosition() - recorded->frame), kShortStack);
 }
 
+TEST_F(NestedSubSketches, AreUpdatedOnAShortStackAndStayOutOfDateAfterAFailure) {
+  struct CountedBuild : KOVIFeatureBuild {
+    HRESULT Build() override {
+      ++count;
+      frame = StackPosition();
+      return status;
+    }
+    int count = 0;
+    std::intptr_t frame = 0;
+    HRESULT status = S_OK;
+  };
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  const auto build = KOVNew<CountedBuild>();
+  const Staged counted = Replace<KOVIFeatureBuild>(line, build);
+  KOVI2DWFGeometry_var(line)->SetShape(KOVSegment2D{{0, 0}, {2, 2}});
+  const KOVISpecObject_var outer = outermost;
+  const KOVISpecObject_var inner = innermost;
+
+  build->status = E_FAIL;
+  EXPECT_EQ(Update(), kUpdateFailed);
+  EXPECT_FALSE(outer->IsUpToDate());
+  EXPECT_FALSE(inner->IsUpToDate());
+  build->status = S_OK;
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_TRUE(outer->IsUpToDate());
+  EXPECT_TRUE(inner->IsUpToDate());
+  EXPECT_EQ(build->count, 2);
+  EXPECT_LT(std::abs(StackPosition() - build->frame), kShortStack);
+}
+
 TEST_F(NestedSubSketches, AreDrawnAndBoundedOnAShortStack) {
   struct RecordedLine : KOV2DGeoVisuAdapter {
     KOV2DRep_var BuildRep() override {
