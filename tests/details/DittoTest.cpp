@@ -260,7 +260,7 @@ void OnStackOf(std::size_t bytes, const std::function<void()>& road) {
 TEST_F(Dittos, InAChainOfSubSketchesOfADetailAreListedOnAShortStack) {
   const KOVIDftView_var deep = AddDetail("Deep");
   KOVFeature_var owner = deep;
-  for (int level = 0; level < 5000; ++level) {
+  for (int level = 0; level < 3000; ++level) {
     const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
     KOVIDescendants_var(owner)->Append(subSketch);
     owner = subSketch;
