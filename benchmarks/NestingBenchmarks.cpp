@@ -7,10 +7,12 @@
 #include "Bench.h"
 #include "KOVDbiLibraryToolbox.h"
 #include "KOVDifTemplateFactories.h"
+#include "KOVFeature.h"
 #include "KOVPLMLibraries.h"
 #include "KOVPLMStore.h"
 #include "KOVPageFormats.h"
 #include "KOVProductStructure.h"
+#include "TestCopyView.h"
 #include "TestDittos.h"
 #include "TestDrawing.h"
 
@@ -192,6 +194,68 @@ void ImportRoutes(benchmark::State& state) {
   ReportPeak(state);
 }
 
+/// Stacks sub-sketches in one another in a view, the innermost holding a line.
+void StackSubSketches(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    const KOVIDftView_var view = drawing.AddView();
+    KOVFeature_var owner = view;
+    meter.Time([&] {
+      for (int level = 0; level < meter.Size(); ++level) {
+        const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", drawing.container);
+        KOVIDescendants_var(owner)->Append(subSketch);
+        owner = subSketch;
+      }
+      DrawLine(owner);
+    });
+    meter.Check(KOVISketch_var(owner)->GetComponents(KOVI2DWFGeometry::ClassName()).Size() == 1);
+  }
+  ReportPeak(state);
+}
+
+/// Views of which each but the first holds a linked copy of the one before, renewed in turn, so
+/// that the last one holds copies within copies as deep as there are views.
+struct CopyChain : TestDrawing {
+  std::vector<KOVIDftView_var> views{AddView("View 0")};
+  bool renewed = true;
+
+  explicit CopyChain(int depth) {
+    DrawLine(views.back(), {0, 0}, {4, 2});
+    for (int level = 1; level <= depth; ++level) {
+      views.push_back(AddView("View " + std::to_string(level)));
+      const TestCopyView copy(views.back(), views[level - 1]);
+      renewed = renewed && copy.link->Synchronize() == S_OK;
+    }
+  }
+};
+
+void RenewCopyChain(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    meter.Time([&] { meter.Check(CopyChain(meter.Size()).renewed); });
+  }
+  ReportPeak(state);
+}
+
+void ExportCopyChain(benchmark::State& state) {
+  ForgetPeak();
+  Meter meter(state);
+  while (meter.Next()) {
+    const CopyChain chain(meter.Size());
+    std::string bytes;
+    meter.Time([&] {
+      meter.Check(SUCCEEDED(KOVPrintToMemory(
+          KOVI2DGeoVisu_var(chain.views.back())->BuildRep(),
+          {.paperWidth = 420, .paperHeight = 297, .mapToPaper = true}, KOVPageFormat::Svg, bytes)));
+    });
+    meter.Check(chain.renewed && !bytes.empty());
+  }
+  ReportPeak(state);
+}
+
 }  // namespace
 
 KOV_BENCHMARK(ImportChain, "import_chain", 100);
@@ -203,3 +267,7 @@ KOV_BENCHMARK(UpdateAfterDelete, "update_deleted", 1000);
 KOV_BENCHMARK(ExportDeep, "export_deep", 1000);
 KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 100);
 KOV_BENCHMARK(ImportRoutes, "import_routes", 10);
+// Each sub-sketch that is added marks all those around it as changed.
+KOV_BENCHMARK(StackSubSketches, "stack_subsketches", 1000)->Iterations(1);
+KOV_BENCHMARK(RenewCopyChain, "renew_copies", 10);
+KOV_BENCHMARK(ExportCopyChain, "export_copies", 10);

@@ -1,5 +1,8 @@
 // Placing, updating, exploding and removing dittos.
+#include <pthread.h>
+
 #include <bit>
+#include <functional>
 #include <list>
 
 #include "DetailTest.h"
@@ -236,6 +239,39 @@ TEST_F(Dittos, UpdateALongChainOnAShortStack) {
   EXPECT_TRUE(ditto->IsUpToDate());
   EXPECT_EQ(build->count, 2);
   EXPECT_LT(std::abs(StackPosition() - build->frame), 100'000);
+}
+
+/// Runs `road` on a thread whose whole stack is `bytes` long.
+void OnStackOf(std::size_t bytes, const std::function<void()>& road) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, bytes);
+  pthread_t thread;
+  const auto run = [](void* argument) -> void* {
+    (*static_cast<const std::function<void()>*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&road)),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+TEST_F(Dittos, InAChainOfSubSketchesOfADetailAreListedOnAShortStack) {
+  const KOVIDftView_var deep = AddDetail("Deep");
+  KOVFeature_var owner = deep;
+  for (int level = 0; level < 3000; ++level) {
+    const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+    KOVIDescendants_var(owner)->Append(subSketch);
+    owner = subSketch;
+  }
+  ASSERT_TRUE(PlaceDitto(owner, bolt));
+  const KOVIDftView_var holder = AddDetail("Holder");
+  OnStackOf(256 * 1024, [&] {
+    EXPECT_TRUE(PlaceDitto(holder, deep));
+    // The bolt would hold itself, through the ditto at the bottom of the chain.
+    EXPECT_FALSE(PlaceDitto(bolt, holder));
+  });
 }
 
 TEST_F(Dittos, UpdateInALongChainWhatChangedOnceEachDetailAfterThoseThatItHolds) {

@@ -1,5 +1,7 @@
 #include "KOVEDrwSubSketch.h"
 
+#include <utility>
+
 #include "ties/KOVIDrwSubSketch.h"
 #include "ties/LifeCycleObject.h"
 
@@ -9,6 +11,40 @@ constexpr const char* kObjects = "objects";
 
 bool IsStructural(const KOVBaseUnknown_var& child) {
   return Is<KOVIDrwCopyViewClipping>(child) || IsKindOf(child, "SolveManager");
+}
+
+/// Below this many levels of sub-sketches in one another, a removal takes them in its plain order.
+constexpr int kLevelsRemovedInOrder = 32;
+
+/// The sub-sketches that are children of `subSketch`, in their order.
+KOVListValKOVISpecObject_var NestedIn(const KOVIDescendants_var& subSketch) {
+  KOVListValKOVISpecObject_var children;
+  if (subSketch) subSketch->GetDirectChildren(KOVIDrwSubSketch::ClassName(), children);
+  return children;
+}
+
+/// Deletes the sub-sketches that lie deeper than kLevelsRemovedInOrder below `subSketch`, each
+/// after those that it holds, so that the removal of each one, which clears its content, finds no
+/// sub-sketch in it any more and the calls do not go deeper with the nesting.
+void DeleteDeeplyNested(const KOVBaseUnknown_var& subSketch) {
+  struct Open {
+    KOVBaseUnknown_var subSketch;
+    KOVListValKOVISpecObject_var nested;
+    int next = 1;
+  };
+  std::vector<Open> open;
+  open.push_back({subSketch, NestedIn(subSketch)});
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next <= top.nested.Size()) {
+      const KOVBaseUnknown_var inner = top.nested[top.next++];
+      if (inner) open.push_back({inner, NestedIn(inner)});
+      continue;
+    }
+    const KOVBaseUnknown_var done = top.subSketch;
+    open.pop_back();
+    if (std::cmp_greater(open.size(), kLevelsRemovedInOrder) && done) KOVFEDelete(done);
+  }
 }
 
 }  // namespace
@@ -67,6 +103,7 @@ HRESULT KOVEDrwSubSketch::ClearContent() {
 }
 
 void KOVEDrwSubSketch::remove(int closing) {
+  DeleteDeeplyNested(GetImpl());
   ClearContent();
   KOVSketchExtISpecObject::remove(closing);
 }

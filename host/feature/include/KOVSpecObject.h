@@ -1,6 +1,8 @@
 // Features: their place in a document, their update, their instances and their removal.
 #pragma once
 
+#include <concepts>
+
 #include "KOVAttributes.h"
 #include "KOVObjectModel.h"
 
@@ -130,6 +132,19 @@ class KOVSpecObjectExt : public KOVISpecObject {
 
   virtual void remove(int closing = 0);
 };
+
+/// Tells the update that the answers of `implementation`, a class that answers KOVISpecObject,
+/// update as every feature does: their stale components first, then their own Build.
+void KOVNoteStandardUpdate(const KOVMetaClass& implementation);
+
+/// Declares so for C, which must then keep the Update of every feature. An update walks the
+/// components of such features itself, without a call for each level of their nesting.
+template <class C>
+  requires std::same_as<decltype(&C::Update), decltype(&KOVSpecObjectExt::Update)>
+bool KOVUpdatesAsEveryFeature() {
+  KOVNoteStandardUpdate(C::MetaObject());
+  return true;
+}
 
 /// Adds the operations of KOVIDescendants, over one list of components.
 class KOVSpecDescendantsExt : public KOVSpecObjectExt {

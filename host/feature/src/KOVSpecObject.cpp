@@ -1,5 +1,7 @@
 #include "KOVSpecObject.h"
 
+#include <unordered_set>
+
 #include "KOVLayout.h"
 #include "ties/LifeCycleObject.h"
 
@@ -14,54 +16,85 @@ int BuildPlainly(KOVFeature& feature) {
   return builder && FAILED(builder->Build()) ? kUpdateFailed : kUpdateSucceeded;
 }
 
-/// Updates the components that are out of date, each before its father, then builds the feature
-/// itself if it is still out of date. Components that answer the host's own update are walked here,
-/// on a stack of their own, so that a deep tree of them costs no depth of calls.
+/// The classes that answer KOVISpecObject as every feature does when it is updated.
+std::unordered_set<const KOVMetaClass*>& StandardUpdates() {
+  static std::unordered_set<const KOVMetaClass*> classes;
+  return classes;
+}
+
+/// The answer of a component that updates as every feature does, through its own Build; null for
+/// any other.
+KOVISpecObject_var StandardUpdateOf(KOVFeature& component) {
+  if (component.IsOverridden()) return nullptr;
+  const KOVMetaClass::Registration* answer =
+      component.GetMetaObject().Resolve(KOVISpecObject::MetaObject());
+  if (answer == nullptr || !StandardUpdates().contains(answer->implementation)) return nullptr;
+  return &component;
+}
+
+int UpdateComponent(KOVFeature& component, const KOVBaseUnknown_var& domain);
+
+KOVList<KOVFeature_var> StaleComponentsOf(const KOVFeature& feature) {
+  KOVList<KOVFeature_var> stale;
+  feature.ForEachComponent([&](KOVFeature& component) {
+    if (!component.IsUpToDate()) stale.Append(&component);
+  });
+  return stale;
+}
+
+/// What follows the update of the components.
+template <class Build>
+int Conclude(KOVFeature& feature, bool failed, Build build) {
+  if (failed || feature.IsNull()) return kUpdateFailed;
+  if (feature.IsUpToDate()) return kUpdateSucceeded;
+  if (build() != kUpdateSucceeded) return kUpdateFailed;
+  feature.SetUpToDate(true);
+  return kUpdateSucceeded;
+}
+
+/// Updates the stale components, each with its own, and then builds the feature. Components that
+/// update plainly or as every feature does are walked here rather than by calls within calls, so
+/// that sub-sketches nested to any depth take no deeper stack; any other is asked for its update.
 template <class Build>
 int UpdateFeature(KOVFeature& feature, const KOVBaseUnknown_var& domain, Build build) {
-  struct Level {
-    KOVFeature* feature;
+  struct Open {
+    KOVFeature_var feature;
+    KOVISpecObject_var builder;  // null for one that builds plainly
     KOVList<KOVFeature_var> stale;
     int next = 1;
     bool failed = false;
   };
-  const auto open = [](KOVFeature& opened) {
-    Level level{&opened, {}};
-    opened.ForEachComponent([&](KOVFeature& component) {
-      if (!component.IsUpToDate()) level.stale.Append(&component);
-    });
-    return level;
-  };
-  std::vector<Level> levels;
-  levels.push_back(open(feature));
+  std::vector<Open> open;
+  open.push_back({&feature, nullptr, StaleComponentsOf(feature)});
   while (true) {
-    Level& level = levels.back();
-    if (level.next <= level.stale.Size()) {
-      const KOVFeature_var component = level.stale[level.next++];
+    Open& top = open.back();
+    if (top.next <= top.stale.Size()) {
+      const KOVFeature_var component = top.stale[top.next++];
       if (!component) continue;
       if (KOVHasPlainAnswer<KOVISpecObject>(*component)) {
-        levels.push_back(open(*component));
-        continue;
+        open.push_back({component, nullptr, StaleComponentsOf(*component)});
+      } else if (KOVISpecObject_var builder = StandardUpdateOf(*component)) {
+        open.push_back({component, std::move(builder), StaleComponentsOf(*component)});
+      } else if (UpdateComponent(*component, domain) != kUpdateSucceeded) {
+        top.failed = true;
       }
-      const KOVISpecObject_var extended = component.Get();
-      if (!extended || extended->Update(domain) != kUpdateSucceeded) level.failed = true;
       continue;
     }
-    KOVFeature& done = *level.feature;
-    int status = kUpdateSucceeded;
-    if (level.failed || done.IsNull()) {
-      status = kUpdateFailed;
-    } else if (!done.IsUpToDate()) {
-      if ((levels.size() == 1 ? build() : BuildPlainly(done)) != kUpdateSucceeded) {
-        status = kUpdateFailed;
-      } else {
-        done.SetUpToDate(true);
-      }
-    }
-    levels.pop_back();
-    if (levels.empty()) return status;
-    if (status != kUpdateSucceeded) levels.back().failed = true;
+    if (open.size() == 1) return Conclude(feature, top.failed, build);
+    const int status = Conclude(*top.feature, top.failed, [&top] {
+      return top.builder ? top.builder->Build() : BuildPlainly(*top.feature);
+    });
+    open.pop_back();
+    if (status != kUpdateSucceeded) open.back().failed = true;
   }
+}
+
+int UpdateComponent(KOVFeature& component, const KOVBaseUnknown_var& domain) {
+  if (KOVHasPlainAnswer<KOVISpecObject>(component)) {
+    return UpdateFeature(component, domain, [&] { return BuildPlainly(component); });
+  }
+  const KOVISpecObject_var extended = &component;
+  return extended ? extended->Update(domain) : kUpdateFailed;
 }
 
 void AppendComponents(const KOVFeature& father, std::string_view type,
@@ -154,6 +187,10 @@ void KOVSpecObjectExt::remove(int /*closing*/) { KOVFeature::Of(this).Erase(); }
 
 int KOVSpecObjectExt::Update(const KOVBaseUnknown_var& domain) {
   return UpdateFeature(KOVFeature::Of(this), domain, [this] { return Build(); });
+}
+
+void KOVNoteStandardUpdate(const KOVMetaClass& implementation) {
+  StandardUpdates().insert(&implementation);
 }
 
 int KOVSpecObjectExt::Build() { return BuildPlainly(KOVFeature::Of(this)); }

@@ -214,6 +214,11 @@ KOV2DRep_var KOVSketchVisu::BuildRep() {
 }
 
 KOV_REGISTER_BOA(KOVISpecObject, KOVSketchExtISpecObject);
+namespace {
+// Sub-sketches nest in one another as deep as a user stacks them.
+[[maybe_unused]] const bool kSketchesUpdateAsEveryFeature =
+    KOVUpdatesAsEveryFeature<KOVSketchExtISpecObject>();
+}  // namespace
 KOV_REGISTER_TIE(KOVIDescendants, KOVSketchExtISpecObject);
 KOV_REGISTER_TIE(KOVIGeometricalElement, KOVSketchExtISpecObject);
 KOV_REGISTER_TIE(KOVIMechanicalFeature, KOVSketchExtISpecObject);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "KOVGraphicFeature.h"
+#include "KOVScopeGuard.h"
 
 namespace {
 
@@ -15,6 +16,54 @@ constexpr double kLetterWidth = 0.85;  // in heights
 /// open.
 std::unordered_map<const KOVBaseUnknown*, KOV2DRep_var> shared;
 int constructions = 0;
+
+/// Below this many levels of elements in one another, each element builds those it holds as it
+/// goes.
+constexpr std::size_t kLevelsBuiltInOrder = 32;
+
+/// The representations of elements nested deeper than that, built before the element that holds
+/// them, each waiting for the one call that adds it. Null while no element is being added; a shared
+/// subtree has its own.
+using BuiltAhead = std::unordered_map<const KOVFeature*, KOV2DRep_var>;
+BuiltAhead* builtAhead = nullptr;
+
+/// Builds the representations of the elements that lie more than kLevelsBuiltInOrder levels below
+/// `element`, innermost first, the way that KOV2DBagRep::AddComponentsOf reaches them: each then
+/// finds those that it holds built, so that the calls do not go deeper with the nesting.
+void BuildDeeplyNestedFirst(const KOVFeature& element, BuiltAhead& built) {
+  bool holds = false;
+  element.ForEachComponent([&](const KOVFeature& /*component*/) { holds = true; });
+  if (!holds) return;
+  struct Open {
+    const KOVFeature* feature;
+    std::vector<KOVFeature*> components;
+    std::size_t next = 0;
+    bool isElement;
+  };
+  const auto open = [](const KOVFeature& feature, bool isElement) {
+    Open opened{&feature, {}, 0, isElement};
+    feature.ForEachComponent([&](KOVFeature& component) {
+      if (KOVIsShown(component)) opened.components.push_back(&component);
+    });
+    return opened;
+  };
+  std::vector<Open> walk;
+  walk.push_back(open(element, true));
+  while (!walk.empty()) {
+    Open& top = walk.back();
+    if (top.next < top.components.size()) {
+      const KOVFeature& component = *top.components[top.next++];
+      walk.push_back(open(component, Is<KOVI2DGeoVisu>(&component)));
+      continue;
+    }
+    const KOVFeature& done = *top.feature;
+    const bool isElement = top.isElement;
+    walk.pop_back();
+    if (isElement && walk.size() > kLevelsBuiltInOrder) {
+      if (const KOVI2DGeoVisu_var visu = &done) built[&done] = visu->BuildRep();
+    }
+  }
+}
 
 }  // namespace
 
@@ -294,7 +343,21 @@ void KOV2DBagRep::AddElement(const KOVBaseUnknown_var& element) {
   const KOVFeature_var feature = element;
   if (!visu || (feature && !KOVIsShown(*feature))) return;
   const Construction construction;
-  KOV2DRep_var rep = visu->BuildRep();
+  KOV2DRep_var rep;
+  const auto ahead =
+      builtAhead != nullptr && feature ? builtAhead->find(feature.Get()) : BuiltAhead::iterator();
+  if (builtAhead == nullptr && feature) {
+    BuiltAhead built;
+    const KOVScopeGuard done([] { builtAhead = nullptr; });
+    builtAhead = &built;
+    BuildDeeplyNestedFirst(*feature, built);
+    rep = visu->BuildRep();
+  } else if (builtAhead != nullptr && feature && ahead != builtAhead->end()) {
+    rep = std::move(ahead->second);
+    builtAhead->erase(ahead);
+  } else {
+    rep = visu->BuildRep();
+  }
   if (const std::optional<KOVColor> color = feature ? KOVImposedColor(*feature) : std::nullopt) {
     const auto painted = KOVNew<KOV2DBagRep>();
     painted->ImposeColor(*color);
@@ -355,7 +418,11 @@ KOV2DRep_var KOV2DGeoVisuAdapter::SharedRepOf(const KOVBaseUnknown_var& object) 
   const Construction construction;
   const auto [entry, isNew] = shared.try_emplace(object.Impl());
   KOV2DRep_var& rep = entry->second;  // null until it is built, which ends a circle
-  if (isNew) rep = visu->BuildRep();
+  if (isNew) {
+    BuiltAhead* const outer = std::exchange(builtAhead, nullptr);
+    const KOVScopeGuard restore([outer] { builtAhead = outer; });
+    rep = visu->BuildRep();
+  }
   return rep;
 }
 
