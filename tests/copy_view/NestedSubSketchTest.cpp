@@ -1,16 +1,11 @@
 // Sub-sketches in one another, as deep as a user stacks them.
-#include <bit>
 
 #include "DrawingTest.h"
 #include "KOVPageFormats.h"
+#include "Recorders.h"
 #include "Staging.h"
 
 namespace {
-
-std::intptr_t StackPosition() { return std::bit_cast<std::intptr_t>(__builtin_frame_address(0)); }
-
-/// Far less than the calls of a road that goes one level deeper for each sub-sketch would take.
-constexpr std::intptr_t kShortStack = 100'000;
 
 /// A view that holds a chain of sub-sketches, the innermost of which holds a line.
 class NestedSubSketches : public DrawingTest {
@@ -57,16 +52,6 @@ TEST_F(NestedSubSketches, GoWithTheirViewOnAShortStackAndComeBackWithAnUndo) {
 }
 
 TEST_F(NestedSubSketches, AreUpdatedOnAShortStackAndStayOutOfDateAfterAFailure) {
-  struct CountedBuild : KOVIFeatureBuild {
-    HRESULT Build() override {
-      ++count;
-      frame = StackPosition();
-      return status;
-    }
-    int count = 0;
-    std::intptr_t frame = 0;
-    HRESULT status = S_OK;
-  };
   ASSERT_EQ(Update(), kUpdateSucceeded);
   const auto build = KOVNew<CountedBuild>();
   const Staged counted = Replace<KOVIFeatureBuild>(line, build);
@@ -87,16 +72,7 @@ TEST_F(NestedSubSketches, AreUpdatedOnAShortStackAndStayOutOfDateAfterAFailure) 
 }
 
 TEST_F(NestedSubSketches, AreDrawnAndBoundedOnAShortStack) {
-  struct RecordedLine : KOV2DGeoVisuAdapter {
-    KOV2DRep_var BuildRep() override {
-      ++count;
-      frame = StackPosition();
-      return KOVNew<KOV2DCurveRep>(KOVSegment2D{{0, 0}, {1, 1}});
-    }
-    int count = 0;
-    std::intptr_t frame = 0;
-  };
-  const auto recorded = KOVNew<RecordedLine>();
+  const auto recorded = KOVNew<RecordedLine>(KOVSegment2D{{0, 0}, {1, 1}});
   const Staged staged = Replace<KOVI2DGeoVisu>(line, recorded);
   const KOV2DRep_var rep = KOVI2DGeoVisu_var(view)->BuildRep();
   EXPECT_EQ(recorded->count, 1);

@@ -1,7 +1,6 @@
 // Placing, updating, exploding and removing dittos.
 #include <pthread.h>
 
-#include <bit>
 #include <functional>
 #include <list>
 
@@ -14,6 +13,7 @@
 #include "KOVPageFormats.h"
 #include "KOVQntParameters.h"
 #include "KOVQntTypes.h"
+#include "Recorders.h"
 
 namespace {
 
@@ -43,20 +43,6 @@ std::string Printed(const KOVI2DGeoVisu_var& object) {
             S_OK);
   return svg.substr(svg.find("<path"));
 }
-
-std::intptr_t StackPosition() { return std::bit_cast<std::intptr_t>(__builtin_frame_address(0)); }
-
-class CountedBuild : public KOVIFeatureBuild {
- public:
-  HRESULT Build() override {
-    ++count;
-    frame = StackPosition();
-    return status;
-  }
-  int count = 0;
-  std::intptr_t frame = 0;
-  HRESULT status = S_OK;
-};
 
 TEST_F(Dittos, FollowTheirDetailAtAnyDepth) {
   const KOVIDftView_var pair = AddDetail("Pair");
@@ -238,7 +224,7 @@ TEST_F(Dittos, UpdateALongChainOnAShortStack) {
   EXPECT_EQ(ditto->Update(), kUpdateSucceeded);
   EXPECT_TRUE(ditto->IsUpToDate());
   EXPECT_EQ(build->count, 2);
-  EXPECT_LT(std::abs(StackPosition() - build->frame), 100'000);
+  EXPECT_LT(std::abs(StackPosition() - build->frame), kShortStack);
 }
 
 /// Runs `road` on a thread whose whole stack is `bytes` long.
@@ -733,15 +719,6 @@ TEST_F(ExternalDetails, CanBeExposedOrIsolated) {
 }
 
 TEST_F(ExternalDetails, OfALongChainAreDrawnAndGoOnAShortStack) {
-  struct RecordedLine : KOV2DGeoVisuAdapter {
-    KOV2DRep_var BuildRep() override {
-      ++count;
-      frame = StackPosition();
-      return KOVNew<KOV2DCurveRep>(KOVSegment2D{{0, 0}, {10, 0}});
-    }
-    int count = 0;
-    std::intptr_t frame = 0;
-  };
   const KOVIDftView_var first = AddDetail();
   KOVIDftView_var last = first;
   for (int level = 0; level < 500; ++level) {
@@ -752,11 +729,11 @@ TEST_F(ExternalDetails, OfALongChainAreDrawnAndGoOnAShortStack) {
   PlaceDitto(last, bolt);
   const KOVI2DDitto_var own = PlaceDitto(view, first, {0, 2});
   {
-    const auto recorded = KOVNew<RecordedLine>();
+    const auto recorded = KOVNew<RecordedLine>(KOVSegment2D{{0, 0}, {10, 0}});
     const Staged staged = Replace<KOVI2DGeoVisu>(line, recorded);
     EXPECT_NE(Printed(view).find("<path"), std::string::npos);
     EXPECT_EQ(recorded->count, 1) << "The detail is drawn once for all its dittos.";
-    EXPECT_LT(std::abs(StackPosition() - recorded->frame), 100'000);
+    EXPECT_LT(std::abs(StackPosition() - recorded->frame), kShortStack);
   }
   ExpectShows(own, {50, 2, 60, 2});
 
