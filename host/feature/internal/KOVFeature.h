@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "KOVDocument.h"
@@ -65,24 +66,35 @@ class KOVFeature : public KOVISpecAttrAccess {
       }
     }
   }
-  /// Visits every component below this feature, each before its own components. Those still to
-  /// visit wait on a stack of their own, so that a deep tree costs no depth of calls. `visit` must
-  /// not change the features below.
+  /// Visits every component below this feature, each before its own components; a `visit` that
+  /// answers false for a component leaves out what lies below it. What lies deeper than the
+  /// components waits on a stack of its own, so that a deep tree costs no depth of calls, and a
+  /// walk that enters no component allocates nothing. `visit` must not change the features below.
   template <class Visit>
   void ForEachBelow(Visit visit) const {
+    const auto enters = [&visit](KOVFeature& component) {
+      if constexpr (std::is_void_v<std::invoke_result_t<Visit&, KOVFeature&>>) {
+        visit(component);
+        return true;
+      } else {
+        return static_cast<bool>(visit(component));
+      }
+    };
     std::vector<KOVFeature*> waiting;
     const auto wait = [&waiting](const KOVFeature& feature) {
       const std::size_t first = waiting.size();
       feature.ForEachComponent([&](KOVFeature& component) { waiting.push_back(&component); });
       std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
     };
-    wait(*this);
-    while (!waiting.empty()) {
-      KOVFeature& component = *waiting.back();
-      waiting.pop_back();
-      visit(component);
+    ForEachComponent([&](KOVFeature& component) {
+      if (!enters(component)) return;
       wait(component);
-    }
+      while (!waiting.empty()) {
+        KOVFeature& next = *waiting.back();
+        waiting.pop_back();
+        if (enters(next)) wait(next);
+      }
+    });
   }
   /// Likewise visits the key and the target of each link, and of the reference.
   template <class Visit>

@@ -55,25 +55,21 @@ KOVBaseUnknown_var KOVBaseUnknown_Associations::WasAssociatedTo(
 /// The part of copying that needs a feature's state.
 class KOVFeatureCopier {
  public:
-  /// Each feature is associated before its components, which wait on a stack of their own so that
-  /// a deep tree costs no depth of calls.
+  /// Each feature is associated before its components; one copied already is left with what lies
+  /// below it.
   static KOVFeature_var Create(KOVFeature& source, KOVContainerFeature& container,
                                KOVBaseUnknown_Associations& associations) {
-    std::vector<KOVFeature*> waiting;
     const auto copyOf = [&](KOVFeature& feature) {
       auto copy = KOVFeature_var::Adopt(new KOVPlainFeature(*feature.state_.layout, &container));
       associations.AddAssociation(&feature, copy);
-      const std::size_t first = waiting.size();
-      feature.ForEachComponent([&](KOVFeature& component) { waiting.push_back(&component); });
-      std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
       return copy;
     };
     KOVFeature_var copy = copyOf(source);
-    while (!waiting.empty()) {
-      KOVFeature& component = *waiting.back();
-      waiting.pop_back();
-      if (!associations.Contains(&component)) copyOf(component);
-    }
+    source.ForEachBelow([&](KOVFeature& component) {
+      if (associations.Contains(&component)) return false;
+      copyOf(component);
+      return true;
+    });
     return copy;
   }
 

@@ -1,9 +1,7 @@
 // How details and dittos are stored.
 #pragma once
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "KOVDetails.h"
 #include "KOVFeature.h"
@@ -49,29 +47,11 @@ Features DittosOf(const KOVFeature& detail);
 /// `visit` must not change the detail.
 template <class Visit>
 void ForEachDittoIn(const KOVFeature& detail, Visit visit) {
-  // Sub-sketches nest as deep as a user stacks them, so the walk below a component keeps its own
-  // stack: the components still to visit, the next one last.
-  std::vector<KOVFeature*> open;
-  const auto openComponentsOf = [&open](const KOVFeature& feature) {
-    const std::size_t first = open.size();
-    feature.ForEachComponent([&](KOVFeature& component) { open.push_back(&component); });
-    std::reverse(open.begin() + static_cast<std::ptrdiff_t>(first), open.end());
-  };
-  detail.ForEachComponent([&](KOVFeature& component) {
-    if (Is<KOVI2DDitto>(&component)) {
-      visit(component);
-      return;
-    }
-    openComponentsOf(component);
-    while (!open.empty()) {
-      KOVFeature& next = *open.back();
-      open.pop_back();
-      if (Is<KOVI2DDitto>(&next)) {
-        visit(next);
-      } else {
-        openComponentsOf(next);
-      }
-    }
+  // A ditto holds what it shows only through its detail, so the walk does not enter it.
+  detail.ForEachBelow([&](KOVFeature& component) {
+    if (!Is<KOVI2DDitto>(&component)) return true;
+    visit(component);
+    return false;
   });
 }
 /// The dittos that lie in a detail, its sub-sketches included.
