@@ -178,6 +178,45 @@ TEST_F(FeatureTest, UpdateStatusFollowsComponentsInputsAndAnUndoElsewhere) {
   }
 }
 
+// Changes that follow one another unread may share a stamp. Whatever a run of edits leaves, its
+// stamps must order the features as they do when every change is read at once, and so takes a
+// stamp of its own.
+TEST_F(FeatureTest, StampsOrderFeaturesByTheirChangesWhetherAnythingReadThemOrNot) {
+  enum Step { Edit, Adopt, Leave, Build };
+  const auto run = [&](const std::vector<std::pair<Step, int>>& steps, bool readEach) {
+    const KOVDocument_var part = KOVDocument::New("TestDocument");
+    const KOVIContainer_var in = NewContainer(part);
+    std::vector<KOVFeature_var> nodes{KOVFeature::Create(kNode, in)};
+    for (const auto& [step, which] : steps) {
+      const KOVFeature_var& node = nodes[which % nodes.size()];
+      switch (step) {
+        case Edit: node->SetInteger("Count", static_cast<int>(nodes.size())); break;
+        case Adopt: nodes.push_back(node->CreateComponent("Children", kNode)); break;
+        case Leave: node->Detach(); break;
+        case Build: node->SetUpToDate(true); break;
+      }
+      if (readEach) (void)KOVFeature::LatestStamp();
+    }
+    std::vector<int> order;
+    for (const KOVFeature_var& one : nodes) {
+      for (const KOVFeature_var& other : nodes) {
+        order.push_back(one->ChangeStamp() < other->ChangeStamp());
+        order.push_back(one->Age() < other->ChangeStamp());
+      }
+    }
+    return order;
+  };
+  std::mt19937 random(3);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<std::pair<Step, int>> steps(2 + random() % 10);
+    for (auto& [step, which] : steps) {
+      step = static_cast<Step>(random() % 4);
+      which = static_cast<int>(random() % 8);
+    }
+    ASSERT_EQ(run(steps, false), run(steps, true)) << "trial " << trial;
+  }
+}
+
 TEST_F(FeatureTest, DeepCopyTurnsInnerLinksKeepsOuterOnesAndCopiesEachObjectOnce) {
   const KOVFeature_var source = Node(), outside = Node();
   const KOVFeature_var first = source->CreateComponent("Children", kNode);

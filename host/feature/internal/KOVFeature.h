@@ -128,14 +128,14 @@ class KOVFeature : public KOVISpecAttrAccess {
   void Erase();
   bool IsBeingErased() const { return erasing_; }
 
-  /// Differs for each state of this feature and its components, so it can key what derives from
-  /// them.
-  Stamp ChangeStamp() const { return state_.changed; }
+  /// Differs for each state of this feature and its components that anything has read, so it can
+  /// key what derives from them.
+  Stamp ChangeStamp() const { return Read(state_.changed); }
   /// The last stamp given out in the process, by a change or an update of any feature. While it
-  /// stays the same, no feature has come up to date.
-  static Stamp LatestStamp();
+  /// stays the same, no feature has changed or come up to date.
+  static Stamp LatestStamp() { return Read(latestStamp_); }
   /// The later of the last change and the last update.
-  Stamp Age() const { return std::max(state_.changed, state_.built); }
+  Stamp Age() const { return Read(std::max(state_.changed, state_.built)); }
   bool IsUpToDate() const { return state_.built > state_.changed && !HaveInputsChanged(); }
   bool HaveInputsChanged() const { return state_.builtInputs != InputStamps(); }
   void SetUpToDate(bool upToDate);
@@ -233,6 +233,23 @@ class KOVFeature : public KOVISpecAttrAccess {
   void Disconnect(KOVAttr key, const KOVValue& value);
   void DropLinkTo(const KOVFeature& target);
   Stamp InputStamps() const;
+
+  /// A change stamps the feature and all its fathers, as a stamp newer than all before it. A
+  /// change of the feature changed last, or of one of its components, may take the same stamp
+  /// instead: the stamp that it replaces is then nowhere left, so that no comparison of stamps
+  /// can tell. It does so until anything reads a stamp, history moves or a state is put back. Then
+  /// its climb ends at the first father that has the stamp, as that one's fathers have it too.
+  static Stamp Read(Stamp stamp) {
+    CloseStamp();
+    return stamp;
+  }
+  static Stamp NewStamp();
+  Stamp StampOfChange();
+  static void CloseStamp() { lastChanged_ = nullptr; }
+
+  static inline Stamp latestStamp_ = 0;
+  // Whose change the latest stamp was given to, while another below it may share it.
+  static inline const KOVFeature* lastChanged_ = nullptr;
 
   State state_;
   KOVHandle<KOVContainerFeature> container_;

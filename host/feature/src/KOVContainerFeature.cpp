@@ -53,6 +53,7 @@ void KOVContainerFeature::Close() {
   CollectAll(all);
   for (const KOVFeature_var& feature : all) {
     feature->state_ = {.layout = feature->state_.layout};
+    KOVFeature::CloseStamp();
     feature->ApplyLife();
   }
   for (const KOVFeature_var& feature : all) feature->Unbind();

@@ -17,13 +17,19 @@ constexpr std::size_t kValuesPerBlock = 4;
 
 std::atomic<std::int64_t> existing{0};
 
-KOVFeature::Stamp latestStamp = 0;
-
-KOVFeature::Stamp NextStamp() { return ++latestStamp; }
-
 }  // namespace
 
-KOVFeature::Stamp KOVFeature::LatestStamp() { return latestStamp; }
+KOVFeature::Stamp KOVFeature::NewStamp() {
+  CloseStamp();
+  return ++latestStamp_;
+}
+
+KOVFeature::Stamp KOVFeature::StampOfChange() {
+  const bool shared =
+      lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father());
+  lastChanged_ = this;
+  return shared ? latestStamp_ : ++latestStamp_;
+}
 
 KOVFeature::KOVFeature(const KOVLayout& layout, KOVContainerFeature* container)
     : state_{.layout = &layout},
@@ -34,6 +40,7 @@ KOVFeature::KOVFeature(const KOVLayout& layout, KOVContainerFeature* container)
 }
 
 KOVFeature::~KOVFeature() {
+  if (lastChanged_ == this) CloseStamp();
   if (container_.Get() != nullptr) container_->Leave(*this);
   if (!isStartup_) existing.fetch_sub(1, std::memory_order_relaxed);
 }
@@ -107,11 +114,14 @@ KOVFeature::State& KOVFeature::Change() {
   KOVDocument* document = Document();
   if (document == nullptr) return state_;
   KOVJournal& journal = document->Journal();
-  const Stamp now = NextStamp();
+  const Stamp now = StampOfChange();
   journal.NoteChange();
-  for (KOVFeature* feature = this; feature != nullptr; feature = feature->Father()) {
-    journal.Record(*feature);
-    feature->state_.changed = now;
+  journal.Record(*this);
+  state_.changed = now;
+  for (KOVFeature* father = Father(); father != nullptr && father->state_.changed != now;
+       father = father->Father()) {
+    journal.Record(*father);
+    father->state_.changed = now;
   }
   return state_;
 }
@@ -284,6 +294,7 @@ void KOVFeature::EraseItself() {
     if (FAILED(Unset(value->key))) break;
   }
   Change() = {.layout = state_.layout};
+  CloseStamp();
   ApplyLife();
   Unbind();
 }
@@ -295,7 +306,7 @@ KOVFeature::Stamp KOVFeature::InputStamps() const {
       KOVBaseUnknown_var object = value.Object();
       if (KOVIResolvableLink_var link = object; link && FAILED(link->Resolve(false, object)))
         continue;
-      if (KOVFeature_var input = object) sum += input->ChangeStamp();
+      if (KOVFeature_var input = object) sum += input->state_.changed;
     }
   }
   return sum;
@@ -306,7 +317,7 @@ void KOVFeature::SetUpToDate(bool upToDate) {
   if (upToDate) {
     const Stamp inputs = InputStamps();
     State& state = Edit();
-    state.built = NextStamp();
+    state.built = NewStamp();
     state.builtInputs = inputs;
     return;
   }

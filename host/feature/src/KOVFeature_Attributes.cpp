@@ -28,6 +28,15 @@ bool KOVFeature::CanAdopt(const KOVFeature& component) const {
       component.state_.layout->IsContainer()) {
     return false;
   }
+  // Taking in a feature that holds this one would make a circle. Nothing lies below a feature
+  // without components, as a copy is when its father takes it in, so then there is no climb.
+  const auto holdsComponents = [&] {
+    return std::ranges::any_of(component.state_.values, [](const KOVValue& value) {
+      return !value.Members().empty() && value.Members().front().GetTag() == Tag::Component;
+    });
+  };
+  if (&component == this) return false;
+  if (!holdsComponents()) return true;
   const KOVFeature* top = this;
   while (top->Father() != nullptr) top = top->Father();
   return top != &component;

@@ -35,6 +35,7 @@ void KOVJournal::Entry::Swap(const KOVJournal& journal) {
   // Held before they are let go, so that a list on both sides stays the journal's.
   for (const KOVValue& value : feature->state_.values) Hold(value, journal);
   std::swap(feature->state_, state);
+  KOVFeature::CloseStamp();
   for (const KOVValue& value : feature->state_.values) Release(value);
   feature->ApplyLife();
 }
@@ -87,6 +88,7 @@ bool KOVJournal::Entry::Differs() const {
 
 KOVJournal::Changes KOVJournal::TakePending() {
   ++epoch_;
+  KOVFeature::CloseStamp();
   for (Entry& entry : pending_.entries) {
     entry.wasAlive = entry.state.alive;
     entry.staysAlive = entry.feature->state_.alive;
