@@ -41,12 +41,17 @@ class KOVProductReference : public KOVPLMComponent {
   HRESULT PrepareRootOccurrence();
   KOVFrmEditor_var GetEditor() const { return editor_; }
   void CloseEditor();
+  /// Whether an instance of this reference exists anywhere, so that it may lie below another.
+  bool IsInstantiated() const { return instantiations_ > 0; }
 
  protected:
   void ReleaseContent() override;
 
  private:
+  friend class KOVProductInstance;  // which counts the instantiations
+
   KOVListValKOVBaseUnknown_var children_;
+  int instantiations_ = 0;
   mutable KOVBaseUnknown_WR occurrence_;
   KOVFrmEditor_var editor_;
   KOVOmbLifeCycleRootsBag shown_;
@@ -59,6 +64,9 @@ class KOVProductInstance : public KOVPLMComponent {
  public:
   KOVProductInstance(const KOVProductReference& father, const KOVPLMComponent_var& reference,
                      std::string_view name, const KOVMathTransformation& position);
+  ~KOVProductInstance() override;
+  KOVProductInstance(const KOVProductInstance&) = delete;
+  KOVProductInstance& operator=(const KOVProductInstance&) = delete;
 
   bool IsOfRepresentation() const { return ofRepresentation_; }
   KOVProductReference_var Father() const { return father_.Lock(); }

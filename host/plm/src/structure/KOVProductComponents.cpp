@@ -175,7 +175,13 @@ KOVProductInstance::KOVProductInstance(const KOVProductReference& father,
       father_(&father),
       reference_(reference),
       position_(position),
-      ofRepresentation_(!Is<KOVProductReference>(reference)) {}
+      ofRepresentation_(!Is<KOVProductReference>(reference)) {
+  if (!ofRepresentation_) ++static_cast<KOVProductReference&>(*reference_).instantiations_;
+}
+
+KOVProductInstance::~KOVProductInstance() {
+  if (!ofRepresentation_) --static_cast<KOVProductReference&>(*reference_).instantiations_;
+}
 
 KOVList<KOVIPrdRepInstance_var> KOVProductInstance::ListRepInstances() const {
   return RepInstancesOf(reference_);
@@ -260,7 +266,9 @@ KOVIPLMComponent_var KOVProductStructure::AddInstance(const KOVIPLMComponent_var
                                                       const KOVMathTransformation& position) {
   const KOVProductReference_var holder = father;
   const KOVProductReference_var product = reference;
-  if (!holder || !product || product->Contents().Contains(holder)) return nullptr;
+  if (!holder || !product || holder == product) return nullptr;
+  // Only a reference that is instantiated somewhere can lie below the product.
+  if (holder->IsInstantiated() && product->Contents().Contains(holder)) return nullptr;
   return holder->Instantiate(product, name, position);
 }
 
