@@ -190,10 +190,18 @@ TEST_F(FeatureTest, StampsOrderFeaturesByTheirChangesWhetherAnythingReadThemOrNo
     for (const auto& [step, which] : steps) {
       const KOVFeature_var& node = nodes[which % nodes.size()];
       switch (step) {
-        case Edit: node->SetInteger("Count", static_cast<int>(nodes.size())); break;
-        case Adopt: nodes.push_back(node->CreateComponent("Children", kNode)); break;
-        case Leave: node->Detach(); break;
-        case Build: node->SetUpToDate(true); break;
+        case Edit:
+          node->SetInteger("Count", static_cast<int>(nodes.size()));
+          break;
+        case Adopt:
+          nodes.push_back(node->CreateComponent("Children", kNode));
+          break;
+        case Leave:
+          node->Detach();
+          break;
+        case Build:
+          node->SetUpToDate(true);
+          break;
       }
       if (readEach) (void)KOVFeature::LatestStamp();
     }

@@ -25,8 +25,7 @@ KOVFeature::Stamp KOVFeature::NewStamp() {
 }
 
 KOVFeature::Stamp KOVFeature::StampOfChange() {
-  const bool shared =
-      lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father());
+  const bool shared = lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father());
   lastChanged_ = this;
   return shared ? latestStamp_ : ++latestStamp_;
 }
