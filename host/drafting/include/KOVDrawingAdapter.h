@@ -1,6 +1,9 @@
 // How a drawing root keeps its sheets.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "KOVDrawingModel.h"
 
 KOV_HANDLES(KOVISheetPageManager, KOVIDbiSheetsContainer, KOVIDibSheetsContainerModification,
@@ -62,6 +65,22 @@ class KOVDbiSheetFactoryAdapter : public KOVIDbiSheetFactory {
  protected:
   /// Gives a bare sheet a free name, a scale, and its main and background views.
   HRESULT InitSheetProperties(const KOVISheet_var& sheet);
+
+ private:
+  /// The first of "Sheet.<n + 1>", "Sheet.<n + 2>"... that no sheet of the n has for its name.
+  KOVUnicodeString FreeSheetName(const KOVIDrawing_var& drawing);
+
+  /// What a child of the drawing gave towards a free name, while it and its components stay as
+  /// they were: whether it is a sheet, and the number of a name "Sheet.<number>", 0 for another.
+  struct ChildName {
+    const void* child = nullptr;
+    std::uint64_t stamp = 0;
+    bool isSheet = false;
+    std::uint64_t number = 0;
+  };
+  /// In the order of the children when a name was last chosen, so that a new name reads again
+  /// only what changed since.
+  std::vector<ChildName> childNames_;
 };
 
 /// The host's share of KOVIDrawing, KOVIAlias and KOVIDescendants on a drawing root.

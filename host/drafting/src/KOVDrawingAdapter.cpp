@@ -1,5 +1,8 @@
 #include "KOVDrawingAdapter.h"
 
+#include <charconv>
+#include <span>
+
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
 #include "KOVDftStandard.h"
@@ -83,14 +86,17 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
   }
 };
 
-KOVUnicodeString FreeSheetName(const KOVIDrawing_var& drawing) {
-  std::unordered_set<KOVUnicodeString> taken;
-  const KOVListValKOVISpecObject_var sheets = drawing->GetSheetList();
-  for (const KOVISpecObject_var& sheet : sheets) taken.insert(KOVAliasOf(sheet));
-  for (int number = sheets.Size() + 1;; ++number) {
-    KOVUnicodeString name = "Sheet." + std::to_string(number);
-    if (!taken.contains(name)) return name;
-  }
+constexpr std::string_view kSheetPrefix = "Sheet.";
+
+/// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
+std::uint64_t NumberOf(std::string_view name) {
+  if (!name.starts_with(kSheetPrefix)) return 0;
+  const std::string_view digits = name.substr(kSheetPrefix.size());
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  const bool written =
+      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
+  return written ? number : 0;
 }
 
 // 1 is "A", 26 is "Z", 27 is "AA".
@@ -132,6 +138,40 @@ HRESULT KOVDbiSheetFactoryAdapter::AppendSheet(const KOVISheet_var& sheet) {
 HRESULT KOVDbiSheetFactoryAdapter::AppendPrivateSheet(const KOVISheet_var& sheet) {
   const HRESULT status = AppendSheet(sheet);
   return FAILED(status) ? status : KOVFeature_var(sheet)->SetBoolean("Hidden", true);
+}
+
+KOVUnicodeString KOVDbiSheetFactoryAdapter::FreeSheetName(const KOVIDrawing_var& drawing) {
+  // The sheets are the children that the drawing lists as its sheets, in the same order; the type
+  // is looked up as that listing looks it up.
+  const std::span<const KOVValue> children = KOVFeature::Of(drawing.Get()).Values(kChildren);
+  if (!children.empty()) children.front().Object()->GetImpl()->GetMetaObject();
+  const KOVMetaClass* sheetType = KOVMetaClass::Find("DrwSheetBase");
+  std::uint64_t count = 0;
+  childNames_.resize(children.size());
+  for (std::size_t at = 0; at < children.size(); ++at) {
+    const KOVBaseUnknown* child = children[at].Object();
+    const KOVFeature& feature = KOVFeature::Of(child);
+    ChildName& known = childNames_[at];
+    const KOVFeature::Stamp stamp = feature.ChangeStamp();
+    if (known.child != &feature || known.stamp != stamp) {
+      const bool isSheet = sheetType != nullptr && child->Answers(*sheetType);
+      known = {.child = &feature,
+               .stamp = stamp,
+               .isSheet = isSheet,
+               .number = isSheet ? NumberOf(KOVAliasOf(child)) : 0};
+    }
+    if (known.isSheet) ++count;
+  }
+  // The n names take at most n of the numbers n + 1 to 2n + 1, which leaves one of them free.
+  std::vector<bool> taken(count + 1);
+  for (const ChildName& known : childNames_) {
+    if (known.isSheet && known.number > count && known.number - count <= count + 1) {
+      taken[known.number - count - 1] = true;
+    }
+  }
+  std::uint64_t free = 0;
+  while (taken[free]) ++free;
+  return KOVUnicodeString(kSheetPrefix) + std::to_string(count + free + 1);
 }
 
 HRESULT KOVDbiSheetFactoryAdapter::InitSheetProperties(const KOVISheet_var& sheet) {
