@@ -70,17 +70,16 @@ class KOVDbiSheetFactoryAdapter : public KOVIDbiSheetFactory {
   /// The first of "Sheet.<n + 1>", "Sheet.<n + 2>"... that no sheet of the n has for its name.
   KOVUnicodeString FreeSheetName(const KOVIDrawing_var& drawing);
 
-  /// What a child of the drawing gave towards a free name, while it and its components stay as
-  /// they were: whether it is a sheet, and the number of a name "Sheet.<number>", 0 for another.
-  struct ChildName {
-    const void* child = nullptr;
+  /// The number of a sheet's name "Sheet.<number>", 0 for another name, while the sheet and its
+  /// components stay as they were.
+  struct SheetName {
+    const void* sheet = nullptr;
     std::uint64_t stamp = 0;
-    bool isSheet = false;
     std::uint64_t number = 0;
   };
-  /// In the order of the children when a name was last chosen, so that a new name reads again
-  /// only what changed since.
-  std::vector<ChildName> childNames_;
+  /// In the order of the sheets when a name was last chosen, so that a new name reads again only
+  /// the names of the sheets that changed since.
+  std::vector<SheetName> sheetNames_;
 };
 
 /// The host's share of KOVIDrawing, KOVIAlias and KOVIDescendants on a drawing root.

@@ -141,31 +141,21 @@ HRESULT KOVDbiSheetFactoryAdapter::AppendPrivateSheet(const KOVISheet_var& sheet
 }
 
 KOVUnicodeString KOVDbiSheetFactoryAdapter::FreeSheetName(const KOVIDrawing_var& drawing) {
-  // The sheets are the children that the drawing lists as its sheets, in the same order; the type
-  // is looked up as that listing looks it up.
-  const std::span<const KOVValue> children = KOVFeature::Of(drawing.Get()).Values(kChildren);
-  if (!children.empty()) children.front().Object()->GetImpl()->GetMetaObject();
-  const KOVMetaClass* sheetType = KOVMetaClass::Find("DrwSheetBase");
-  std::uint64_t count = 0;
-  childNames_.resize(children.size());
-  for (std::size_t at = 0; at < children.size(); ++at) {
-    const KOVBaseUnknown* child = children[at].Object();
-    const KOVFeature& feature = KOVFeature::Of(child);
-    ChildName& known = childNames_[at];
+  const KOVListValKOVISpecObject_var sheets = drawing->GetSheetList();
+  sheetNames_.resize(sheets.Size());
+  for (std::size_t at = 0; const KOVISpecObject_var& sheet : sheets) {
+    const KOVFeature& feature = KOVFeature::Of(sheet.Get());
+    SheetName& known = sheetNames_[at++];
     const KOVFeature::Stamp stamp = feature.ChangeStamp();
-    if (known.child != &feature || known.stamp != stamp) {
-      const bool isSheet = sheetType != nullptr && child->Answers(*sheetType);
-      known = {.child = &feature,
-               .stamp = stamp,
-               .isSheet = isSheet,
-               .number = isSheet ? NumberOf(KOVAliasOf(child)) : 0};
+    if (known.sheet != &feature || known.stamp != stamp) {
+      known = {.sheet = &feature, .stamp = stamp, .number = NumberOf(KOVAliasOf(sheet))};
     }
-    if (known.isSheet) ++count;
   }
   // The n names take at most n of the numbers n + 1 to 2n + 1, which leaves one of them free.
+  const auto count = static_cast<std::uint64_t>(sheets.Size());
   std::vector<bool> taken(count + 1);
-  for (const ChildName& known : childNames_) {
-    if (known.isSheet && known.number > count && known.number - count <= count + 1) {
+  for (const SheetName& known : sheetNames_) {
+    if (known.number > count && known.number - count <= count + 1) {
       taken[known.number - count - 1] = true;
     }
   }
