@@ -1,7 +1,6 @@
 #include "KOVDrawingAdapter.h"
 
 #include <charconv>
-#include <span>
 
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
