@@ -69,6 +69,26 @@ TEST_F(SheetsTest, ANewSheetIsNamedOnlyWhenANameIsPassed) {
   EXPECT_EQ(KOVAliasOf(AddSheet(L"")), "");
 }
 
+TEST_F(SheetsTest, ANewSheetTakesTheFirstNumberFromItsOwnOnThatNoSheetsNameHasNow) {
+  const KOVIAlias_var first = sheet;
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.2");
+  first->SetAlias("Sheet.3");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.4");
+  first->SetAlias("Sheet.05");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.5");
+
+  KOVTransaction renaming(document);
+  first->SetAlias("Sheet.6");
+  renaming.Commit();
+  KOVTransaction adding(document);
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.7");
+  adding.Commit();
+  ASSERT_EQ(document->Undo(), S_OK);
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_EQ(KOVAliasOf(first), "Sheet.05");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.6");
+}
+
 TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
   EXPECT_EQ(KOVAliasOf(AddView("")), "Front view");
 

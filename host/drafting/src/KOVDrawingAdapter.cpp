@@ -1,5 +1,7 @@
 #include "KOVDrawingAdapter.h"
 
+#include <charconv>
+
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
 #include "KOVDftStandard.h"
@@ -83,14 +85,17 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
   }
 };
 
-KOVUnicodeString FreeSheetName(const KOVIDrawing_var& drawing) {
-  std::unordered_set<KOVUnicodeString> taken;
-  const KOVListValKOVISpecObject_var sheets = drawing->GetSheetList();
-  for (const KOVISpecObject_var& sheet : sheets) taken.insert(KOVAliasOf(sheet));
-  for (int number = sheets.Size() + 1;; ++number) {
-    KOVUnicodeString name = "Sheet." + std::to_string(number);
-    if (!taken.contains(name)) return name;
-  }
+constexpr std::string_view kSheetPrefix = "Sheet.";
+
+/// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
+std::uint64_t NumberOf(std::string_view name) {
+  if (!name.starts_with(kSheetPrefix)) return 0;
+  const std::string_view digits = name.substr(kSheetPrefix.size());
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  const bool written =
+      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
+  return written ? number : 0;
 }
 
 // 1 is "A", 26 is "Z", 27 is "AA".
@@ -132,6 +137,30 @@ HRESULT KOVDbiSheetFactoryAdapter::AppendSheet(const KOVISheet_var& sheet) {
 HRESULT KOVDbiSheetFactoryAdapter::AppendPrivateSheet(const KOVISheet_var& sheet) {
   const HRESULT status = AppendSheet(sheet);
   return FAILED(status) ? status : KOVFeature_var(sheet)->SetBoolean("Hidden", true);
+}
+
+KOVUnicodeString KOVDbiSheetFactoryAdapter::FreeSheetName(const KOVIDrawing_var& drawing) {
+  const KOVListValKOVISpecObject_var sheets = drawing->GetSheetList();
+  sheetNames_.resize(sheets.Size());
+  for (std::size_t at = 0; const KOVISpecObject_var& sheet : sheets) {
+    const KOVFeature& feature = KOVFeature::Of(sheet.Get());
+    SheetName& known = sheetNames_[at++];
+    const KOVFeature::Stamp stamp = feature.ChangeStamp();
+    if (known.sheet != &feature || known.stamp != stamp) {
+      known = {.sheet = &feature, .stamp = stamp, .number = NumberOf(KOVAliasOf(sheet))};
+    }
+  }
+  // The n names take at most n of the numbers n + 1 to 2n + 1, which leaves one of them free.
+  const auto count = static_cast<std::uint64_t>(sheets.Size());
+  std::vector<bool> taken(count + 1);
+  for (const SheetName& known : sheetNames_) {
+    if (known.number > count && known.number - count <= count + 1) {
+      taken[known.number - count - 1] = true;
+    }
+  }
+  std::uint64_t free = 0;
+  while (taken[free]) ++free;
+  return KOVUnicodeString(kSheetPrefix) + std::to_string(count + free + 1);
 }
 
 HRESULT KOVDbiSheetFactoryAdapter::InitSheetProperties(const KOVISheet_var& sheet) {
