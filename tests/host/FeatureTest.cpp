@@ -23,6 +23,10 @@ const KOVStartup kNode{
      attr::Input(attr::Link("Input")), attr::List(attr::Link("Peers")), attr::External("Outside")}};
 const KOVStartup kClingy{"TestClingy", "Test.feat", "TestNode"};
 const KOVStartup kBranch{"TestBranch", "Test.feat", "TestNode"};
+const KOVStartup kSum{"TestSum",
+                      "Test.feat",
+                      kFeatureType,
+                      {attr::Integer("Count", 7), attr::Input(attr::List(attr::Link("Sources")))}};
 
 /// Lists the components of a branch through the host's own listing.
 class BranchExt : public KOVSpecDescendantsExt {
@@ -334,6 +338,33 @@ TEST_F(FeatureTest, StampsOrderFeaturesAlikeThroughHistoryMovesCopiesAndTwoDocum
       other = static_cast<int>(random() % 12);
     }
     ASSERT_TRUE(run(steps, false) == run(steps, true)) << "trial " << trial;
+  }
+}
+
+// Inputs in another document: an undo there takes one back to an older state while the other
+// changes. Whatever stamps were given out between them, the two moves must not cancel out.
+TEST_F(FeatureTest, InputsThatMoveBothWaysLeaveTheFeatureOutOfDate) {
+  for (int between = 0; between < 8; ++between) {
+    const KOVDocument_var part = KOVDocument::New("TestDocument");
+    const KOVIContainer_var in = NewContainer(part);
+    const KOVFeature_var undone = KOVFeature::Create(kNode, in);
+    const KOVFeature_var other = Node();
+    for (int at = 0; at < between; ++at) {
+      other->SetInteger("Count", at);
+      (void)KOVFeature::LatestStamp();
+    }
+    const KOVFeature_var edited = KOVFeature::Create(kNode, in);
+    const KOVFeature_var sum = KOVFeature::Create(kSum, container);
+    sum->SetSpecObject("Sources", edited);
+    sum->SetSpecObject("Sources", undone);
+    ASSERT_EQ(part->BeginTransaction(), S_OK);
+    undone->SetInteger("Count", 1);
+    ASSERT_EQ(part->CommitTransaction(), S_OK);
+    sum->SetUpToDate(true);
+    ASSERT_EQ(part->Undo(), S_OK);
+    for (int count = 1; count <= 3; ++count) edited->SetInteger("Count", count);
+    EXPECT_TRUE(sum->HaveInputsChanged()) << between << " stamps between";
+    EXPECT_FALSE(sum->IsUpToDate()) << between << " stamps between";
   }
 }
 
