@@ -1,3 +1,4 @@
+#include <array>
 #include <random>
 
 #include "HostTest.h"
@@ -22,6 +23,10 @@ const KOVStartup kNode{
      attr::Input(attr::Link("Input")), attr::List(attr::Link("Peers")), attr::External("Outside")}};
 const KOVStartup kClingy{"TestClingy", "Test.feat", "TestNode"};
 const KOVStartup kBranch{"TestBranch", "Test.feat", "TestNode"};
+const KOVStartup kSum{"TestSum",
+                      "Test.feat",
+                      kFeatureType,
+                      {attr::Integer("Count", 7), attr::Input(attr::List(attr::Link("Sources")))}};
 
 /// Lists the components of a branch through the host's own listing.
 class BranchExt : public KOVSpecDescendantsExt {
@@ -222,6 +227,144 @@ TEST_F(FeatureTest, StampsOrderFeaturesByTheirChangesWhetherAnythingReadThemOrNo
       which = static_cast<int>(random() % 8);
     }
     ASSERT_EQ(run(steps, false), run(steps, true)) << "trial " << trial;
+  }
+}
+
+// The same for what the steps above leave out: deletion, moves between fathers, inputs, copies,
+// updates, transactions with their undo, redo and abort, two documents, and features let go whose
+// addresses new ones may take. What each step leaves up to date must not depend on reads either.
+TEST_F(FeatureTest, StampsOrderFeaturesAlikeThroughHistoryMovesCopiesAndTwoDocuments) {
+  enum Step {
+    Edit,
+    Adopt,
+    Move,
+    Erase,
+    Link,
+    Copy,
+    Update,
+    Build,
+    Begin,
+    Commit,
+    Abort,
+    Undo,
+    Redo,
+    Renew,
+    kSteps
+  };
+  struct Observed {
+    std::vector<int> upToDate, order;
+    bool operator==(const Observed&) const = default;
+  };
+  const auto run = [&](const std::vector<std::array<int, 3>>& steps, bool readEach) {
+    const KOVDocument_var documents[] = {KOVDocument::New("TestDocument"),
+                                         KOVDocument::New("TestDocument")};
+    const KOVIContainer_var containers[] = {NewContainer(documents[0]), NewContainer(documents[1])};
+    std::vector<KOVFeature_var> nodes;
+    for (int at = 0; at < 4; ++at) nodes.push_back(KOVFeature::Create(kNode, containers[at % 2]));
+    Observed observed;
+    for (const auto& [step, which, other] : steps) {
+      KOVFeature_var& node = nodes[which % nodes.size()];
+      const KOVFeature_var& second = nodes[other % nodes.size()];
+      const KOVDocument_var& document = documents[which % 2];
+      switch (step) {
+        case Edit:
+          if (node) node->SetInteger("Count", static_cast<int>(nodes.size()));
+          break;
+        case Adopt:
+          if (node) nodes.push_back(node->CreateComponent("Children", kNode));
+          break;
+        case Move:
+          if (node && second) {
+            node->Detach();
+            second->SetSpecObject("Children", node);
+          }
+          break;
+        case Erase:
+          if (node) node->Erase();
+          break;
+        case Link:
+          if (node && second) node->SetSpecObject("Input", second);
+          break;
+        case Copy:
+          if (node) nodes.push_back(KOVFeature_var(InstanciateForCopy(node, "", nullptr, nullptr)));
+          break;
+        case Update:
+          if (node) (void)KOVISpecObject_var(node)->Update();
+          break;
+        case Build:
+          if (node) node->SetUpToDate(other % 2 == 0);
+          break;
+        case Begin:
+          (void)document->BeginTransaction();
+          break;
+        case Commit:
+          (void)document->CommitTransaction();
+          break;
+        case Abort:
+          (void)document->AbortTransaction();
+          break;
+        case Undo:
+          (void)document->Undo();
+          break;
+        case Redo:
+          (void)document->Redo();
+          break;
+        case Renew:
+          // Lets the feature go, and a new one may take its address.
+          if (node) node->Erase();
+          node = KOVFeature::Create(kNode, containers[other % 2]);
+          break;
+        default:
+          break;
+      }
+      for (const KOVFeature_var& one : nodes) observed.upToDate.push_back(one && one->IsUpToDate());
+      if (readEach) (void)KOVFeature::LatestStamp();
+    }
+    for (const KOVFeature_var& one : nodes) {
+      for (const KOVFeature_var& two : nodes) {
+        if (!one || !two) continue;
+        observed.order.push_back(one->ChangeStamp() < two->ChangeStamp());
+        observed.order.push_back(one->Age() < two->ChangeStamp());
+      }
+    }
+    return observed;
+  };
+  std::mt19937 random(5);
+  for (int trial = 0; trial < 400; ++trial) {
+    std::vector<std::array<int, 3>> steps(2 + random() % 16);
+    for (auto& [step, which, other] : steps) {
+      step = static_cast<int>(random() % kSteps);
+      which = static_cast<int>(random() % 12);
+      other = static_cast<int>(random() % 12);
+    }
+    ASSERT_TRUE(run(steps, false) == run(steps, true)) << "trial " << trial;
+  }
+}
+
+// Inputs in another document: an undo there takes one back to an older state while the other
+// changes. Whatever stamps were given out between them, the two moves must not cancel out.
+TEST_F(FeatureTest, InputsThatMoveBothWaysLeaveTheFeatureOutOfDate) {
+  for (int between = 0; between < 8; ++between) {
+    const KOVDocument_var part = KOVDocument::New("TestDocument");
+    const KOVIContainer_var in = NewContainer(part);
+    const KOVFeature_var undone = KOVFeature::Create(kNode, in);
+    const KOVFeature_var other = Node();
+    for (int at = 0; at < between; ++at) {
+      other->SetInteger("Count", at);
+      (void)KOVFeature::LatestStamp();
+    }
+    const KOVFeature_var edited = KOVFeature::Create(kNode, in);
+    const KOVFeature_var sum = KOVFeature::Create(kSum, container);
+    sum->SetSpecObject("Sources", edited);
+    sum->SetSpecObject("Sources", undone);
+    ASSERT_EQ(part->BeginTransaction(), S_OK);
+    undone->SetInteger("Count", 1);
+    ASSERT_EQ(part->CommitTransaction(), S_OK);
+    sum->SetUpToDate(true);
+    ASSERT_EQ(part->Undo(), S_OK);
+    for (int count = 1; count <= 3; ++count) edited->SetInteger("Count", count);
+    EXPECT_TRUE(sum->HaveInputsChanged()) << between << " stamps between";
+    EXPECT_FALSE(sum->IsUpToDate()) << between << " stamps between";
   }
 }
 

@@ -299,13 +299,20 @@ void KOVFeature::EraseItself() {
 }
 
 KOVFeature::Stamp KOVFeature::InputStamps() const {
+  // Each stamp is scrambled before it is added: an input taken back to an older state by an undo
+  // elsewhere, while another moves on, must not bring a plain sum back to what it was.
+  const auto scrambled = [](Stamp stamp) {
+    stamp = (stamp ^ (stamp >> 30U)) * 0xbf58476d1ce4e5b9U;
+    stamp = (stamp ^ (stamp >> 27U)) * 0x94d049bb133111ebU;
+    return stamp ^ (stamp >> 31U);
+  };
   Stamp sum = 0;
   for (KOVAttr key : state_.layout->Inputs()) {
     for (const KOVValue& value : Values(key)) {
       KOVBaseUnknown_var object = value.Object();
       if (KOVIResolvableLink_var link = object; link && FAILED(link->Resolve(false, object)))
         continue;
-      if (KOVFeature_var input = object) sum += input->state_.changed;
+      if (KOVFeature_var input = object) sum += scrambled(input->state_.changed);
     }
   }
   return sum;
