@@ -32,9 +32,9 @@ constexpr KOVPen kThinPen{.width = 1};
 struct KOVRepContext {
   KOVMathTransformation2D map;
   std::optional<KOVColor> color;
-  /// Polygons, already mapped; only what lies in all of them shows. Scissors that cut nothing
-  /// hand down none: those with a convex polygon that holds all below them well inside, where
-  /// nothing below is an area.
+  /// Polygons, already mapped; only what lies in all of them shows. Scissors with a convex polygon
+  /// leave theirs out where it would cut nothing: below a child that it holds well inside, unless
+  /// the child shows an area.
   std::vector<std::vector<KOVMathPoint2D>> scissors;
 
   /// What shows of a shape of the leaf: its image, cut by the scissors.

@@ -228,6 +228,11 @@ struct KOV2DScissorBagRep::Known {
   bool cutsNothing;
   /// What the scissors show, in the coordinates of their father.
   Hull hull;
+  /// Where they hand down their polygon: for each child, whether the polygon holds all that it
+  /// shows well inside and it shows no area, so that it needs the polygon not.
+  std::vector<bool> spared;
+
+  bool HandsDownPolygon() const { return !cutsNothing || hull.hasOthers; }
 };
 
 KOV2DScissorBagRep::KOV2DScissorBagRep(std::vector<KOVMathPoint2D> polygon,
@@ -299,24 +304,35 @@ class KOV2DRep::Hulls {
     made.Wrap();
     const bool cutsNothing = HoldsWellInside(polygon, made);
     scissors.known_ = std::make_unique<KOV2DScissorBagRep::Known>(KOV2DScissorBagRep::Known{
-        brokenSeals, cutsNothing, cutsNothing ? std::move(made) : Hull{}});
+        brokenSeals, cutsNothing, cutsNothing ? std::move(made) : Hull{}, {}});
+    KOV2DScissorBagRep::Known& known = *scissors.known_;
+    if (cutsNothing && !known.hull.hasOthers) return known.hull;
+    std::vector<bool> inside;
+    for (const auto& [child, part] : parts) {
+      inside.push_back(cutsNothing || HoldsWellInside(polygon, part));
+      known.spared.push_back(inside.back() && !part.hasOthers);
+    }
     if (!cutsNothing) {
       const KOVRepContext cut{.map = scissors.GetMatrix(),
                               .scissors = {KOVFlatten(KOVTransformed(
                                   KOVPolyline2D{scissors.polygon_}, scissors.GetMatrix()))}};
-      Hull& shown = scissors.known_->hull;
-      for (auto& [child, part] : parts) {
-        if (HoldsWellInside(polygon, part)) {
-          shown.Take(std::move(part), {});
-        } else {
-          shown.Take(DrawnHull(*child, cut), {});
-        }
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        known.hull.Take(inside[i] ? std::move(parts[i].second) : DrawnHull(*parts[i].first, cut),
+                        {});
       }
-      shown.Wrap();
+      known.hull.Wrap();
     }
-    return scissors.known_->hull;
+    return known.hull;
   }
 
+ public:
+  /// Whether the scissors hand down their polygon, but not to their child at `index`, from 0.
+  static bool Spare(const KOV2DScissorBagRep& scissors, std::size_t index) {
+    const KOV2DScissorBagRep::Known& known = Know(scissors);
+    return known.HandsDownPolygon() && index < known.spared.size() && known.spared[index];
+  }
+
+ private:
   /// The hull of a tree, walked once, each bag after its children. `kept` keeps the hulls of
   /// shared nodes, or of every node outside scissors, and a node found there is not walked again;
   /// the hull of a node that one father alone holds goes into the father's as soon as it is made.
@@ -457,12 +473,21 @@ void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& contex
       open.pop_back();
       continue;
     }
+    const std::size_t index = at.next - 1;
     const KOV2DRep* const child = children[at.next++].Get();
     if (child == nullptr) continue;
-    inner = child->InnerContext(at.context);
+    // A child that lies well inside the scissors around it goes without their polygon.
+    std::optional<KOVRepContext> spared;
+    if (const KOV2DScissorBagRep* scissors = at.node->AsScissors();
+        scissors != nullptr && Hulls::Spare(*scissors, index)) {
+      spared = at.context;
+      spared->scissors.pop_back();
+    }
+    const KOVRepContext& context = spared ? *spared : at.context;
+    inner = child->InnerContext(context);
     if (!inner) {
-      visit(*child, at.context);
-    } else if (!isTooSmall(*child, at.context)) {
+      visit(*child, context);
+    } else if (!isTooSmall(*child, context)) {
       // The last child takes the place of its father, whose context it no longer needs: a chain,
       // however long, keeps one node open.
       if (at.next > children.Size()) {
@@ -576,8 +601,7 @@ std::optional<KOVRepContext> KOV2DBagRep::InnerContext(const KOVRepContext& oute
 std::optional<KOVRepContext> KOV2DScissorBagRep::InnerContext(const KOVRepContext& outer) const {
   std::optional<KOVRepContext> inner = KOV2DBagRep::InnerContext(outer);
   // Those that cut nothing hand down no polygon, so that frames in frames do not pile up.
-  if (const Known& known = Hulls::Know(*this); known.cutsNothing && !known.hull.hasOthers)
-    return inner;
+  if (!Hulls::Know(*this).HandsDownPolygon()) return inner;
   inner->scissors.push_back(
       KOVFlatten(KOVTransformed(KOVPolyline2D{polygon_}, outer.map * GetMatrix())));
   return inner;
