@@ -231,12 +231,34 @@ struct CopyChain : TestDrawing {
   }
 };
 
+/// How many features the views hold, however deep: what renewing the chain has to create.
+double FeaturesIn(const std::vector<KOVIDftView_var>& views) {
+  std::vector<const KOVFeature*> open;
+  for (const KOVFeature_var view : views) open.push_back(view.Get());
+  double count = 0;
+  while (!open.empty()) {
+    const KOVFeature* feature = open.back();
+    open.pop_back();
+    feature->ForEachComponent([&](const KOVFeature& component) {
+      ++count;
+      open.push_back(&component);
+    });
+  }
+  return count;
+}
+
 void RenewCopyChain(benchmark::State& state) {
   ForgetPeak();
   Meter meter(state);
+  double features = 0;
   while (meter.Next()) {
-    meter.Time([&] { meter.Check(CopyChain(meter.Size()).renewed); });
+    std::optional<CopyChain> chain;
+    meter.Time([&] { chain.emplace(meter.Size()); });
+    meter.Check(chain->renewed);
+    features = FeaturesIn(chain->views);
+    meter.Time([&] { chain.reset(); });  // as before the count, the chain goes in the time
   }
+  state.counters["features"] = features;
   ReportPeak(state);
 }
 

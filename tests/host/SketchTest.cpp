@@ -183,6 +183,54 @@ TEST(RepresentationTest, TheBoxTakesASharedNodeUnderEachFatherAndAChainOfAnyDept
               testing::Pointwise(testing::DoubleNear(1e-6), {-10, 11, -1, 7}));
 }
 
+/// The segments that show of the leaves below `root`, rounded to millionths.
+std::vector<std::array<double, 4>> ShownSegments(const KOV2DRep& root) {
+  std::vector<std::array<double, 4>> shown;
+  const auto round = [](double value) { return std::round(value * 1e6) / 1e6; };
+  root.VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+    for (const KOVShape2D& piece : context.Show(dynamic_cast<const KOV2DCurveRep&>(leaf).shape)) {
+      const auto& [start, end] = std::get<KOVSegment2D>(piece);
+      shown.push_back({round(start.x), round(start.y), round(end.x), round(end.y)});
+    }
+  });
+  return shown;
+}
+
+TEST(RepresentationTest, FramesInFramesCutWhatCrossesEachAlsoWhenItComesAfterAPicture) {
+  using Square = std::vector<KOVMathPoint2D>;
+  const auto outer = KOVNew<KOV2DScissorBagRep>(Square{{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  const auto inner = KOVNew<KOV2DScissorBagRep>(Square{{2, 2}, {8, 2}, {8, 8}, {2, 8}},
+                                                KOVMathTransformation2D::Placement({1, 0}, 0, 1));
+  const auto within = KOVNew<KOV2DBagRep>();
+  within->AddCurve(KOVSegment2D{{2, 3}, {6, 7}});
+  within->AddCurve(KOVSegment2D{{-1, 5}, {9, 5}});
+  inner->AddChild(within);
+  const auto beside = KOVNew<KOV2DBagRep>();
+  beside->AddCurve(KOVSegment2D{{1, 9}, {9, 9}});
+  outer->AddChild(inner);
+  outer->AddChild(beside);
+  EXPECT_THAT(ShownSegments(*outer), ElementsAre(ElementsAre(3, 3, 7, 7), ElementsAre(3, 5, 9, 5),
+                                                 ElementsAre(1, 9, 9, 9)));
+  const KOVMathBox2D box = outer->GetBoundingElement();
+  EXPECT_THAT((std::array{box.xMin, box.xMax, box.yMin, box.yMax}), ElementsAre(1, 9, 3, 9));
+
+  // The outer frame cut nothing so far; now it cuts, and so does the inner one again.
+  beside->AddCurve(KOVSegment2D{{-5, 1}, {15, 1}});
+  within->AddCurve(KOVSegment2D{{4, -20}, {4, 20}});
+  EXPECT_THAT(ShownSegments(*outer),
+              ElementsAre(ElementsAre(3, 3, 7, 7), ElementsAre(3, 5, 9, 5), ElementsAre(5, 2, 5, 8),
+                          ElementsAre(1, 9, 9, 9), ElementsAre(0, 1, 10, 1)));
+  const KOVMathBox2D cut = outer->GetBoundingElement();
+  EXPECT_THAT((std::array{cut.xMin, cut.xMax, cut.yMin, cut.yMax}), ElementsAre(0, 10, 1, 9));
+  std::string svg;
+  EXPECT_EQ(KOVPrintToMemory(outer, {.paperWidth = 20, .paperHeight = 20}, KOVPageFormat::Svg, svg),
+            S_OK);
+  std::size_t paths = 0;
+  for (std::size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1))
+    ++paths;
+  EXPECT_EQ(paths, 5);
+}
+
 TEST(RepresentationTest, LeavesComeInOrderEachThroughItsOwnFathersAndAChainOfAnyDepth) {
   const auto root = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({1, 0}, 0, 1));
   const auto first = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({0, 0}, 0, 2));
