@@ -231,6 +231,106 @@ TEST(RepresentationTest, FramesInFramesCutWhatCrossesEachAlsoWhenItComesAfterAPi
   EXPECT_EQ(paths, 5);
 }
 
+/// What shows of each leaf below `root`, in order; of a text, its anchor, which decides whether it
+/// is drawn.
+std::vector<std::vector<KOVShape2D>> ShownPieces(const KOV2DRep& root) {
+  std::vector<std::vector<KOVShape2D>> shown;
+  root.VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+    if (const auto* text = dynamic_cast<const KOV2DTextRep*>(&leaf)) {
+      shown.push_back(context.Show(text->text.anchor));
+    } else {
+      shown.push_back(context.Show(dynamic_cast<const KOV2DCurveRep&>(leaf).shape));
+    }
+  });
+  return shown;
+}
+
+TEST(RepresentationTest, FramesShowOfEachLeafWhatCuttingAtAllTheirPolygonsInTurnShows) {
+  using Polygon = std::vector<KOVMathPoint2D>;
+  const Polygon outer{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  // A circle that crosses the outer frame between the points that stand for it among many.
+  const double half = kFullTurn / 288;
+  const KOVArc2D crossing{{5, 5}, 5.0005, half, half + kFullTurn};
+  const std::vector<KOVArc2D> small(64, KOVArc2D{{5, 5}, 1});
+  const struct {
+    std::string name;
+    std::vector<KOV2DRep_var> leaves;
+  } cases[] = {
+      {"an arc without a sweep", {KOVNew<KOV2DCurveRep>(KOVArc2D{{5, 5}, 1, 1, 1})}},
+      {"an arc that turns back", {KOVNew<KOV2DCurveRep>(KOVArc2D{{5, 5}, 1, 1, 0})}},
+      {"an ellipse that turns back",
+       {KOVNew<KOV2DCurveRep>(KOVEllipse2D{{5, 5}, 2, 1, 0.5, 1, -1})}},
+      {"a line of one point", {KOVNew<KOV2DCurveRep>(KOVPolyline2D{{{5, 5}}})}},
+      {"a spline of one point", {KOVNew<KOV2DCurveRep>(KOVSpline2D{{{5, 5}}})}},
+      {"an empty text outside", {KOVNew<KOV2DTextRep>(KOVText2D{"", {20, 5}})}},
+      {"a text whose anchor lies outside",
+       {KOVNew<KOV2DTextRep>(KOVText2D{"AB", {12, 5}, 1, 0, 3})}},
+      {"a text on the edge of a flat inner frame", {}},
+      {"a circle among many",
+       [&] {
+         std::vector<KOV2DRep_var> leaves{KOVNew<KOV2DCurveRep>(crossing)};
+         for (const KOVArc2D& arc : small) leaves.push_back(KOVNew<KOV2DCurveRep>(arc));
+         return leaves;
+       }()},
+  };
+  for (const auto& [name, leaves] : cases) {
+    SCOPED_TRACE(name);
+    const auto root = KOVNew<KOV2DScissorBagRep>(outer);
+    const auto bag = KOVNew<KOV2DBagRep>();
+    for (const KOV2DRep_var& leaf : leaves) bag->AddChild(leaf);
+    std::vector<Polygon> polygons{outer};
+    if (name.starts_with("a text on the edge")) {
+      // Only its anchor lies in the inner frame, which has no area; the outer one cuts it.
+      const Polygon flat{{-5, 1}, {9, 1}};
+      const auto frame = KOVNew<KOV2DScissorBagRep>(flat);
+      frame->AddChild(KOVNew<KOV2DTextRep>(KOVText2D{"ABC", {-2, 1}, 1, kFullTurn / 8}));
+      frame->AddCurve(KOVSegment2D{{3, 1}, {4, 1}});
+      root->AddChild(frame);
+      polygons.push_back(flat);
+    } else {
+      root->AddChild(bag);
+    }
+    std::vector<std::vector<KOVShape2D>> expected;
+    const KOVRepContext all{.scissors = polygons};
+    root->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& /*context*/) {
+      if (const auto* text = dynamic_cast<const KOV2DTextRep*>(&leaf)) {
+        expected.push_back(all.Show(text->text.anchor));
+      } else {
+        expected.push_back(all.Show(dynamic_cast<const KOV2DCurveRep&>(leaf).shape));
+      }
+    });
+    EXPECT_EQ(ShownPieces(*root), expected);
+  }
+}
+
+// A leaf is cut at the outer frame first, and where the frames above have placed it.
+TEST(RepresentationTest, FramesShowWhatCuttingAtAllTheirPolygonsInTurnShowsFarAwayAndNested) {
+  using Polygon = std::vector<KOVMathPoint2D>;
+  const Polygon square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const Polygon inner{{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+  {
+    const auto root = KOVNew<KOV2DScissorBagRep>(square);
+    const auto frame = KOVNew<KOV2DScissorBagRep>(inner);
+    const KOVSegment2D line{{-5, 0.1}, {9, 5.1}};
+    frame->AddCurve(line);
+    root->AddChild(frame);
+    const KOVRepContext both{.scissors = {square, inner}};
+    EXPECT_EQ(ShownPieces(*root), std::vector<std::vector<KOVShape2D>>{both.Show(line)});
+  }
+  {
+    const KOVMathTransformation2D far = KOVMathTransformation2D::Placement({6e8, 3e8}, 0.118, 1);
+    const auto root = KOVNew<KOV2DBagRep>(far);
+    const auto frame = KOVNew<KOV2DScissorBagRep>(square);
+    const KOVMathPoint2D point{10 - 1e-7, 5};
+    frame->AddCurve(point);
+    root->AddChild(frame);
+    Polygon placed;
+    for (const KOVMathPoint2D& corner : square) placed.push_back(far * corner);
+    const KOVRepContext placing{.map = far, .scissors = {placed}};
+    EXPECT_EQ(ShownPieces(*root), std::vector<std::vector<KOVShape2D>>{placing.Show(point)});
+  }
+}
+
 TEST(RepresentationTest, LeavesComeInOrderEachThroughItsOwnFathersAndAChainOfAnyDepth) {
   const auto root = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({1, 0}, 0, 1));
   const auto first = KOVNew<KOV2DBagRep>(KOVMathTransformation2D::Placement({0, 0}, 0, 2));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "KOVShape2D.h"
@@ -32,9 +31,7 @@ constexpr KOVPen kThinPen{.width = 1};
 struct KOVRepContext {
   KOVMathTransformation2D map;
   std::optional<KOVColor> color;
-  /// Polygons, already mapped; only what lies in all of them shows. Scissors with a convex polygon
-  /// leave theirs out where it would cut nothing: below a child that it holds well inside, unless
-  /// the child shows an area.
+  /// Polygons, already mapped; only what lies in all of them shows.
   std::vector<std::vector<KOVMathPoint2D>> scissors;
 
   /// What shows of a shape of the leaf: its image, cut by the scissors.
@@ -75,15 +72,12 @@ class KOV2DRep : public KOVRep {
   class Hulls;
   friend class Hulls;
   friend class KOV2DBagRep;
-  friend class KOV2DScissorBagRep;
 
-  /// The bag that the node is, if its box comes from those of its children alone: not a leaf, nor
-  /// scissors, which may cut what their children show.
+  /// The bag that the node is, if its box comes from those of its children: not a leaf, nor
+  /// scissors, which are walked as drawn.
   virtual const KOV2DBagRep* GatheringBag() const { return nullptr; }
   /// The bag that the node is, scissors included; null for a leaf.
   virtual KOV2DBagRep* AsBag() { return nullptr; }
-  /// The scissors that the node is, if it is.
-  virtual const KOV2DScissorBagRep* AsScissors() const { return nullptr; }
 };
 
 class KOV2DCurveRep : public KOV2DRep {
@@ -176,13 +170,9 @@ class KOV2DBagRep : public KOV2DRep {
   const KOV2DBagRep* GatheringBag() const override { return this; }
   KOV2DBagRep* AsBag() override { return this; }
 
-  friend class KOV2DRep::Hulls;
-
   KOVMathTransformation2D matrix_;
   std::optional<KOVColor> color_;
   KOVList<KOV2DRep_var> children_;
-  /// Whether the hull that some scissors keep of what they hold depends on this bag.
-  mutable bool sealed_ = false;
 };
 
 /// Shows only what lies in a polygon, which is given in the coordinates of the children.
@@ -191,22 +181,15 @@ class KOV2DScissorBagRep : public KOV2DBagRep {
 
  public:
   explicit KOV2DScissorBagRep(std::vector<KOVMathPoint2D> polygon,
-                              const KOVMathTransformation2D& matrix = {});
-
-  ~KOV2DScissorBagRep() override;
+                              const KOVMathTransformation2D& matrix = {})
+      : KOV2DBagRep(matrix), polygon_(std::move(polygon)) {}
 
   std::optional<KOVRepContext> InnerContext(const KOVRepContext& outer) const override;
 
  private:
-  friend class KOV2DRep::Hulls;
-  /// What the scissors know of what they hold, while no bag below them has changed.
-  struct Known;
-
   const KOV2DBagRep* GatheringBag() const override { return nullptr; }
-  const KOV2DScissorBagRep* AsScissors() const override { return this; }
 
   std::vector<KOVMathPoint2D> polygon_;
-  mutable std::unique_ptr<Known> known_;
 };
 
 /// Answered by all that can be drawn.

@@ -1,12 +1,8 @@
 #include "KOVRep.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <deque>
-#include <memory>
 #include <ranges>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "KOVGraphicFeature.h"
@@ -94,9 +90,6 @@ struct Hull {
   std::vector<KOVShape2D> curves;
   /// Whether it shows a point, which is drawn as a mark of its own size.
   bool hasMarks = false;
-  /// Whether it shows a leaf other than a curve or a text, such as an area, which a printer cuts
-  /// at scissors however it lies.
-  bool hasOthers = false;
 
   void Take(const KOVShape2D& piece) {
     hasMarks = hasMarks || std::holds_alternative<KOVMathPoint2D>(piece);
@@ -109,7 +102,6 @@ struct Hull {
 
   void Take(const Hull& other, const KOVMathTransformation2D& map) {
     hasMarks = hasMarks || other.hasMarks;
-    hasOthers = hasOthers || other.hasOthers;
     for (const KOVMathPoint2D& corner : other.corners) corners.push_back(map * corner);
     for (const KOVShape2D& curve : other.curves) curves.push_back(KOVTransformed(curve, map));
   }
@@ -122,7 +114,6 @@ struct Hull {
       return;
     }
     hasMarks = hasMarks || other.hasMarks;
-    hasOthers = hasOthers || other.hasOthers;
     corners = std::move(other.corners);
     curves = std::move(other.curves);
     for (KOVMathPoint2D& corner : corners) corner = map * corner;
@@ -164,86 +155,8 @@ struct Hull {
 
 }  // namespace
 
-namespace {
-
-/// How often a bag on which the knowledge of some scissors rests has changed: each change makes
-/// all that scissors knew before it stale.
-std::uint64_t brokenSeals = 0;
-
-/// Whether the polygon is convex, goes round once, and holds every point of the hull farther
-/// inside than rounding could blur, so that clipping at it hands back each shape of the hull whole.
-bool HoldsWellInside(const std::vector<KOVMathPoint2D>& polygon, const Hull& hull) {
-  constexpr std::size_t kMostCorners = 64;
-  constexpr double kTurnSlack = 1;  // radians; a polygon that goes round twice turns 2 pi more
-  const std::size_t count = polygon.size();
-  if (count < 3 || count > kMostCorners) return false;
-  KOVMathBox2D box;
-  double reach = 0;
-  for (const KOVMathPoint2D& corner : polygon) {
-    box.Grow(corner);
-    reach = std::max({reach, std::abs(corner.x), std::abs(corner.y)});
-  }
-  const double slack = 1e-12 * (box.Width() + box.Height() + reach);
-  const double margin = 1e-9 * (box.Width() + box.Height() + reach);
-  const auto edge = [&](std::size_t i) { return std::pair{polygon[i], polygon[(i + 1) % count]}; };
-  double area = 0;
-  double turning = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto [a, b] = edge(i);
-    const KOVMathVector2D next = polygon[(i + 2) % count] - b;
-    area += (a - KOVMathPoint2D{}).Cross(b - KOVMathPoint2D{});
-    turning += std::atan2((b - a).Cross(next), (b - a).Dot(next));
-  }
-  if (!std::isnormal(area)) return false;
-  const double side = area > 0 ? 1 : -1;
-  if (!(std::abs(turning - side * kFullTurn) < kTurnSlack)) return false;
-  // How far inside each edge a point lies, in lengths of the edge.
-  const auto depth = [&](std::size_t i, const KOVMathPoint2D& point) {
-    const auto [a, b] = edge(i);
-    return side * (b - a).Cross(point - a) / (b - a).Norm();
-  };
-  for (std::size_t i = 0; i < count; ++i) {
-    for (const KOVMathPoint2D& corner : polygon) {
-      if (!(depth(i, corner) >= -slack)) return false;
-    }
-  }
-  const auto wellInside = [&](const KOVMathPoint2D& point) {
-    for (std::size_t i = 0; i < count; ++i) {
-      if (!(depth(i, point) > margin)) return false;
-    }
-    return true;
-  };
-  return std::ranges::all_of(hull.corners, wellInside) &&
-         std::ranges::all_of(hull.curves, [&](const KOVShape2D& curve) {
-           return std::ranges::all_of(KOVBounds(curve).Corners(), wellInside);
-         });
-}
-
-}  // namespace
-
-struct KOV2DScissorBagRep::Known {
-  /// The count of broken seals when it was learnt.
-  std::uint64_t since;
-  /// Whether the polygon holds all that the children show well inside.
-  bool cutsNothing;
-  /// What the scissors show, in the coordinates of their father.
-  Hull hull;
-  /// Where they hand down their polygon: for each child, whether the polygon holds all that it
-  /// shows well inside and it shows no area, so that it needs the polygon not.
-  std::vector<bool> spared;
-
-  bool HandsDownPolygon() const { return !cutsNothing || hull.hasOthers; }
-};
-
-KOV2DScissorBagRep::KOV2DScissorBagRep(std::vector<KOVMathPoint2D> polygon,
-                                       const KOVMathTransformation2D& matrix)
-    : KOV2DBagRep(matrix), polygon_(std::move(polygon)) {}
-
-KOV2DScissorBagRep::~KOV2DScissorBagRep() = default;
-
 /// The hull of each node of a tree, in the coordinates of its father, made once however many routes
 /// lead to the node, from those of its children: the work follows the nodes, not the routes.
-/// Scissors keep theirs, which a later tree that holds them takes as it stands.
 class KOV2DRep::Hulls {
   using Kept = std::unordered_map<const KOV2DRep*, Hull>;
 
@@ -263,172 +176,69 @@ class KOV2DRep::Hulls {
     return found != hulls_.end() ? &found->second : nullptr;
   }
 
-  /// What the scissors know of what they hold, learnt now unless it still stands.
-  static const KOV2DScissorBagRep::Known& Know(const KOV2DScissorBagRep& scissors) {
-    if (!IsKnown(scissors)) HullOf(scissors);
-    return *scissors.known_;
-  }
-
  private:
-  static bool IsKnown(const KOV2DScissorBagRep& scissors) {
-    return scissors.known_ && scissors.known_->since == brokenSeals;
-  }
-
-  /// What the node shows in `context`: the hull of its leaves as drawn there.
-  static Hull DrawnHull(const KOV2DRep& node, const KOVRepContext& context = {}) {
+  static Hull DrawnHull(const KOV2DRep& node) {
     Hull hull;
-    node.VisitLeaves(
-        [&](const KOV2DRep& leaf, const KOVRepContext& inner) {
-          const std::type_info& kind = typeid(leaf);
-          hull.hasOthers =
-              hull.hasOthers || (kind != typeid(KOV2DCurveRep) && kind != typeid(KOV2DTextRep));
-          if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
-            for (const KOVShape2D& piece : inner.Show(*outline)) hull.Take(piece);
-          }
-        },
-        context);
+    node.VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+      if (const std::optional<KOVShape2D> outline = leaf.Outline()) {
+        for (const KOVShape2D& piece : context.Show(*outline)) hull.Take(piece);
+      }
+    });
     hull.Wrap();
     return hull;
   }
 
-  using Parts = std::vector<std::pair<const KOV2DRep*, Hull>>;
-
-  /// Learns whether the scissors cut anything of what their children show, the hull of each in
-  /// `parts`, and answers what the scissors show. Where they cut, the children that cross their
-  /// polygon are walked as drawn, each set of scissors within them by what it knows.
-  static Hull Settle(const KOV2DScissorBagRep& scissors, Parts parts) {
-    std::vector<KOVMathPoint2D> polygon = scissors.polygon_;
-    for (KOVMathPoint2D& corner : polygon) corner = scissors.GetMatrix() * corner;
-    Hull made;
-    for (const auto& [child, part] : parts) made.Take(part, {});
-    made.Wrap();
-    const bool cutsNothing = HoldsWellInside(polygon, made);
-    scissors.known_ = std::make_unique<KOV2DScissorBagRep::Known>(KOV2DScissorBagRep::Known{
-        brokenSeals, cutsNothing, cutsNothing ? std::move(made) : Hull{}, {}});
-    KOV2DScissorBagRep::Known& known = *scissors.known_;
-    if (cutsNothing && !known.hull.hasOthers) return known.hull;
-    std::vector<bool> inside;
-    for (const auto& [child, part] : parts) {
-      inside.push_back(cutsNothing || HoldsWellInside(polygon, part));
-      known.spared.push_back(inside.back() && !part.hasOthers);
-    }
-    if (!cutsNothing) {
-      const KOVRepContext cut{.map = scissors.GetMatrix(),
-                              .scissors = {KOVFlatten(KOVTransformed(
-                                  KOVPolyline2D{scissors.polygon_}, scissors.GetMatrix()))}};
-      for (std::size_t i = 0; i < parts.size(); ++i) {
-        known.hull.Take(inside[i] ? std::move(parts[i].second) : DrawnHull(*parts[i].first, cut),
-                        {});
-      }
-      known.hull.Wrap();
-    }
-    return known.hull;
-  }
-
- public:
-  /// Whether the scissors hand down their polygon, but not to their child at `index`, from 0.
-  static bool Spare(const KOV2DScissorBagRep& scissors, std::size_t index) {
-    const KOV2DScissorBagRep::Known& known = Know(scissors);
-    return known.HandsDownPolygon() && index < known.spared.size() && known.spared[index];
-  }
-
- private:
   /// The hull of a tree, walked once, each bag after its children. `kept` keeps the hulls of
-  /// shared nodes, or of every node outside scissors, and a node found there is not walked again;
-  /// the hull of a node that one father alone holds goes into the father's as soon as it is made.
-  /// Every bag walked is sealed: a change to it makes what scissors knew stale.
+  /// shared nodes, or of every node, and a node found there is not walked again; the hull of a
+  /// node that one father alone holds goes into the father's as soon as it is made.
   static Hull Gather(const KOV2DRep& root, Kept& kept, bool everyNode) {
-    // A shared node inside scissors keeps its hull for its other routes, apart from those that
-    // may be asked for.
-    Kept framed;
-    const auto keeperOf = [&](const KOV2DRep& node, bool inside) -> Kept* {
-      if (inside) return node.IsShared() ? &framed : nullptr;
-      return everyNode || node.IsShared() ? &kept : nullptr;
-    };
-    const auto known = [&](const KOV2DRep& node, bool inside) -> const Hull* {
-      if (const auto found = kept.empty() ? kept.end() : kept.find(&node); found != kept.end())
-        return &found->second;
-      if (const auto found = !inside || framed.empty() ? framed.end() : framed.find(&node);
-          found != framed.end())
-        return &found->second;
-      const KOV2DScissorBagRep* scissors = node.AsScissors();
-      return scissors != nullptr && IsKnown(*scissors) ? &scissors->known_->hull : nullptr;
+    // The hull, kept if it has to be.
+    const auto mustKeep = [&](const KOV2DRep& node) { return everyNode || node.IsShared(); };
+    const auto finish = [&](const KOV2DRep& node, Hull& hull) -> const Hull& {
+      return mustKeep(node) ? kept.emplace(&node, std::move(hull)).first->second : hull;
     };
     // Hands the hull of `node` to `father`, keeping it first if it has to be.
     const auto handOver = [&](const KOV2DRep& node, Hull& hull, Hull& father,
-                              const KOVMathTransformation2D& map, bool inside) {
-      if (Kept* keeper = keeperOf(node, inside)) {
-        father.Take(keeper->emplace(&node, std::move(hull)).first->second, map);
+                              const KOVMathTransformation2D& map) {
+      if (mustKeep(node)) {
+        father.Take(kept.emplace(&node, std::move(hull)).first->second, map);
       } else {
         father.Take(std::move(hull), map);
       }
     };
+    const KOV2DBagRep* const top = root.GatheringBag();
+    if (top == nullptr) {
+      Hull drawn = DrawnHull(root);
+      return finish(root, drawn);
+    }
     struct Open {
       const KOV2DBagRep* bag;
-      const KOV2DScissorBagRep* scissors;
-      /// Whether the children lie inside scissors.
-      bool inside;
       int next = 1;
       Hull hull;
-      /// For scissors, the hull of each child apart.
-      Parts parts;
-    };
-    // Where the hull of a child goes.
-    const auto sink = [](Open& father, const KOV2DRep& child) -> Hull& {
-      return father.scissors == nullptr ? father.hull
-                                        : father.parts.emplace_back(&child, Hull{}).second;
     };
     std::deque<Open> open;  // grows without moving what it holds
-    // Opens a bag or scissors; false for a node of another kind.
-    const auto enter = [&](const KOV2DRep& node, bool inside) {
-      if (const KOV2DBagRep* bag = node.GatheringBag()) {
-        open.push_back({bag, nullptr, inside});
-      } else if (const KOV2DScissorBagRep* scissors = node.AsScissors()) {
-        open.push_back({scissors, scissors, true});
-      } else {
-        return false;
-      }
-      open.back().bag->sealed_ = true;
-      return true;
-    };
-    if (const Hull* hull = known(root, false)) {
-      Hull copy = *hull;
-      if (Kept* keeper = keeperOf(root, false); keeper != nullptr && !keeper->contains(&root))
-        keeper->emplace(&root, copy);
-      return copy;
-    }
-    if (!enter(root, false)) {
-      Hull drawn = DrawnHull(root);
-      Kept* keeper = keeperOf(root, false);
-      return keeper != nullptr ? keeper->emplace(&root, std::move(drawn)).first->second : drawn;
-    }
+    open.push_back({top});
     while (true) {
       Open& at = open.back();
       const KOVList<KOV2DRep_var>& children = at.bag->GetChildren();
       if (at.next <= children.Size()) {
         const KOV2DRep& child = *children[at.next++];
-        const bool inside = at.inside;
-        if (const Hull* hull = known(child, inside)) {
-          if (Kept* keeper = keeperOf(child, inside); keeper == &kept && !kept.contains(&child))
-            kept.emplace(&child, *hull);
-          sink(at, child).Take(*hull, at.bag->GetMatrix());
-        } else if (!enter(child, inside)) {
+        if (const auto known = kept.empty() ? kept.end() : kept.find(&child); known != kept.end()) {
+          at.hull.Take(known->second, at.bag->GetMatrix());
+        } else if (const KOV2DBagRep* bag = child.GatheringBag()) {
+          open.push_back({bag});
+        } else {
           Hull drawn = DrawnHull(child);
-          handOver(child, drawn, sink(at, child), at.bag->GetMatrix(), inside);
+          handOver(child, drawn, at.hull, at.bag->GetMatrix());
         }
         continue;
       }
-      Hull made =
-          at.scissors != nullptr ? Settle(*at.scissors, std::move(at.parts)) : std::move(at.hull);
+      Hull made = std::move(at.hull);
       made.Wrap();
       const KOV2DBagRep* const done = at.bag;
       open.pop_back();
-      if (open.empty()) {
-        Kept* keeper = keeperOf(*done, false);
-        return keeper != nullptr ? keeper->emplace(done, std::move(made)).first->second : made;
-      }
-      handOver(*done, made, sink(open.back(), *done), open.back().bag->GetMatrix(),
-               open.back().inside);
+      if (open.empty()) return finish(*done, made);
+      handOver(*done, made, open.back().hull, open.back().bag->GetMatrix());
     }
   }
 
@@ -473,21 +283,12 @@ void KOV2DRep::VisitLeaves(const LeafVisitor& visit, const KOVRepContext& contex
       open.pop_back();
       continue;
     }
-    const std::size_t index = at.next - 1;
     const KOV2DRep* const child = children[at.next++].Get();
     if (child == nullptr) continue;
-    // A child that lies well inside the scissors around it goes without their polygon.
-    std::optional<KOVRepContext> spared;
-    if (const KOV2DScissorBagRep* scissors = at.node->AsScissors();
-        scissors != nullptr && Hulls::Spare(*scissors, index)) {
-      spared = at.context;
-      spared->scissors.pop_back();
-    }
-    const KOVRepContext& context = spared ? *spared : at.context;
-    inner = child->InnerContext(context);
+    inner = child->InnerContext(at.context);
     if (!inner) {
-      visit(*child, context);
-    } else if (!isTooSmall(*child, context)) {
+      visit(*child, at.context);
+    } else if (!isTooSmall(*child, at.context)) {
       // The last child takes the place of its father, whose context it no longer needs: a chain,
       // however long, keeps one node open.
       if (at.next > children.Size()) {
@@ -526,9 +327,7 @@ std::optional<KOVShape2D> KOV2DTextRep::Outline() const {
 }
 
 void KOV2DBagRep::AddChild(KOV2DRep_var child) {
-  if (!child) return;
-  if (std::exchange(sealed_, false)) ++brokenSeals;
-  children_.Append(std::move(child));
+  if (child) children_.Append(std::move(child));
 }
 
 void KOV2DBagRep::AddCurve(KOVShape2D shape, const KOVPen& pen) {
@@ -600,8 +399,6 @@ std::optional<KOVRepContext> KOV2DBagRep::InnerContext(const KOVRepContext& oute
 
 std::optional<KOVRepContext> KOV2DScissorBagRep::InnerContext(const KOVRepContext& outer) const {
   std::optional<KOVRepContext> inner = KOV2DBagRep::InnerContext(outer);
-  // Those that cut nothing hand down no polygon, so that frames in frames do not pile up.
-  if (!Hulls::Know(*this).HandsDownPolygon()) return inner;
   inner->scissors.push_back(
       KOVFlatten(KOVTransformed(KOVPolyline2D{polygon_}, outer.map * GetMatrix())));
   return inner;
