@@ -208,6 +208,11 @@ class KOVOsmSUHandler {
   KOVString catalog_;
 };
 
+/// Appends every feature below the feature of `extension` that answers `type`, each before its own
+/// components, as GetAllChildren lists them.
+void KOVAppendAllBelow(const KOVBaseUnknown* extension, std::string_view type,
+                       KOVListValKOVISpecObject_var& list);
+
 /// An object's alias as an argument of a trace, which looks it up only when it prints.
 KOVUnicodeString KOVAliasOf(const KOVBaseUnknown_var& object);
 inline auto __KOVDbiAliasName(const KOVBaseUnknown_var& object) {

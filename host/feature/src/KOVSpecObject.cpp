@@ -97,13 +97,6 @@ int UpdateComponent(KOVFeature& component, const KOVBaseUnknown_var& domain) {
   return extended ? extended->Update(domain) : kUpdateFailed;
 }
 
-void AppendComponents(const KOVFeature& father, std::string_view type,
-                      KOVListValKOVISpecObject_var& list) {
-  father.ForEachBelow([&](KOVFeature& component) {
-    if (component.Answers(type)) list.Append(&component);
-  });
-}
-
 // The text between the next two backquotes of `text`, which then goes on behind them.
 std::string_view TakeQuoted(std::string_view& text) {
   const std::size_t open = text.find('`');
@@ -248,7 +241,14 @@ void KOVSpecDescendantsExt::GetDirectChildren(const char* type,
 
 void KOVSpecDescendantsExt::GetAllChildren(const char* type,
                                            KOVListValKOVISpecObject_var& children) {
-  AppendComponents(KOVFeature::Of(this), type, children);
+  KOVAppendAllBelow(this, type, children);
+}
+
+void KOVAppendAllBelow(const KOVBaseUnknown* extension, std::string_view type,
+                       KOVListValKOVISpecObject_var& list) {
+  KOVFeature::Of(extension).ForEachBelow([&](KOVFeature& component) {
+    if (component.Answers(type)) list.Append(&component);
+  });
 }
 
 void KOVEOsmAlias::SetAlias(const KOVUnicodeString& alias) {

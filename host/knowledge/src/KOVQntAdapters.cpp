@@ -78,9 +78,7 @@ void KOVQntBasicAdapter::GetDirectChildren(const char* type,
 }
 
 void KOVQntBasicAdapter::GetAllChildren(const char* type, KOVListValKOVISpecObject_var& children) {
-  KOVFeature::Of(this).ForEachBelow([&](KOVFeature& child) {
-    if (child.Answers(type)) children.Append(&child);
-  });
+  KOVAppendAllBelow(this, type, children);
 }
 
 KOVIType_var KOVQntInstanceAdapter::Type() {
