@@ -341,6 +341,51 @@ TEST_F(FeatureTest, StampsOrderFeaturesAlikeThroughHistoryMovesCopiesAndTwoDocum
   }
 }
 
+// A change stamps the fathers of what it changes, and a build stamps the feature built; history
+// keeps those stamps alone until the feature is edited itself, later in the same transaction or
+// never. Either way an undo and a redo must put back each stamp and update status as it was.
+TEST_F(FeatureTest, UndoAndRedoPutBackTheStampsOfFathersAndOfWhatWasBuilt) {
+  std::mt19937 random(7);
+  std::vector<KOVFeature_var> nodes{Node()};
+  const KOVFeature_var input = Node();
+  nodes.front()->SetSpecObject("Input", input);
+  const auto any = [&] { return nodes[random() % nodes.size()]; };
+  const std::function<void()> edits[] = {
+      [&] { nodes.push_back(any()->CreateComponent("Children", kNode)); },
+      [&] { any()->SetInteger("Count", static_cast<int>(random() % 100)); },
+      [&] { any()->SetUpToDate(true); },
+      [&] { any()->SetUpToDate(false); },
+      [&] { (void)KOVISpecObject_var(any())->Update(); },
+      [&] { input->SetInteger("Count", static_cast<int>(random() % 100)); },
+  };
+  const auto observe = [&] {
+    std::vector<std::array<KOVFeature::Stamp, 3>> seen;
+    for (const KOVFeature_var& node : nodes) {
+      seen.push_back({node->ChangeStamp(), node->Age(), KOVFeature::Stamp{node->IsUpToDate()}});
+    }
+    return std::pair(seen, Dump(document));
+  };
+  std::vector<decltype(observe())> history{observe()};
+  for (int step = 0; step < 60; ++step) {
+    KOVTransaction transaction(document);
+    for (int edit = 0; edit < 1 + step % 5; ++edit) edits[random() % std::size(edits)]();
+    transaction.Commit();
+    history.push_back(observe());
+  }
+  for (std::size_t step = history.size() - 1; step > 0; --step) {
+    ASSERT_EQ(document->Undo(), S_OK);
+    auto now = observe();
+    now.first.resize(history[step - 1].first.size());  // the nodes made later stay out
+    ASSERT_EQ(now, history[step - 1]) << "after undoing transaction " << step;
+  }
+  for (std::size_t step = 1; step < history.size(); ++step) {
+    ASSERT_EQ(document->Redo(), S_OK);
+    auto now = observe();
+    now.first.resize(history[step].first.size());
+    ASSERT_EQ(now, history[step]) << "after redoing transaction " << step;
+  }
+}
+
 // Inputs in another document: an undo there takes one back to an older state while the other
 // changes. Whatever stamps were given out between them, the two moves must not cancel out.
 TEST_F(FeatureTest, InputsThatMoveBothWaysLeaveTheFeatureOutOfDate) {

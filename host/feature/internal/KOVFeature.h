@@ -210,6 +210,8 @@ class KOVFeature : public KOVISpecAttrAccess {
   KOVJournal* Journal() const;
   /// The one door to the state: the journal records it before the first edit of a transaction.
   State& Edit();
+  /// The door for an edit of the stamps alone (`changed`, `built`, `builtInputs`).
+  State& EditStamps();
   /// An edit that also puts this feature and its fathers out of date.
   State& Change();
   /// Makes the object agree with `state_.alive`.
@@ -254,8 +256,8 @@ class KOVFeature : public KOVISpecAttrAccess {
   State state_;
   KOVHandle<KOVContainerFeature> container_;
   std::uint32_t id_ = 0;
-  std::uint32_t slot_ = 0;             // where the container lists it
-  std::uint32_t recordedInEpoch_ = 0;  // see KOVJournal
+  std::uint32_t slot_ = 0;        // where the container lists it
+  std::uint32_t recordedAt_ = 0;  // see KOVJournal::EntryOf
   bool erasing_ = false;
   const bool isStartup_;
 };

@@ -109,6 +109,11 @@ KOVFeature::State& KOVFeature::Edit() {
   return state_;
 }
 
+KOVFeature::State& KOVFeature::EditStamps() {
+  if (KOVDocument* document = Document()) document->Journal().RecordStamps(*this);
+  return state_;
+}
+
 KOVFeature::State& KOVFeature::Change() {
   KOVDocument* document = Document();
   if (document == nullptr) return state_;
@@ -119,7 +124,7 @@ KOVFeature::State& KOVFeature::Change() {
   state_.changed = now;
   for (KOVFeature* father = Father(); father != nullptr && father->state_.changed != now;
        father = father->Father()) {
-    journal.Record(*father);
+    journal.RecordStamps(*father);
     father->state_.changed = now;
   }
   return state_;
@@ -322,12 +327,12 @@ void KOVFeature::SetUpToDate(bool upToDate) {
   if (IsNull() || IsReplayed()) return;
   if (upToDate) {
     const Stamp inputs = InputStamps();
-    State& state = Edit();
+    State& state = EditStamps();
     state.built = NewStamp();
     state.builtInputs = inputs;
     return;
   }
   for (KOVFeature* feature = this; feature != nullptr; feature = feature->Father()) {
-    if (feature->state_.built != 0) feature->Edit().built = 0;
+    if (feature->state_.built != 0) feature->EditStamps().built = 0;
   }
 }

@@ -22,16 +22,38 @@ void KOVJournal::Release(const KOVValue& value) {
   if (list != nullptr && --list->journalHolds_ == 0) list->journal_ = nullptr;
 }
 
-KOVJournal::Entry::Entry(KOVFeature& recorded, const KOVJournal& journal)
-    : feature(&recorded), state(recorded.state_) {
-  for (const KOVValue& value : state.values) Hold(value, journal);
+KOVJournal::Entry::Entry(KOVFeature& recorded, const KOVJournal& journal, bool onlyStamps)
+    : feature(&recorded), stampsOnly(onlyStamps) {
+  const KOVFeature::State& now = recorded.state_;
+  state = {.layout = now.layout,
+           .father = now.father,
+           .fatherKey = now.fatherKey,
+           .alive = now.alive,
+           .changed = now.changed,
+           .built = now.built,
+           .builtInputs = now.builtInputs};
+  if (!stampsOnly) TakeValues(journal);
 }
 
 KOVJournal::Entry::~Entry() {
   for (const KOVValue& value : state.values) Release(value);
 }
 
+void KOVJournal::Entry::TakeValues(const KOVJournal& journal) {
+  stampsOnly = false;
+  state.values = feature->state_.values;
+  for (const KOVValue& value : state.values) Hold(value, journal);
+}
+
 void KOVJournal::Entry::Swap(const KOVJournal& journal) {
+  if (stampsOnly) {
+    KOVFeature::State& now = feature->state_;
+    std::swap(now.changed, state.changed);
+    std::swap(now.built, state.built);
+    std::swap(now.builtInputs, state.builtInputs);
+    KOVFeature::CloseStamp();
+    return;
+  }
   // Held before they are let go, so that a list on both sides stays the journal's.
   for (const KOVValue& value : feature->state_.values) Hold(value, journal);
   std::swap(feature->state_, state);
@@ -77,6 +99,7 @@ void KOVJournal::NoteListEdit(KOVFeature& feature, const KOVValue& list, std::si
 }
 
 bool KOVJournal::Entry::Differs() const {
+  if (stampsOnly) return false;
   const KOVFeature::State& now = feature->state_;
   return now.alive != state.alive || now.layout != state.layout || now.father != state.father ||
          now.values.size() != state.values.size() ||
@@ -87,7 +110,6 @@ bool KOVJournal::Entry::Differs() const {
 }
 
 KOVJournal::Changes KOVJournal::TakePending() {
-  ++epoch_;
   KOVFeature::CloseStamp();
   for (Entry& entry : pending_.entries) {
     entry.wasAlive = entry.state.alive;

@@ -13,16 +13,25 @@ class KOVApplicativeReplay;
 /// the members it put into or took from the lists that those states hold. Undo and redo are the
 /// same step, run backwards and forwards: each feature swaps states with its record, and the lists
 /// replay their edits in place. A record shares a feature's lists instead of copying them, so
-/// neither an edit's cost nor what it leaves in history grows with the lists or with history.
+/// neither an edit's cost nor what it leaves in history grows with the lists or with history. The
+/// fathers of a changed feature, and a feature that is built, change only their stamps: their
+/// records keep no values until the feature is edited in earnest.
 class KOVJournal {
  public:
   explicit KOVJournal(const KOVDocument& document) : document_(document) {}
 
-  /// Keeps the state of a feature that is about to be edited, once per epoch.
+  /// Keeps the state of a feature that is about to be edited, once in the pending changes.
   void Record(KOVFeature& feature) {
-    if (feature.recordedInEpoch_ == epoch_ || !IsKeepingRecords()) return;
-    feature.recordedInEpoch_ = epoch_;
-    pending_.entries.emplace_back(feature, *this);
+    if (!IsKeepingRecords()) return;
+    if (Entry* entry = EntryOf(feature)) {
+      if (entry->stampsOnly) entry->TakeValues(*this);
+    } else {
+      AddEntry(feature, false);
+    }
+  }
+  /// The same for a feature of which only the stamps are about to change.
+  void RecordStamps(KOVFeature& feature) {
+    if (IsKeepingRecords() && EntryOf(feature) == nullptr) AddEntry(feature, true);
   }
   /// Keeps what a feature has just put into, or taken from, a list that a record holds.
   void NoteListEdit(KOVFeature& feature, const KOVValue& list, std::size_t offset,
@@ -49,18 +58,23 @@ class KOVJournal {
   static void Release(const KOVValue& value);
 
   struct Entry {
-    Entry(KOVFeature& recorded, const KOVJournal& journal);
+    Entry(KOVFeature& recorded, const KOVJournal& journal, bool onlyStamps);
     Entry(Entry&&) noexcept = default;
     Entry& operator=(Entry&&) = delete;
     ~Entry();
+    /// Keeps the values too, which the feature is about to edit. Until then only stamps changed,
+    /// so the values it holds now are those it had when the record began.
+    void TakeValues(const KOVJournal& journal);
     /// Gives the feature the recorded state, and keeps the one it had.
     void Swap(const KOVJournal& journal);
 
     KOVFeature_var feature;
     KOVFeature::State state;
-    // Whether the feature lived before and after the change; set when its epoch ends.
+    // Whether the feature lived before and after the change; set when the changes are taken.
     bool wasAlive = false;
     bool staysAlive = false;
+    // Whether the state keeps the stamps alone, all else being as the feature has it.
+    bool stampsOnly = false;
 
     /// Whether the feature now differs from the record in more than its update status and the
     /// members of the lists they share.
@@ -96,6 +110,17 @@ class KOVJournal {
   enum class Direction { Backwards, Forwards };
 
   bool IsKeepingRecords() const { return open_ || !done_.empty() || !undone_.empty(); }
+  /// The record that the pending changes keep of a feature; a feature knows where its own is.
+  Entry* EntryOf(const KOVFeature& feature) {
+    const std::size_t at = feature.recordedAt_;
+    const bool kept =
+        at < pending_.entries.size() && pending_.entries[at].feature.Get() == &feature;
+    return kept ? &pending_.entries[at] : nullptr;
+  }
+  void AddEntry(KOVFeature& feature, bool onlyStamps) {
+    feature.recordedAt_ = static_cast<std::uint32_t>(pending_.entries.size());
+    pending_.entries.emplace_back(feature, *this, onlyStamps);
+  }
   bool IsBusy() const { return open_ || replaying_; }
   Changes TakePending();
   Transaction CloseTransaction() { return {++lastTransaction_, TakePending()}; }
@@ -112,7 +137,6 @@ class KOVJournal {
   std::vector<Transaction> undone_;
   Changes pending_;  // of the open transaction, or of the loose changes since the last one
   int lastTransaction_ = 0;
-  std::uint32_t epoch_ = 1;
   std::uint32_t lastFeatureId_ = 0;
   std::uint64_t version_ = 1;
   bool open_ = false;
