@@ -418,6 +418,32 @@ TEST_F(FeatureTest, ObserversHearOfAReplayInTheOrderOfTheirFirstRecords) {
   WatchedExt::replayed.clear();
 }
 
+// A feature only stamped by a transaction keeps its lists held by history, so that a copy made in
+// it copies them and the feature's own later edits are replayed in place: it hears of the replay
+// even when they end where they began.
+TEST_F(FeatureTest, ListsOfAFeatureOnlyStampedStayHeldByHistory) {
+  ExpectUndoable(document, [&] { Node(); });
+  const KOVFeature_var watched = KOVFeature::Create(kWatched, container);
+  watched->SetDoubles("Reals", std::vector{1.0, 1.0});
+  const KOVFeature_var child = watched->CreateComponent("Child", kNode);
+  {
+    KOVTransaction transaction(document);
+    child->SetInteger("Count", 1);  // stamps its father
+    EXPECT_TRUE(InstanciateForCopy(watched, "", nullptr));
+    transaction.Commit();
+  }
+  {
+    KOVTransaction transaction(document);
+    watched->UnsetAt("Reals", 1);
+    watched->SetDouble("Reals", 1.0);
+    transaction.Commit();
+  }
+  WatchedExt::replayed.clear();
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_THAT(WatchedExt::replayed, ElementsAre(watched));
+  WatchedExt::replayed.clear();
+}
+
 // Inputs in another document: an undo there takes one back to an older state while the other
 // changes. Whatever stamps were given out between them, the two moves must not cancel out.
 TEST_F(FeatureTest, InputsThatMoveBothWaysLeaveTheFeatureOutOfDate) {

@@ -33,7 +33,16 @@ KOVJournal::Entry::Entry(KOVFeature& recorded, const KOVJournal& journal, bool o
            .changed = now.changed,
            .built = now.built,
            .builtInputs = now.builtInputs};
-  if (!stampsOnly) TakeValues(journal);
+  if (!stampsOnly) {
+    TakeValues(journal);
+    return;
+  }
+  // The lists stay held as the whole state would hold them: a copy made meanwhile copies them, and
+  // the feature's own edits of them are kept as edits in place.
+  for (const KOVValue& value : now.values) {
+    if (value.List() != nullptr) state.values.push_back(value);
+  }
+  for (const KOVValue& value : state.values) Hold(value, journal);
 }
 
 KOVJournal::Entry::~Entry() {
@@ -42,8 +51,9 @@ KOVJournal::Entry::~Entry() {
 
 void KOVJournal::Entry::TakeValues(const KOVJournal& journal) {
   stampsOnly = false;
-  state.values = feature->state_.values;
+  const std::vector<KOVValue> lists = std::exchange(state.values, feature->state_.values);
   for (const KOVValue& value : state.values) Hold(value, journal);
+  for (const KOVValue& value : lists) Release(value);
 }
 
 void KOVJournal::Entry::Swap(const KOVJournal& journal) {
