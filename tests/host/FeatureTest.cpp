@@ -7,6 +7,7 @@
 #include "KOVFeature.h"
 #include "SmallStack.h"
 #include "ties/KOVIDescendants.h"
+#include "ties/KOVIReplayObserver.h"
 #include "ties/LifeCycleObject.h"
 
 using testing::ElementsAre;
@@ -23,6 +24,7 @@ const KOVStartup kNode{
      attr::Input(attr::Link("Input")), attr::List(attr::Link("Peers")), attr::External("Outside")}};
 const KOVStartup kClingy{"TestClingy", "Test.feat", "TestNode"};
 const KOVStartup kBranch{"TestBranch", "Test.feat", "TestNode"};
+const KOVStartup kWatched{"TestWatched", "Test.feat", "TestNode"};
 const KOVStartup kSum{"TestSum",
                       "Test.feat",
                       kFeatureType,
@@ -51,6 +53,15 @@ class ClingyExt : public KOVSpecObjectExt {
   }
 
   KOVIAlias_var held;
+};
+
+/// Notes each feature that hears it was replayed, in the order it hears it.
+class WatchedExt : public KOVBaseUnknown {
+  KOV_CLASS(WatchedExt, KOVBaseUnknown, DataExtension, "TestWatched");
+
+ public:
+  static inline std::vector<const KOVFeature*> replayed;
+  void OnReplayed() { replayed.push_back(&KOVFeature::Of(this)); }
 };
 
 class FeatureTest : public HostTest {
@@ -386,6 +397,53 @@ TEST_F(FeatureTest, UndoAndRedoPutBackTheStampsOfFathersAndOfWhatWasBuilt) {
   }
 }
 
+// A feature only stamped by a transaction, then edited by changes outside one that join it, hears
+// of a redo at the place of its first record, as it does when every record keeps the values.
+TEST_F(FeatureTest, ObserversHearOfAReplayInTheOrderOfTheirFirstRecords) {
+  const KOVFeature_var first = KOVFeature::Create(kWatched, container);
+  const KOVFeature_var second = KOVFeature::Create(kWatched, container);
+  const KOVFeature_var child = first->CreateComponent("Child", kNode);
+  {
+    KOVTransaction transaction(document);
+    child->SetInteger("Count", 1);  // stamps its father
+    second->SetInteger("Count", 1);
+    transaction.Commit();
+  }
+  first->SetInteger("Count", 1);  // joins the transaction at the next undo
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_THAT(WatchedExt::replayed, ElementsAre(second, first));
+  WatchedExt::replayed.clear();
+  ASSERT_EQ(document->Redo(), S_OK);
+  EXPECT_THAT(WatchedExt::replayed, ElementsAre(first, second));
+  WatchedExt::replayed.clear();
+}
+
+// A feature only stamped by a transaction keeps its lists held by history, so that a copy made in
+// it copies them and the feature's own later edits are replayed in place: it hears of the replay
+// even when they end where they began.
+TEST_F(FeatureTest, ListsOfAFeatureOnlyStampedStayHeldByHistory) {
+  ExpectUndoable(document, [&] { Node(); });
+  const KOVFeature_var watched = KOVFeature::Create(kWatched, container);
+  watched->SetDoubles("Reals", std::vector{1.0, 1.0});
+  const KOVFeature_var child = watched->CreateComponent("Child", kNode);
+  {
+    KOVTransaction transaction(document);
+    child->SetInteger("Count", 1);  // stamps its father
+    EXPECT_TRUE(InstanciateForCopy(watched, "", nullptr));
+    transaction.Commit();
+  }
+  {
+    KOVTransaction transaction(document);
+    watched->UnsetAt("Reals", 1);
+    watched->SetDouble("Reals", 1.0);
+    transaction.Commit();
+  }
+  WatchedExt::replayed.clear();
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_THAT(WatchedExt::replayed, ElementsAre(watched));
+  WatchedExt::replayed.clear();
+}
+
 // Inputs in another document: an undo there takes one back to an older state while the other
 // changes. Whatever stamps were given out between them, the two moves must not cancel out.
 TEST_F(FeatureTest, InputsThatMoveBothWaysLeaveTheFeatureOutOfDate) {
@@ -586,3 +644,4 @@ TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsDeletedAndUndone) {
 KOV_REGISTER_BOA(KOVISpecObject, ClingyExt);
 KOV_REGISTER_TIE(LifeCycleObject, ClingyExt);
 KOV_REGISTER_TIE(KOVIDescendants, BranchExt);
+KOV_REGISTER_TIE(KOVIReplayObserver, WatchedExt);

@@ -1,6 +1,7 @@
 #include "KOVJournal.h"
 
 #include <ranges>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "KOVApplicativeReplay.h"
@@ -32,7 +33,16 @@ KOVJournal::Entry::Entry(KOVFeature& recorded, const KOVJournal& journal, bool o
            .changed = now.changed,
            .built = now.built,
            .builtInputs = now.builtInputs};
-  if (!stampsOnly) TakeValues(journal);
+  if (!stampsOnly) {
+    TakeValues(journal);
+    return;
+  }
+  // The lists stay held as the whole state would hold them: a copy made meanwhile copies them, and
+  // the feature's own edits of them are kept as edits in place.
+  for (const KOVValue& value : now.values) {
+    if (value.List() != nullptr) state.values.push_back(value);
+  }
+  for (const KOVValue& value : state.values) Hold(value, journal);
 }
 
 KOVJournal::Entry::~Entry() {
@@ -41,8 +51,9 @@ KOVJournal::Entry::~Entry() {
 
 void KOVJournal::Entry::TakeValues(const KOVJournal& journal) {
   stampsOnly = false;
-  state.values = feature->state_.values;
+  const std::vector<KOVValue> lists = std::exchange(state.values, feature->state_.values);
   for (const KOVValue& value : state.values) Hold(value, journal);
+  for (const KOVValue& value : lists) Release(value);
 }
 
 void KOVJournal::Entry::Swap(const KOVJournal& journal) {
@@ -235,13 +246,30 @@ void KOVJournal::Restore(Changes& changes, Direction direction) const {
   // No extension runs before the whole document is consistent again.
   std::unordered_set<const KOVFeature*> listsEdited;
   for (const ListEdit& edit : changes.edits) listsEdited.insert(edit.feature);
+  // A record of the stamps alone has the rest of the state that the next full record of its
+  // feature holds, or that the feature has if there is none: after a redo it differs as that record
+  // does. After an undo the full record before it, if any, differs as it would, and comes first.
+  const std::vector<Entry>& entries = changes.entries;
+  std::vector<bool> heard(entries.size());
+  std::unordered_map<const KOVFeature*, bool> nextDiffers;
+  for (std::size_t at = entries.size(); at-- > 0;) {
+    const Entry& entry = entries[at];
+    if (entry.feature->IsNull() || !Is<KOVIReplayObserver>(entry.feature)) continue;
+    bool differs = false;
+    if (!entry.stampsOnly) {
+      differs = nextDiffers[entry.feature.Get()] = entry.Differs();
+    } else if (direction == Direction::Forwards) {
+      const auto next = nextDiffers.find(entry.feature.Get());
+      differs = next != nextDiffers.end() && next->second;
+    }
+    heard[at] = differs || listsEdited.contains(entry.feature.Get());
+  }
   KOVObjectSet observers;
-  for (const Entry& entry : changes.entries) {
-    if (entry.feature->IsNull()) {
-      entry.feature->Unbind();
-    } else if (Is<KOVIReplayObserver>(entry.feature) &&
-               (entry.Differs() || listsEdited.contains(entry.feature.Get()))) {
-      observers.Insert(entry.feature);
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    if (entries[at].feature->IsNull()) {
+      entries[at].feature->Unbind();
+    } else if (heard[at]) {
+      observers.Insert(entries[at].feature);
     }
   }
   for (const KOVIReplayObserver_var observer : observers) {

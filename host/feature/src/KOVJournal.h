@@ -73,7 +73,8 @@ class KOVJournal {
     // Whether the feature lived before and after the change; set when the changes are taken.
     bool wasAlive = false;
     bool staysAlive = false;
-    // Whether the state keeps the stamps alone, all else being as the feature has it.
+    // Whether the state keeps the stamps alone, all else being as the feature has it; its values
+    // are then only the lists, which it holds.
     bool stampsOnly = false;
 
     /// Whether the feature now differs from the record in more than its update status and the
