@@ -34,7 +34,7 @@ KOVJournal::Entry::Entry(KOVFeature& recorded, const KOVJournal& journal, bool o
            .built = now.built,
            .builtInputs = now.builtInputs};
   if (!stampsOnly) {
-    TakeValues(journal);
+    TakeValues(now.values, journal);
     return;
   }
   // The lists stay held as the whole state would hold them: a copy made meanwhile copies them, and
@@ -49,9 +49,9 @@ KOVJournal::Entry::~Entry() {
   for (const KOVValue& value : state.values) Release(value);
 }
 
-void KOVJournal::Entry::TakeValues(const KOVJournal& journal) {
+void KOVJournal::Entry::TakeValues(const std::vector<KOVValue>& values, const KOVJournal& journal) {
   stampsOnly = false;
-  const std::vector<KOVValue> lists = std::exchange(state.values, feature->state_.values);
+  const std::vector<KOVValue> lists = std::exchange(state.values, values);
   for (const KOVValue& value : state.values) Hold(value, journal);
   for (const KOVValue& value : lists) Release(value);
 }
@@ -93,7 +93,19 @@ void KOVJournal::ListEdit::Apply(bool insert) const {
   }
 }
 
-void KOVJournal::Changes::Append(Changes&& later) {
+void KOVJournal::Changes::Append(Changes&& later, const KOVJournal& journal) {
+  // A feature that these changes only stamped and the later ones edit: its record here takes the
+  // values of the later one, as if those edits had come here, since only stamps changed between.
+  std::unordered_map<const KOVFeature*, Entry*> onlyStamped;
+  for (Entry& entry : entries) {
+    if (entry.stampsOnly) onlyStamped.try_emplace(entry.feature.Get(), &entry);
+  }
+  for (const Entry& entry : later.entries) {
+    const auto stamped = onlyStamped.find(entry.feature.Get());
+    if (stamped == onlyStamped.end() || entry.stampsOnly) continue;
+    stamped->second->TakeValues(entry.state.values, journal);
+    onlyStamped.erase(stamped);
+  }
   std::ranges::move(later.entries, std::back_inserter(entries));
   std::ranges::move(later.edits, std::back_inserter(edits));
 }
@@ -145,7 +157,7 @@ void KOVJournal::SettleLooseChanges() {
   if (loose.edits.empty() && std::ranges::none_of(loose.entries, &Entry::Differs)) return;
   DropUndone();
   if (done_.empty()) return;
-  done_.back().changes.Append(std::move(loose));
+  done_.back().changes.Append(std::move(loose), *this);
   // What the applications know of the transaction is no longer all of it.
   ForgetNumber(std::exchange(done_.back().number, ++lastTransaction_));
 }
@@ -246,30 +258,13 @@ void KOVJournal::Restore(Changes& changes, Direction direction) const {
   // No extension runs before the whole document is consistent again.
   std::unordered_set<const KOVFeature*> listsEdited;
   for (const ListEdit& edit : changes.edits) listsEdited.insert(edit.feature);
-  // A record of the stamps alone has the rest of the state that the next full record of its
-  // feature holds, or that the feature has if there is none: after a redo it differs as that record
-  // does. After an undo the full record before it, if any, differs as it would, and comes first.
-  const std::vector<Entry>& entries = changes.entries;
-  std::vector<bool> heard(entries.size());
-  std::unordered_map<const KOVFeature*, bool> nextDiffers;
-  for (std::size_t at = entries.size(); at-- > 0;) {
-    const Entry& entry = entries[at];
-    if (entry.feature->IsNull() || !Is<KOVIReplayObserver>(entry.feature)) continue;
-    bool differs = false;
-    if (!entry.stampsOnly) {
-      differs = nextDiffers[entry.feature.Get()] = entry.Differs();
-    } else if (direction == Direction::Forwards) {
-      const auto next = nextDiffers.find(entry.feature.Get());
-      differs = next != nextDiffers.end() && next->second;
-    }
-    heard[at] = differs || listsEdited.contains(entry.feature.Get());
-  }
   KOVObjectSet observers;
-  for (std::size_t at = 0; at < entries.size(); ++at) {
-    if (entries[at].feature->IsNull()) {
-      entries[at].feature->Unbind();
-    } else if (heard[at]) {
-      observers.Insert(entries[at].feature);
+  for (const Entry& entry : changes.entries) {
+    if (entry.feature->IsNull()) {
+      entry.feature->Unbind();
+    } else if (Is<KOVIReplayObserver>(entry.feature) &&
+               (entry.Differs() || listsEdited.contains(entry.feature.Get()))) {
+      observers.Insert(entry.feature);
     }
   }
   for (const KOVIReplayObserver_var observer : observers) {

@@ -24,7 +24,7 @@ class KOVJournal {
   void Record(KOVFeature& feature) {
     if (!IsKeepingRecords()) return;
     if (Entry* entry = EntryOf(feature)) {
-      if (entry->stampsOnly) entry->TakeValues(*this);
+      if (entry->stampsOnly) entry->TakeValues(feature.state_.values, *this);
     } else {
       AddEntry(feature, false);
     }
@@ -62,9 +62,10 @@ class KOVJournal {
     Entry(Entry&&) noexcept = default;
     Entry& operator=(Entry&&) = delete;
     ~Entry();
-    /// Keeps the values too, which the feature is about to edit. Until then only stamps changed,
-    /// so the values it holds now are those it had when the record began.
-    void TakeValues(const KOVJournal& journal);
+    /// Keeps the values too, which the feature is about to edit: those it holds now, or that a
+    /// later record of it keeps. Until then only its stamps changed, so they are those it had when
+    /// the record began.
+    void TakeValues(const std::vector<KOVValue>& values, const KOVJournal& journal);
     /// Gives the feature the recorded state, and keeps the one it had.
     void Swap(const KOVJournal& journal);
 
@@ -102,7 +103,7 @@ class KOVJournal {
     std::vector<ListEdit> edits;
 
     bool IsEmpty() const { return entries.empty() && edits.empty(); }
-    void Append(Changes&& later);
+    void Append(Changes&& later, const KOVJournal& journal);
   };
   struct Transaction {
     int number;
