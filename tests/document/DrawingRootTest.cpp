@@ -5,6 +5,7 @@
 #include "KOVEvents.h"
 #include "KOVModelEvents.h"
 #include "KOVRep.h"
+#include "SmallStack.h"
 
 namespace {
 
@@ -104,6 +105,28 @@ TEST_F(DrawingRoot, SearchesItsTreeAroundHiddenLineViews) {
   EXPECT_TRUE(listed.IsEmpty());
   root->GetAllChildren("KOVIView", listed);
   EXPECT_THAT(listed, Contains(view));
+}
+
+TEST_F(DrawingRoot, SearchesSubSketchesManyLevelsDeepOnAShortStackInTheOrderOfItsTree) {
+  constexpr int kLevels = 5000;
+  const KOVIDftView_var view = AddView();
+  std::vector<KOVBaseUnknown_var> expected;
+  KOVFeature_var owner = view;
+  for (int level = 0; level < kLevels; ++level) {
+    const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+    KOVIDescendants_var(owner)->Append(subSketch);
+    expected.push_back(DrawLine(owner, {0, 1.0 * level}));
+    owner = subSketch;
+  }
+  expected.push_back(DrawLine(owner));
+
+  KOVListValKOVISpecObject_var listed;
+  OnASmallStack([&] { KOVIDescendants_var(drawing)->GetAllChildren("KOVI2DCurve", listed); });
+  ASSERT_EQ(listed.Size(), kLevels + 1);
+  // Each sub-sketch lies before the line drawn after it in its father, so its lines come first.
+  EXPECT_EQ(listed[1], expected.back());
+  EXPECT_EQ(listed[kLevels + 1], expected.front());
+  EXPECT_EQ(listed[kLevels], expected[1]);
 }
 
 TEST_F(DrawingRoot, ItsAliasIsItsOwnName) {
