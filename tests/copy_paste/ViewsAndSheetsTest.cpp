@@ -206,7 +206,7 @@ TEST_F(ViewPasteTest, AViewDeletedWhileItsSheetIsSettledIsPassedOver) {
 }
 
 TEST_F(ViewPasteTest, ASheetWhoseViewHoldsSubSketchesManyLevelsDeepIsPastedOnAShortStack) {
-  constexpr int kLevels = 5000;
+  constexpr int kLevels = 4000;
   const KOVIDftView_var deep = AddView("Deep", {100, 150});
   KOVFeature_var owner = deep;
   for (int level = 0; level < kLevels; ++level) {

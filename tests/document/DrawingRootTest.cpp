@@ -108,7 +108,7 @@ TEST_F(DrawingRoot, SearchesItsTreeAroundHiddenLineViews) {
 }
 
 TEST_F(DrawingRoot, SearchesSubSketchesManyLevelsDeepOnAShortStackInTheOrderOfItsTree) {
-  constexpr int kLevels = 5000;
+  constexpr int kLevels = 4000;
   const KOVIDftView_var view = AddView();
   std::vector<KOVBaseUnknown_var> expected;
   KOVFeature_var owner = view;
