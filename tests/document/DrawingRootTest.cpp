@@ -110,23 +110,20 @@ TEST_F(DrawingRoot, SearchesItsTreeAroundHiddenLineViews) {
 TEST_F(DrawingRoot, SearchesSubSketchesManyLevelsDeepOnAShortStackInTheOrderOfItsTree) {
   constexpr int kLevels = 4000;
   const KOVIDftView_var view = AddView();
-  std::vector<KOVBaseUnknown_var> expected;
+  std::vector<KOVBaseUnknown_var> outer;
   KOVFeature_var owner = view;
   for (int level = 0; level < kLevels; ++level) {
     const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
     KOVIDescendants_var(owner)->Append(subSketch);
-    expected.push_back(DrawLine(owner, {0, 1.0 * level}));
+    if (level < 2) outer.push_back(DrawLine(owner, {0, 1.0 * level}));
     owner = subSketch;
   }
-  expected.push_back(DrawLine(owner));
+  const KOVBaseUnknown_var inner = DrawLine(owner);
 
   KOVListValKOVISpecObject_var listed;
   OnASmallStack([&] { KOVIDescendants_var(drawing)->GetAllChildren("KOVI2DCurve", listed); });
-  ASSERT_EQ(listed.Size(), kLevels + 1);
   // Each sub-sketch lies before the line drawn after it in its father, so its lines come first.
-  EXPECT_EQ(listed[1], expected.back());
-  EXPECT_EQ(listed[kLevels + 1], expected.front());
-  EXPECT_EQ(listed[kLevels], expected[1]);
+  EXPECT_THAT(listed, ElementsAre(inner, outer[1], outer[0]));
 }
 
 TEST_F(DrawingRoot, ItsAliasIsItsOwnName) {
