@@ -216,6 +216,28 @@ void StackSubSketches(benchmark::State& state) {
   ReportPeak(state);
 }
 
+/// Deletes a view that holds a stack of sub-sketches, the innermost of which holds a line.
+void DeleteSubSketches(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    KOVFeature_var view = drawing.AddView();
+    KOVFeature_var owner = view;
+    for (int level = 0; level < meter.Size(); ++level) {
+      const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", drawing.container);
+      KOVIDescendants_var(owner)->Append(subSketch);
+      owner = subSketch;
+    }
+    DrawLine(owner);
+    meter.Time([&] {
+      KOVTransaction transaction(drawing.document);
+      meter.Check(KOVFEDelete(view) == S_OK);
+      transaction.Commit();
+    });
+    meter.Check(!owner);
+  }
+}
+
 /// Names the path down to the line in the innermost of a stack of sub-sketches, as a selection
 /// does.
 void PathDeep(benchmark::State& state) {
@@ -312,6 +334,7 @@ KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 100);
 KOV_BENCHMARK(ImportRoutes, "import_routes", 10);
 // Each sub-sketch that is added marks all those around it as changed.
 KOV_BENCHMARK(StackSubSketches, "stack_subsketches", 1000)->Iterations(1);
+KOV_BENCHMARK(DeleteSubSketches, "delete_subsketches", 1000)->Iterations(1);
 KOV_BENCHMARK(PathDeep, "path_deep", 1000);
 KOV_BENCHMARK(RenewCopyChain, "renew_copies", 10);
 KOV_BENCHMARK(ExportCopyChain, "export_copies", 10);
