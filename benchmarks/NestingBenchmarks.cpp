@@ -11,6 +11,7 @@
 #include "KOVPLMLibraries.h"
 #include "KOVPLMStore.h"
 #include "KOVPageFormats.h"
+#include "KOVPathElement.h"
 #include "KOVProductStructure.h"
 #include "TestCopyView.h"
 #include "TestDittos.h"
@@ -215,6 +216,48 @@ void StackSubSketches(benchmark::State& state) {
   ReportPeak(state);
 }
 
+/// Deletes a view that holds a stack of sub-sketches, the innermost of which holds a line.
+void DeleteSubSketches(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    KOVFeature_var view = drawing.AddView();
+    KOVFeature_var owner = view;
+    for (int level = 0; level < meter.Size(); ++level) {
+      const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", drawing.container);
+      KOVIDescendants_var(owner)->Append(subSketch);
+      owner = subSketch;
+    }
+    DrawLine(owner);
+    meter.Time([&] {
+      KOVTransaction transaction(drawing.document);
+      meter.Check(KOVFEDelete(view) == S_OK);
+      transaction.Commit();
+    });
+    meter.Check(!owner);
+  }
+}
+
+/// Names the path down to the line in the innermost of a stack of sub-sketches, as a selection
+/// does.
+void PathDeep(benchmark::State& state) {
+  Meter meter(state);
+  const TestDrawing drawing;
+  KOVFeature_var owner = drawing.AddView();
+  for (int level = 0; level < meter.Size(); ++level) {
+    const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", drawing.container);
+    KOVIDescendants_var(owner)->Append(subSketch);
+    owner = subSketch;
+  }
+  const KOVBaseUnknown_var line = DrawLine(owner);
+  while (meter.Next()) {
+    KOVPathElement_var path;
+    meter.Time([&] { path = KOVPathElement::Through(line); });
+    meter.Check(path->GetSize() > meter.Size() + 1 && path->GetLeaf() == line &&
+                KOVFeature_var(path->GetRoot())->Father() == nullptr);
+  }
+}
+
 /// Views of which each but the first holds a linked copy of the one before, renewed in turn, so
 /// that the last one holds copies within copies as deep as there are views.
 struct CopyChain : TestDrawing {
@@ -291,5 +334,7 @@ KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 100);
 KOV_BENCHMARK(ImportRoutes, "import_routes", 10);
 // Each sub-sketch that is added marks all those around it as changed.
 KOV_BENCHMARK(StackSubSketches, "stack_subsketches", 1000)->Iterations(1);
+KOV_BENCHMARK(DeleteSubSketches, "delete_subsketches", 1000)->Iterations(1);
+KOV_BENCHMARK(PathDeep, "path_deep", 1000);
 KOV_BENCHMARK(RenewCopyChain, "renew_copies", 10);
 KOV_BENCHMARK(ExportCopyChain, "export_copies", 10);

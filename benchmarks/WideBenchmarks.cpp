@@ -40,7 +40,30 @@ void DeleteSelectedOneByOne(benchmark::State& state) {
   }
 }
 
+/// Copies a sheet of many views, each with a line, and pastes it into another drawing.
+void PasteSheet(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing source;
+    const TestDrawing target;
+    for (int number = 0; number < meter.Size(); ++number) {
+      DrawLine(source.AddView("View", {1.0 * number, 0}));
+    }
+    KOVClipboard clipboard;
+    meter.Check(clipboard.Copy({source.sheet}) == S_OK);
+    KOVClipboard::Objects pasted;
+    meter.Time([&] {
+      KOVTransaction transaction(target.document);
+      pasted = clipboard.Paste(target.drawing);
+      transaction.Commit();
+    });
+    meter.Check(pasted.Size() == 1 &&
+                KOVISheet_var(pasted[1])->GetViewList().Size() == meter.Size() + 2);
+  }
+}
+
 }  // namespace
 
 KOV_BENCHMARK(AddSheets, "sheets/add", 1000);
 KOV_BENCHMARK(DeleteSelectedOneByOne, "selection/delete_each", 300);
+KOV_BENCHMARK(PasteSheet, "paste/sheet", 200);

@@ -8,6 +8,7 @@
 #include "KOVScopeGuard.h"
 #include "ListWithAGap.h"
 #include "PasteTest.h"
+#include "SmallStack.h"
 
 namespace {
 
@@ -202,6 +203,36 @@ TEST_F(ViewPasteTest, AViewDeletedWhileItsSheetIsSettledIsPassedOver) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetViewList().Size(), views - 1);
   EXPECT_EQ(Pruning::settled, views - 1);
+}
+
+TEST_F(ViewPasteTest, ASheetWhoseViewHoldsSubSketchesManyLevelsDeepIsPastedOnAShortStack) {
+  constexpr int kLevels = 4000;
+  const KOVIDftView_var deep = AddView("Deep", {100, 150});
+  KOVFeature_var owner = deep;
+  for (int level = 0; level < kLevels; ++level) {
+    const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+    KOVIDescendants_var(owner)->Append(subSketch);
+    owner = subSketch;
+  }
+  DrawLine(owner);
+  ASSERT_EQ(clipboard.Copy({sheet}), S_OK);
+  KOVISheet_var copy;
+  OnASmallStack([&] {
+    KOVTransaction transaction(other.document);
+    copy = PasteOne(other.drawing);
+    transaction.Commit();
+  });
+  ASSERT_TRUE(copy);
+  const KOVListValKOVISpecObject_var views = copy->GetViewList();
+  KOVISketch_var level = views[views.Size()];
+  int levels = 0;
+  for (; level && level->GetComponents(KOVI2DCurve::ClassName()).IsEmpty(); ++levels) {
+    const KOVListValKOVBaseUnknown_var inner = level->GetComponents(KOVISubSketch::ClassName());
+    level = inner.IsEmpty() ? nullptr : inner[1];
+  }
+  EXPECT_EQ(levels, kLevels);
+  EXPECT_EQ(other.document->Undo(), S_OK);
+  EXPECT_FALSE(copy);
 }
 
 TEST_F(ViewPasteTest, ACutSheetCanBePastedBack) {

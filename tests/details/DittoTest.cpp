@@ -140,6 +140,22 @@ TEST_F(Dittos, ExplodeOneLevelOrOneElement) {
   EXPECT_TRUE(inner);
 }
 
+TEST_F(Dittos, OfADetailThatADamagedDrawingShowsInsideItselfExplodeOnlyOneLevel) {
+  // The joint shows the pair, which shows the bolt, which a damage makes show the joint again.
+  const KOVIDftView_var pair = AddDetail("Pair");
+  const KOVIDftView_var joint = AddDetail("Joint");
+  PlaceDitto(pair, bolt);
+  PlaceDitto(joint, pair);
+  const KOVFeature_var damaged = PlaceDitto(bolt, AddDetail("Nut"));
+  damaged->SetSpecObject(KOVFeature::kReference, joint);
+  const KOVI2DDitto_var ditto = PlaceDitto(view, pair);
+  ExpectUnchanged(document,
+                  [&] { EXPECT_EQ(KOVDfsDittoServices::Explode(ditto, true, nullptr), E_FAIL); });
+  ExpectLogged({"A detail shows itself"});
+  EXPECT_EQ(Explode(ditto, false).Size(), 1);
+  KOVFEDelete(damaged);
+}
+
 TEST_F(Dittos, StayWholeWhenAnElementCannotBeMoved) {
   DrawLine(bolt);
   const KOVI2DDitto_var ditto = PlaceDitto(view, bolt);

@@ -5,6 +5,7 @@
 #include "KOVEvents.h"
 #include "KOVModelEvents.h"
 #include "KOVRep.h"
+#include "SmallStack.h"
 
 namespace {
 
@@ -104,6 +105,25 @@ TEST_F(DrawingRoot, SearchesItsTreeAroundHiddenLineViews) {
   EXPECT_TRUE(listed.IsEmpty());
   root->GetAllChildren("KOVIView", listed);
   EXPECT_THAT(listed, Contains(view));
+}
+
+TEST_F(DrawingRoot, SearchesSubSketchesManyLevelsDeepOnAShortStackInTheOrderOfItsTree) {
+  constexpr int kLevels = 4000;
+  const KOVIDftView_var view = AddView();
+  std::vector<KOVBaseUnknown_var> outer;
+  KOVFeature_var owner = view;
+  for (int level = 0; level < kLevels; ++level) {
+    const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+    KOVIDescendants_var(owner)->Append(subSketch);
+    if (level < 2) outer.push_back(DrawLine(owner, {0, 1.0 * level}));
+    owner = subSketch;
+  }
+  const KOVBaseUnknown_var inner = DrawLine(owner);
+
+  KOVListValKOVISpecObject_var listed;
+  OnASmallStack([&] { KOVIDescendants_var(drawing)->GetAllChildren("KOVI2DCurve", listed); });
+  // Each sub-sketch lies before the line drawn after it in its father, so its lines come first.
+  EXPECT_THAT(listed, ElementsAre(inner, outer[1], outer[0]));
 }
 
 TEST_F(DrawingRoot, ItsAliasIsItsOwnName) {

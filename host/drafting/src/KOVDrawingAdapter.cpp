@@ -208,10 +208,12 @@ void KOVDrawingAdapter::GetAllChildren(const char* type, KOVListValKOVISpecObjec
 
 void KOVDrawingAdapter::AppendBelow(const KOVBaseUnknown_var& father, const char* type,
                                     KOVListValKOVISpecObject_var& children) {
-  KOVFeature::Of(father.Get()).ForEachComponent([&](KOVFeature& child) {
-    if (IsHookEnabled() && !IsNotHlrView(&child)) return;
+  // Each child comes before what lies below it, and a child that the hook holds back hides all
+  // below it; the walk costs no depth of calls, as sub-sketches nest as deep as a user stacks them.
+  KOVFeature::Of(father.Get()).ForEachBelow([&](KOVFeature& child) {
+    if (IsHookEnabled() && !IsNotHlrView(&child)) return false;
     if (child.Answers(type)) children.Append(&child);
-    AppendBelow(&child, type, children);
+    return true;
   });
 }
 

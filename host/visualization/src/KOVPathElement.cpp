@@ -1,14 +1,22 @@
 #include "KOVPathElement.h"
 
+#include <vector>
+
 #include "KOVFeature.h"
 
 KOVPathElement_var KOVPathElement::Through(const KOVBaseUnknown_var& leaf) {
   if (!leaf) return nullptr;
-  auto path = KOVNew<KOVPathElement>(leaf);
+  // The fathers are met from the leaf up and listed from the top down, each in constant time.
+  std::vector<KOVFeature*> fathers;
   if (KOVFeature_var feature = leaf) {
     for (KOVFeature* above = feature->Father(); above != nullptr; above = above->Father()) {
-      path->elements_.InsertAt(1, above);
+      fathers.push_back(above);
     }
   }
+  auto path = KOVNew<KOVPathElement>();
+  for (auto above = fathers.rbegin(); above != fathers.rend(); ++above) {
+    path->elements_.Append(*above);
+  }
+  path->AddChildElement(leaf);
   return path;
 }

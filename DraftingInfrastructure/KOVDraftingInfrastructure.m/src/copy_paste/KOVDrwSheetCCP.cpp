@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "KOVDbiProtectedServices.h"
 #include "KOVDftModelToolbox.h"
 #include "KOVDftViewPositioning.h"
@@ -7,11 +9,21 @@
 
 namespace {
 
+/// Reconnects a feature, then each of its components in turn with all below it, depth first. The
+/// walk keeps what is left to do on a stack of its own, as sub-sketches nest as deep as a user
+/// stacks them.
 void ReconnectTree(const KOVBaseUnknown_var& feature) {
-  KOVDbiProtectedServices::KOVDoVisuConnections(feature);
-  KOVListValKOVISpecObject_var components;
-  KOVDfsPrivateSpecToolbox::ListComponents(feature, KOVISpecObject::ClassName(), components);
-  for (const KOVISpecObject_var& component : components) ReconnectTree(component);
+  std::vector<KOVBaseUnknown_var> pending{feature};
+  while (!pending.empty()) {
+    const KOVBaseUnknown_var next = std::move(pending.back());
+    pending.pop_back();
+    KOVDbiProtectedServices::KOVDoVisuConnections(next);
+    KOVListValKOVISpecObject_var components;
+    KOVDfsPrivateSpecToolbox::ListComponents(next, KOVISpecObject::ClassName(), components);
+    for (int position = components.Size(); position >= 1; --position) {
+      pending.emplace_back(components[position]);
+    }
+  }
 }
 
 /// Builds a view's link to its reference view anew. A view that was not aligned stays where it is.

@@ -1,4 +1,7 @@
 // Turning dittos into plain elements.
+#include <unordered_map>
+#include <vector>
+
 #include "KOVDeepCopy.h"
 #include "KOVDetailModel.h"
 #include "KOVGraphicFeature.h"
@@ -31,6 +34,44 @@ struct Appearance {
     return !properties || SUCCEEDED(properties->SetVisProperties(values));
   }
 };
+
+/// Whether the dittos that a ditto shows lead, detail after detail, to a detail that shows itself,
+/// as only a damaged drawing has: exploding all of them would never end. The walk keeps its route
+/// on a stack of its own and enters each detail once.
+bool LeadsToADetailInsideItself(const KOVFeature& ditto) {
+  struct Step {
+    const KOVFeature* detail;
+    Features dittos;
+    int done = 0;
+  };
+  std::unordered_map<const KOVFeature*, bool> onRoute;
+  std::vector<Step> route;
+  // Whether `shower` shows a detail that lies on the route already.
+  const auto enter = [&](const KOVFeature& shower) {
+    const KOVFeature* detail = DetailOf(shower);
+    if (detail == nullptr) return false;
+    const auto [mark, fresh] = onRoute.try_emplace(detail, true);
+    if (!fresh) return mark->second;
+    Features dittos;
+    for (const KOVFeature_var& child : ChildrenOf(shower)) {
+      if (Is<KOVI2DDitto>(child)) dittos.Append(child);
+    }
+    route.push_back({detail, std::move(dittos)});
+    return false;
+  };
+  if (enter(ditto)) return true;
+  while (!route.empty()) {
+    Step& top = route.back();
+    if (top.done < top.dittos.Size()) {
+      const KOVFeature_var next = top.dittos[++top.done];
+      if (enter(*next)) return true;
+      continue;
+    }
+    onRoute[top.detail] = false;
+    route.pop_back();
+  }
+  return false;
+}
 
 /// Gathers copies, which join the ditto's owner all together or not at all.
 class Explosion {
@@ -89,6 +130,9 @@ HRESULT KOVDbiDittoServices::Explode(const KOVI2DDitto_var& ditto, bool deep,
   const KOVFeature_var feature = ditto;
   if (!feature || feature->Father() == nullptr || DetailOf(*feature) == nullptr) {
     return E_INVALIDARG;
+  }
+  if (deep && !Holds(!LeadsToADetailInsideItself(*feature), "A detail shows itself")) {
+    return E_FAIL;
   }
   Explosion explosion(*feature->Father());
   if (!explosion.CopyChildrenOf(*feature, deep)) return E_FAIL;
