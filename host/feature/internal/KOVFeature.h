@@ -256,8 +256,11 @@ class KOVFeature : public KOVISpecAttrAccess {
   State state_;
   KOVHandle<KOVContainerFeature> container_;
   std::uint32_t id_ = 0;
-  std::uint32_t slot_ = 0;        // where the container lists it
-  std::uint32_t recordedAt_ = 0;  // see KOVJournal::EntryOf
+  std::uint32_t slot_ = 0;  // where the container lists it
+  // What the journal's pending changes keep of the feature, and where.
+  enum class Recorded : std::uint8_t { No, Stamps, Whole };
+  std::uint32_t recordedAt_ = 0;
+  Recorded recorded_ = Recorded::No;
   bool erasing_ = false;
   const bool isStartup_;
 };

@@ -137,6 +137,7 @@ KOVJournal::Changes KOVJournal::TakePending() {
   for (Entry& entry : pending_.entries) {
     entry.wasAlive = entry.state.alive;
     entry.staysAlive = entry.feature->state_.alive;
+    entry.feature->recorded_ = KOVFeature::Recorded::No;
   }
   return std::exchange(pending_, {});
 }

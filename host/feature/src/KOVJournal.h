@@ -22,16 +22,20 @@ class KOVJournal {
 
   /// Keeps the state of a feature that is about to be edited, once in the pending changes.
   void Record(KOVFeature& feature) {
-    if (!IsKeepingRecords()) return;
-    if (Entry* entry = EntryOf(feature)) {
-      if (entry->stampsOnly) entry->TakeValues(feature.state_.values, *this);
+    using enum KOVFeature::Recorded;
+    if (feature.recorded_ == Whole || !IsKeepingRecords()) return;
+    if (feature.recorded_ == Stamps) {
+      pending_.entries[feature.recordedAt_].TakeValues(feature.state_.values, *this);
+      feature.recorded_ = Whole;
     } else {
-      AddEntry(feature, false);
+      AddEntry(feature, Whole);
     }
   }
   /// The same for a feature of which only the stamps are about to change.
   void RecordStamps(KOVFeature& feature) {
-    if (IsKeepingRecords() && EntryOf(feature) == nullptr) AddEntry(feature, true);
+    if (feature.recorded_ == KOVFeature::Recorded::No && IsKeepingRecords()) {
+      AddEntry(feature, KOVFeature::Recorded::Stamps);
+    }
   }
   /// Keeps what a feature has just put into, or taken from, a list that a record holds.
   void NoteListEdit(KOVFeature& feature, const KOVValue& list, std::size_t offset,
@@ -112,16 +116,11 @@ class KOVJournal {
   enum class Direction { Backwards, Forwards };
 
   bool IsKeepingRecords() const { return open_ || !done_.empty() || !undone_.empty(); }
-  /// The record that the pending changes keep of a feature; a feature knows where its own is.
-  Entry* EntryOf(const KOVFeature& feature) {
-    const std::size_t at = feature.recordedAt_;
-    const bool kept =
-        at < pending_.entries.size() && pending_.entries[at].feature.Get() == &feature;
-    return kept ? &pending_.entries[at] : nullptr;
-  }
-  void AddEntry(KOVFeature& feature, bool onlyStamps) {
+  /// Each feature in the pending changes knows what their record of it keeps, and where it is.
+  void AddEntry(KOVFeature& feature, KOVFeature::Recorded kind) {
+    feature.recorded_ = kind;
     feature.recordedAt_ = static_cast<std::uint32_t>(pending_.entries.size());
-    pending_.entries.emplace_back(feature, *this, onlyStamps);
+    pending_.entries.emplace_back(feature, *this, kind == KOVFeature::Recorded::Stamps);
   }
   bool IsBusy() const { return open_ || replaying_; }
   Changes TakePending();
