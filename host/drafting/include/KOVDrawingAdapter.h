@@ -123,7 +123,5 @@ class KOVDrawingAdapter : public KOVSpecDescendantsExt {
 
  private:
   KOVAttr ChildListKey() const override;
-  void AppendBelow(const KOVBaseUnknown_var& father, const char* type,
-                   KOVListValKOVISpecObject_var& children);
   KOVListValKOVUnicodeString ViewNamesExcept(const KOVIView_var& view);
 };

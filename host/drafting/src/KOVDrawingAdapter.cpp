@@ -203,17 +203,9 @@ int KOVDrawingAdapter::Update(const KOVBaseUnknown_var& domain) {
 }
 
 void KOVDrawingAdapter::GetAllChildren(const char* type, KOVListValKOVISpecObject_var& children) {
-  AppendBelow(this, type, children);
-}
-
-void KOVDrawingAdapter::AppendBelow(const KOVBaseUnknown_var& father, const char* type,
-                                    KOVListValKOVISpecObject_var& children) {
-  // Each child comes before what lies below it, and a child that the hook holds back hides all
-  // below it; the walk costs no depth of calls, as sub-sketches nest as deep as a user stacks them.
-  KOVFeature::Of(father.Get()).ForEachBelow([&](KOVFeature& child) {
-    if (IsHookEnabled() && !IsNotHlrView(&child)) return false;
-    if (child.Answers(type)) children.Append(&child);
-    return true;
+  // A child that the hook holds back hides all below it.
+  KOVAppendAllBelow(this, type, children, [this](const KOVBaseUnknown_var& child) {
+    return !IsHookEnabled() || IsNotHlrView(child);
   });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 
 #include "KOVAttributes.h"
 #include "KOVObjectModel.h"
@@ -209,9 +210,11 @@ class KOVOsmSUHandler {
 };
 
 /// Appends every feature below the feature of `extension` that answers `type`, each before its own
-/// components, as GetAllChildren lists them.
+/// components, as GetAllChildren lists them. A feature that `enters` refuses is left out, and all
+/// below it.
 void KOVAppendAllBelow(const KOVBaseUnknown* extension, std::string_view type,
-                       KOVListValKOVISpecObject_var& list);
+                       KOVListValKOVISpecObject_var& list,
+                       const std::function<bool(const KOVBaseUnknown_var&)>& enters = {});
 
 /// An object's alias as an argument of a trace, which looks it up only when it prints.
 KOVUnicodeString KOVAliasOf(const KOVBaseUnknown_var& object);

@@ -245,9 +245,12 @@ void KOVSpecDescendantsExt::GetAllChildren(const char* type,
 }
 
 void KOVAppendAllBelow(const KOVBaseUnknown* extension, std::string_view type,
-                       KOVListValKOVISpecObject_var& list) {
+                       KOVListValKOVISpecObject_var& list,
+                       const std::function<bool(const KOVBaseUnknown_var&)>& enters) {
   KOVFeature::Of(extension).ForEachBelow([&](KOVFeature& component) {
+    if (enters && !enters(&component)) return false;
     if (component.Answers(type)) list.Append(&component);
+    return true;
   });
 }
 
