@@ -51,4 +51,13 @@ TEST_F(ApplicationFeatures, NestedManyLevelsDeepAreListedOnAShortStackInTheOrder
   EXPECT_EQ(listed, expected);
 }
 
+TEST_F(ApplicationFeatures, NestedManyLevelsDeepAreDrawnOnAShortStack) {
+  KOV2DRep_var rep;
+  OnASmallStack([&] { rep = KOVI2DGeoVisu_var(view)->BuildRep(); });
+  ASSERT_TRUE(rep);
+  const KOVMathBox2D box = rep->GetBoundingElement();
+  EXPECT_THAT((std::array{box.xMin, box.yMin, box.xMax, box.yMax}),
+              testing::Pointwise(testing::DoubleNear(1e-9), std::array{1.0, 2.0, 3.0, 5.0}));
+}
+
 }  // namespace
