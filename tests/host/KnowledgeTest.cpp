@@ -160,7 +160,7 @@ TEST_F(KnowledgeTest,
   });
   EXPECT_TRUE(std::ranges::none_of(holders, [](const KOVFeature_var& each) { return bool(each); }));
   EXPECT_TRUE(std::ranges::none_of(held, [](const KOVFeature_var& each) { return bool(each); }));
-  EXPECT_EQ(document->Undo(), S_OK);
+  OnASmallStack([&] { EXPECT_EQ(document->Undo(), S_OK); });
   for (int link = 1; link < kLength; ++link) {
     ASSERT_EQ(holders[link]->Target("In"), held[link - 1]) << link;
     ASSERT_EQ(holders[link]->Target("Held"), held[link]) << link;
