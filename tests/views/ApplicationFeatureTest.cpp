@@ -43,10 +43,11 @@ TEST_F(ApplicationFeatures, NestedManyLevelsDeepAreListedOnAShortStackInTheOrder
   expected.insert(expected.end(), chain.begin(), chain.end());
   // A sub-sketch lists what it holds; the view lists it only from a list of components.
   expected.emplace_back(line);
+  KOVObjectSet expectedOnes;
+  for (const KOVBaseUnknown_var& each : expected) expectedOnes.Insert(each);
   std::vector<KOVBaseUnknown_var> listed;
   for (const KOVISpecObject_var& feature : all) {
-    if (std::ranges::find(expected, KOVBaseUnknown_var(feature)) != expected.end())
-      listed.emplace_back(feature);
+    if (expectedOnes.Contains(feature)) listed.emplace_back(feature);
   }
   EXPECT_EQ(listed, expected);
 }
