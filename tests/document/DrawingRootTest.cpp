@@ -1,9 +1,11 @@
 #include "DrawingTest.h"
 #include "KOVDftFormats.h"
+#include "KOVDftModelToolbox.h"
 #include "KOVDrawingAdapter.h"
 #include "KOVDrwGenerative.h"
 #include "KOVEvents.h"
 #include "KOVModelEvents.h"
+#include "KOVQntParameters.h"
 #include "KOVRep.h"
 #include "SmallStack.h"
 
@@ -124,6 +126,37 @@ TEST_F(DrawingRoot, SearchesSubSketchesManyLevelsDeepOnAShortStackInTheOrderOfIt
   OnASmallStack([&] { KOVIDescendants_var(drawing)->GetAllChildren("KOVI2DCurve", listed); });
   // Each sub-sketch lies before the line drawn after it in its father, so its lines come first.
   EXPECT_THAT(listed, ElementsAre(inner, outer[1], outer[0]));
+}
+
+TEST_F(DrawingRoot, PublishesOnAShortStackWhatDrawingsHeldByItsViewsPublishManyLevelsDeep) {
+  // Each further drawing lies in a container of its own, and is a user's element of a view of the
+  // drawing before it.
+  constexpr int kDrawings = 300;
+  struct Counted : KOVVisitorAdapter {
+    HRESULT Visit(KOVBaseUnknown* /*object*/) override {
+      ++visited;
+      return S_OK;
+    }
+    int visited = 0;
+  };
+  const KOVIDftView_var first = AddView();
+  KOVIDftView_var holder = first;
+  for (int level = 0; level < kDrawings; ++level) {
+    const KOVIDftDrawing_var inner = KOVDftModelToolbox::CreateDrawing(
+        KOVIFactoryOfContainers_var(document->GetCompoundContainer())
+            ->CreateContainer("KOVDrwCont"));
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(KOVIParmPublisher_var(holder)->AppendElement(KOVISpecObject_var(inner)), S_OK);
+    holder = nullptr;
+    KOVIDftSheet_var(KOVIDrawing_var(inner)->GetCurrentSheet())
+        ->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "View",
+                           holder.Out());
+    ASSERT_TRUE(holder);
+  }
+  const auto counted = KOVNew<Counted>();
+  OnASmallStack([&] { KOVIParmPublisher_var(first)->VisitChildren(counted.Get(), 1); }, 64 * 1024);
+  // A view with nothing in it publishes 3 parameters, and each drawing below it 32.
+  EXPECT_EQ(counted->visited, 3 + 32 * kDrawings);
 }
 
 TEST_F(DrawingRoot, ItsAliasIsItsOwnName) {

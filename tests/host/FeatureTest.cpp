@@ -639,6 +639,30 @@ TEST_F(FeatureTest, AChainOfComponentsManyLevelsDeepIsDeletedAndUndone) {
   }
 }
 
+TEST_F(FeatureTest, ContainersManyLevelsDeepAreClosedAndLetGoOnAShortStack) {
+  constexpr int kDepth = 10000;
+  KOVDocument_var nested = KOVDocument::New("TestDocument");
+  KOVIFactoryOfContainers_var factory = nested->GetCompoundContainer();
+  KOVFeature_var outermost;
+  KOVFeature_var innermost;
+  for (int level = 0; level < kDepth; ++level) {
+    const KOVIContainer_var inner = factory->CreateContainer("TestCont");
+    ASSERT_TRUE(inner);
+    innermost = KOVFeature::Create(kNode, inner);
+    if (level == 0) outermost = innermost;
+    factory = inner;
+  }
+  factory = nullptr;
+  OnASmallStack([&] { nested->Close(); });
+  EXPECT_FALSE(outermost);
+  EXPECT_FALSE(innermost);
+  OnASmallStack([&] {
+    outermost = nullptr;
+    innermost = nullptr;
+    nested = nullptr;
+  });
+}
+
 }  // namespace
 
 KOV_REGISTER_BOA(KOVISpecObject, ClingyExt);

@@ -141,6 +141,32 @@ TEST_F(KnowledgeTest, AParameterThatARelationHoldsGoesOnlyWithItAndTakesItsReade
   EXPECT_FALSE(reader) << "A relation goes with a parameter that it reads.";
 }
 
+TEST_F(KnowledgeTest,
+       AChainOfRelationsEachReadingWhatTheOneBeforeHoldsGoesWithItsHeadOnAShortStack) {
+  constexpr int kLength = 5000;
+  std::vector<KOVFeature_var> holders;
+  std::vector<KOVFeature_var> held;
+  for (int link = 0; link < kLength; ++link) {
+    const KOVFeature_var holder = KOVFeature::Create(kHolder, factory);
+    holder->SetSpecObject("Held", factory->CreateReal("held", link));
+    if (!held.empty()) holder->SetSpecObject("In", held.back());
+    holders.push_back(holder);
+    held.push_back(holder->Target("Held"));
+  }
+  OnASmallStack([&] {
+    KOVTransaction transaction(document);
+    EXPECT_EQ(KOVFEDelete(holders.front()), S_OK);
+    transaction.Commit();
+  });
+  EXPECT_TRUE(std::ranges::none_of(holders, [](const KOVFeature_var& each) { return bool(each); }));
+  EXPECT_TRUE(std::ranges::none_of(held, [](const KOVFeature_var& each) { return bool(each); }));
+  OnASmallStack([&] { EXPECT_EQ(document->Undo(), S_OK); });
+  for (int link = 1; link < kLength; ++link) {
+    ASSERT_EQ(holders[link]->Target("In"), held[link - 1]) << link;
+    ASSERT_EQ(holders[link]->Target("Held"), held[link]) << link;
+  }
+}
+
 TEST_F(KnowledgeTest, FunctionsOfLoadedPackagesWorkOnInstances) {
   const KOVFeature_var gauge = KOVFeature::Create(kGauge, factory);
   gauge->SetSpecObject("Label", factory->CreateString("Label", "old"));

@@ -4,6 +4,7 @@
 #include "KOVError.h"
 #include "KOVEvents.h"
 #include "KOVTrace.h"
+#include "SmallStack.h"
 #include "ties/KOVIAlias.h"
 
 namespace {
@@ -182,6 +183,25 @@ TEST_F(ObjectModelTest, ASetHoldsEachObjectOnceInTheOrderOfItsFirstInsertion) {
   EXPECT_FALSE(set.Contains(nullptr));
   EXPECT_FALSE(set.Contains(feature));
   EXPECT_EQ(set.List(), objects);
+}
+
+TEST_F(ObjectModelTest, ListsInListsManyLevelsDeepAreLetGoOnAShortStackButForWhatIsHeldElsewhere) {
+  constexpr int kDepth = 100000;
+  KOVIUnknownList_var top = KOVNew<KOVIUnknownListImpl>();
+  KOVIUnknownList_var middle;
+  for (int level = 1; level < kDepth; ++level) {
+    const KOVIUnknownList_var outer = KOVNew<KOVIUnknownListImpl>();
+    outer->Append(top);
+    top = outer;
+    if (level == kDepth / 2) middle = top;
+  }
+  OnASmallStack([&] { top = nullptr; });
+  int levels = 1;
+  for (KOVIUnknownList_var list = middle; !list->Items().IsEmpty(); list = list->Items()[1]) {
+    ++levels;
+  }
+  EXPECT_EQ(levels, kDepth / 2 + 1);
+  OnASmallStack([&] { middle = nullptr; });
 }
 
 TEST_F(ObjectModelTest, AnAssertionNamesItsPlaceInTheRepository) {

@@ -1,5 +1,7 @@
 #include "KOVContainerFeature.h"
 
+#include <algorithm>
+
 #include "KOVLayout.h"
 #include "ties/KOVICompoundContainer.h"
 #include "ties/KOVIFactoryOfContainers.h"
@@ -38,13 +40,22 @@ void KOVContainerFeature::Leave(const KOVFeature& member) {
 }
 
 void KOVContainerFeature::CollectAll(std::vector<KOVFeature_var>& all) {
-  document_ = nullptr;
-  all.emplace_back(this);
-  for (KOVFeature* member : features_.slots) {
-    if (member != nullptr) all.emplace_back(member);
-  }
-  for (KOVFeature* member : containers_.slots) {
-    if (member != nullptr) static_cast<KOVContainerFeature*>(member)->CollectAll(all);
+  // The containers below wait on a stack of their own, so that containers in one another to any
+  // depth take no deeper stack; each comes with its features before the containers it holds.
+  std::vector<KOVContainerFeature*> waiting{this};
+  while (!waiting.empty()) {
+    KOVContainerFeature* const container = waiting.back();
+    waiting.pop_back();
+    container->document_ = nullptr;
+    all.emplace_back(container);
+    for (KOVFeature* member : container->features_.slots) {
+      if (member != nullptr) all.emplace_back(member);
+    }
+    const std::size_t first = waiting.size();
+    for (KOVFeature* member : container->containers_.slots) {
+      if (member != nullptr) waiting.push_back(static_cast<KOVContainerFeature*>(member));
+    }
+    std::reverse(waiting.begin() + static_cast<std::ptrdiff_t>(first), waiting.end());
   }
 }
 

@@ -42,6 +42,22 @@ KOVFeature::~KOVFeature() {
   if (lastChanged_ == this) CloseStamp();
   if (container_.Get() != nullptr) container_->Leave(*this);
   if (!isStartup_) existing.fetch_sub(1, std::memory_order_relaxed);
+  if (container_.Get() == nullptr || container_->References() > 1) return;
+  // A container that this was the last to hold goes once this is gone, not from within: containers
+  // in one another, each held by those inside it, go one after the other however deep they lie.
+  static thread_local std::vector<KOVHandle<KOVContainerFeature>>* releasing = nullptr;
+  if (releasing != nullptr) {
+    releasing->push_back(std::move(container_));
+    return;
+  }
+  std::vector<KOVHandle<KOVContainerFeature>> containers;
+  containers.push_back(std::move(container_));
+  releasing = &containers;
+  while (!containers.empty()) {
+    const KOVHandle<KOVContainerFeature> container = std::move(containers.back());
+    containers.pop_back();
+  }
+  releasing = nullptr;
 }
 
 std::int64_t KOVFeature::CountExisting() { return existing.load(std::memory_order_relaxed); }

@@ -1,9 +1,12 @@
 // Features as publishers and as instances.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "KOVFeature.h"
 #include "KOVQntRelation.h"
 #include "KOVQntTypes.h"
+#include "KOVScopeGuard.h"
 #include "ties/KOVIInstance.h"
 #include "ties/KOVIInstanceAttributes.h"
 
@@ -55,17 +58,59 @@ HRESULT KOVQntBasicAdapter::RemoveElement(const KOVISpecObject_var& element) {
 
 KOVIQntParmFactory_var KOVQntBasicAdapter::GetFactory() { return KOVFeature::Of(this).Container(); }
 
+namespace {
+
+/// The children of a publisher that a visit is going through.
+struct VisitedChildren {
+  KOVIVisitor* visitor;
+  int recursively;
+  KOVListValKOVISpecObject_var children;
+  int next = 1;
+};
+
+/// Where the walk in progress takes the children of the publisher that it is entering.
+struct Entering {
+  std::vector<VisitedChildren>* walk = nullptr;
+  const KOVBaseUnknown* publisher = nullptr;
+};
+
+Entering& Entered() {
+  static Entering entering;
+  return entering;
+}
+
+}  // namespace
+
 void KOVQntBasicAdapter::VisitChildren(KOVIVisitor* visitor, int recursively) {
   if (!Present(visitor, "")) return;
-  KOVListValKOVISpecObject_var children;
-  GetDirectChildren(KOVISpecObject::ClassName(), children);
-  for (const KOVISpecObject_var& child : children) {
-    if (!child || (Is<KOVIQntRelation>(child) && !visitor->SpecialDataNeeded())) continue;
-    visitor->Visit(child.Impl());
-    if (recursively == 0) continue;
+  VisitedChildren listed{visitor, recursively, {}};
+  GetDirectChildren(KOVISpecObject::ClassName(), listed.children);
+  // A publisher entered by a walk hands its children to that walk, which visits them next, as a
+  // call would: publishers in one another to any depth take no deeper stack. What a publisher of
+  // its own shows first, as a sheet its name and scale, it has shown by then.
+  if (Entering& entering = Entered(); entering.publisher == GetImpl()) {
+    std::exchange(entering, {}).walk->push_back(std::move(listed));
+    return;
+  }
+  std::vector<VisitedChildren> walk;
+  walk.push_back(std::move(listed));
+  while (!walk.empty()) {
+    VisitedChildren& top = walk.back();
+    if (top.next > top.children.Size()) {
+      walk.pop_back();
+      continue;
+    }
+    const KOVISpecObject_var child = top.children[top.next++];
+    KOVIVisitor* const each = top.visitor;
+    const int deep = top.recursively;
+    if (!child || (Is<KOVIQntRelation>(child) && !each->SpecialDataNeeded())) continue;
+    each->Visit(child.Impl());
+    if (deep == 0) continue;
     const KOVIParmPublisher_var publisher = child;
-    if (publisher && visitor->VisitPublisherForRecursion(publisher)) {
-      publisher->VisitChildren(visitor, recursively);
+    if (publisher && each->VisitPublisherForRecursion(publisher)) {
+      const Entering outer = std::exchange(Entered(), {&walk, child->GetImpl()});
+      const KOVScopeGuard restore([outer] { Entered() = outer; });
+      publisher->VisitChildren(each, deep);
     }
   }
 }

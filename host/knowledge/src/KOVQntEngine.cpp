@@ -10,6 +10,9 @@ namespace {
 /// A relation that one change wakes more often than this is part of a circle.
 constexpr int kMostRuns = 64;
 
+/// How many relations, each holding a parameter that the next reads, go within one another.
+constexpr int kCascadeInOrder = 32;
+
 bool IsRelation(const KOVFeature* feature) {
   return feature != nullptr && Is<KOVIQntRelation>(feature);
 }
@@ -102,5 +105,25 @@ void KOVQntEngine::ParameterGoes(KOVFeature& parameter) {
   for (const KOVValue& user : parameter.Users()) {
     if (user.Feature()->IsAKindOf("Relation")) relations.emplace_back(user.Feature());
   }
+  // A relation that goes takes the parameters it holds, and they the relations that read them, and
+  // so on. So many levels go within one another; those below wait for the outermost, which deletes
+  // them one after the other, so that a chain of any length takes no deeper stack.
+  static int levels = 0;
+  static std::vector<KOVFeature_var>* waiting = nullptr;
+  if (levels == kCascadeInOrder) {
+    for (; !relations.empty(); relations.pop_back()) waiting->push_back(relations.back());
+    return;
+  }
+  std::vector<KOVFeature_var> deeper;
+  if (levels == 0) waiting = &deeper;
+  ++levels;
+  const KOVScopeGuard done([outermost = levels == 1] {
+    --levels;
+    if (outermost) waiting = nullptr;
+  });
   for (; !relations.empty(); relations.pop_back()) relations.back()->Erase();
+  if (levels > 1) return;
+  for (std::size_t next = 0; next < deeper.size(); ++next) {
+    if (const KOVFeature_var relation = deeper[next]) relation->Erase();
+  }
 }

@@ -145,6 +145,10 @@ class KOVIUnknownListImpl final : public KOVIUnknownList {
   explicit KOVIUnknownListImpl(const KOVList<T>& items) {
     items_.AppendAll(items);
   }
+  KOVIUnknownListImpl(const KOVIUnknownListImpl&) = delete;
+  KOVIUnknownListImpl& operator=(const KOVIUnknownListImpl&) = delete;
+  /// Lists in lists, however deep, go one after the other.
+  ~KOVIUnknownListImpl() override;
 
   HRESULT Count(unsigned* count) const override;
   HRESULT Item(unsigned position, IUnknown** item) const override;

@@ -370,12 +370,13 @@ void KOV2DBagRep::AddComponentsOf(const KOVBaseUnknown_var& feature) {
   const KOVFeature_var father = feature;
   if (!father) return;
   const Construction construction;
-  father->ForEachComponent([&](KOVFeature& component) {
+  // What is not drawn itself but shown stands for its components, however deeply they nest.
+  father->ForEachBelow([&](KOVFeature& component) {
     if (Is<KOVI2DGeoVisu>(&component)) {
       AddElement(&component);
-    } else if (KOVIsShown(component)) {
-      AddComponentsOf(&component);
+      return false;
     }
+    return KOVIsShown(component);
   });
 }
 

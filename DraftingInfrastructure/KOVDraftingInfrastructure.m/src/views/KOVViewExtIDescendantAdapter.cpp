@@ -1,5 +1,7 @@
 #include "KOVViewExtIDescendantAdapter.h"
 
+#include <vector>
+
 #include "KOVDftModelToolbox.h"
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVModelEvents.h"
@@ -61,19 +63,45 @@ void KOVViewExtIDescendantAdapter::GetAllChildren(const char* type,
 
 void KOVViewExtIDescendantAdapter::Scan(const KOVISpecObject_var& feature, const char* type,
                                         KOVListValKOVISpecObject_var& found) {
-  const KOVISpecAttrAccess_var attributes = feature;
-  if (!Present(attributes)) return;
-  if (feature->Answers(type)) found.Append(feature);
-
-  for (const KOVISpecAttrKey_var& key : attributes->ListKeys()) {
-    if (key->GetListType() != KOVAttrKind::Component || !attributes->HasValue(key)) continue;
-    for (const KOVISpecObject_var child : attributes->GetSpecObjects(key)) {
-      if (const KOVIDescendants_var descendants = child) {
-        descendants->GetAllChildren(type, found);
-        if (key->GetType() == KOVAttrKind::List && child->Answers(type)) found.Append(child);
-      } else if (CanScanChild(child)) {
-        Scan(child, type, found);
+  // Each feature searched here keeps its place on a stack of its own, so that what an application
+  // nests to any depth takes no deeper stack of calls; the order is that of a walk by calls.
+  struct Searched {
+    KOVISpecAttrAccess_var attributes;
+    KOVList<KOVISpecAttrKey_var> keys;
+    int key = 0;
+    KOVListValKOVBaseUnknown_var children;
+    int child = 0;
+  };
+  std::vector<Searched> stack;
+  const auto enter = [&](const KOVISpecObject_var& entered) {
+    KOVISpecAttrAccess_var attributes = entered;
+    if (!Present(attributes)) return;
+    if (entered->Answers(type)) found.Append(entered);
+    KOVList<KOVISpecAttrKey_var> keys = attributes->ListKeys();
+    stack.push_back({std::move(attributes), std::move(keys)});
+  };
+  enter(feature);
+  while (!stack.empty()) {
+    Searched& top = stack.back();
+    if (top.child == top.children.Size()) {
+      if (top.key == top.keys.Size()) {
+        stack.pop_back();
+        continue;
       }
+      const KOVISpecAttrKey_var& key = top.keys[++top.key];
+      top.children = {};
+      top.child = 0;
+      if (key->GetListType() == KOVAttrKind::Component && top.attributes->HasValue(key))
+        top.children = top.attributes->GetSpecObjects(key);
+      continue;
+    }
+    const bool inList = top.keys[top.key]->GetType() == KOVAttrKind::List;
+    const KOVISpecObject_var child = top.children[++top.child];
+    if (const KOVIDescendants_var descendants = child) {
+      descendants->GetAllChildren(type, found);
+      if (inList && child->Answers(type)) found.Append(child);
+    } else if (CanScanChild(child)) {
+      enter(child);
     }
   }
 }
