@@ -103,6 +103,16 @@ TEST_F(SketchTest, WhatAnElementCannotHoldIsRefusedWithoutAChange) {
   });
 }
 
+TEST_F(SketchTest, ASubSketchRefusesAMoveWhoseScaleItCannotHoldWithoutAChange) {
+  const KOVISubSketch_var sub = AddSubSketch();
+  ASSERT_EQ(sub->SetScale(1e300), S_OK);
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(KOVI2DTransformable_var(sub)->Transform(
+                  KOVMathTransformation2D::Placement({5, 5}, 1, 1e10)),
+              E_INVALIDARG);
+  });
+}
+
 TEST_F(SketchTest, ASplineFollowsItsControlPoints) {
   const KOVIDescendants_var spline = factory->CreateSpline({{0, 0}, {2, 3}, {5, 1}});
   KOVI2DWFGeometry_var(spline->GetChildAtPosition(2))->SetShape(KOVMathPoint2D{2, 9});
