@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "DrawingTest.h"
+#include "KOVClipboard.h"
 #include "KOVDftDisplay.h"
 #include "KOVDftFormats.h"
 #include "KOVSaveAs.h"
@@ -111,6 +112,30 @@ TEST_F(ExportTest, AFailedExportSaysWhyAndDamagesNothing) {
 
   EXPECT_EQ(Content(file), "precious");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(ExportTest, APaperTooLargeToDrawOnIsRefusedAndTheFileLeftAlone) {
+  DrawLine(AddView("Small", {100, 80}));
+  ASSERT_EQ(KOVIDftSheetFormat_var(sheet)->SetSheetFormat({"Continent", {1e10, 1e10}}), S_OK);
+  std::ofstream(file) << "precious";
+  for (const char* format : {"svg", "pdf", "ps"})
+    EXPECT_THAT(Export(format, file), ElementsAre("KOVDrwError.NotDrawn"));
+  EXPECT_EQ(Content(file), "precious");
+}
+
+TEST_F(ExportTest, ALineFromFarAwayIsDrawnWhereItCrossesThePaper) {
+  const KOVIDftView_var view = AddView("Wide", {0, 0});
+  for (const double far : {1e7, 1e300}) {
+    const KOVBaseUnknown_var line = DrawLine(view, {-far, 100}, {far, 100});
+    KOVIVisProperties_var(line)->SetVisProperties({.color = KOVColor{255, 0, 0}});
+    const std::vector<KOVMathPoint2D> ends = RedEnds();
+    ASSERT_EQ(ends.size(), 2) << far;
+    EXPECT_NEAR(ends[0].y, 100, 0.01) << far;
+    EXPECT_NEAR(ends[1].y, 100, 0.01) << far;
+    EXPECT_LT(ends[0].x, 0) << far;
+    EXPECT_GT(ends[1].x, KOVIDftSheetFormat_var(sheet)->GetPaperSize().width) << far;
+    KOVClipboard::Delete({line});
+  }
 }
 
 TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) {
