@@ -19,6 +19,9 @@ constexpr double kPixelsPerMillimetre = 4;
 constexpr int kLargestImageSide = 16384;
 constexpr double kImageMargin = 0.04;    // of the shorter side
 constexpr double kCapitalHeight = 0.73;  // of the font size
+// Cairo holds the coordinates of its device in fixed point, with 24 bits before the point, and
+// wraps what lies beyond them. A page keeps within half of that range, and a path is cut at it.
+constexpr double kLargestCoordinate = 1 << 22;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -48,6 +51,83 @@ std::vector<double> DashesOf(int lineType) {
   }
 }
 
+using Outline = std::vector<KOVMathPoint2D>;
+
+double& Coordinate(KOVMathPoint2D& point, bool ofY) { return ofY ? point.y : point.x; }
+double Coordinate(const KOVMathVector2D& vector, bool ofY) { return ofY ? vector.y : vector.x; }
+
+/// The point at `share` of the way from `a` to `b`, lying exactly on the edge that it was found
+/// on, however many digits the far end takes from the other coordinate.
+KOVMathPoint2D OnEdge(const KOVMathPoint2D& a, const KOVMathPoint2D& b, double share, bool ofY,
+                      double edge) {
+  KOVMathPoint2D point = a + share * (b - a);
+  Coordinate(point, ofY) = edge;
+  return point;
+}
+
+/// One edge of a box: where a coordinate meets its bound, and on which side of it the box lies.
+struct Edge {
+  bool ofY;
+  double bound;
+  double inward;
+
+  double Depth(KOVMathPoint2D point) const { return inward * (Coordinate(point, ofY) - bound); }
+  KOVMathPoint2D Crossing(const KOVMathPoint2D& a, const KOVMathPoint2D& b) const {
+    return OnEdge(a, b, Depth(a) / (Depth(a) - Depth(b)), ofY, bound);
+  }
+};
+
+std::array<Edge, 4> EdgesOf(const KOVMathBox2D& box) {
+  return {{{false, box.xMin, 1}, {false, box.xMax, -1}, {true, box.yMin, 1}, {true, box.yMax, -1}}};
+}
+
+bool Inside(const KOVMathBox2D& box, const KOVMathPoint2D& point) {
+  return box.xMin <= point.x && point.x <= box.xMax && box.yMin <= point.y && point.y <= box.yMax;
+}
+
+/// The part of the segment from `a` to `b` that lies in `box`, if any.
+std::optional<KOVSegment2D> PartWithin(const KOVMathBox2D& box, const KOVMathPoint2D& a,
+                                       const KOVMathPoint2D& b) {
+  const KOVMathVector2D way = b - a;
+  if (!std::isfinite(way.x) || !std::isfinite(way.y)) return std::nullopt;
+  KOVSegment2D part{a, b};
+  double enter = 0;
+  double leave = 1;
+  for (const Edge& edge : EdgesOf(box)) {
+    const double depth = edge.Depth(a);
+    const double rise = edge.inward * Coordinate(way, edge.ofY);
+    if (rise == 0) {
+      if (depth < 0) return std::nullopt;
+      continue;
+    }
+    const double share = -depth / rise;
+    if (rise > 0 && share > enter) {
+      enter = share;
+      part.start = OnEdge(a, b, share, edge.ofY, edge.bound);
+    } else if (rise < 0 && share < leave) {
+      leave = share;
+      part.end = OnEdge(a, b, share, edge.ofY, edge.bound);
+    }
+    if (enter > leave) return std::nullopt;
+  }
+  return part;
+}
+
+/// What of a closed outline lies in `box`, cut edge after edge.
+Outline AreaWithin(const KOVMathBox2D& box, Outline outline) {
+  for (const Edge& edge : EdgesOf(box)) {
+    Outline kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const KOVMathPoint2D& from = outline[i];
+      const KOVMathPoint2D& to = outline[(i + 1) % outline.size()];
+      if (edge.Depth(from) >= 0) kept.push_back(from);
+      if ((edge.Depth(from) < 0) != (edge.Depth(to) < 0)) kept.push_back(edge.Crossing(from, to));
+    }
+    outline = std::move(kept);
+  }
+  return outline;
+}
+
 /// Draws on a surface that is as large as the paper, with `resolution` of its units per millimetre.
 class CairoGenerator final : public KOVPrintGenerator {
  public:
@@ -55,6 +135,8 @@ class CairoGenerator final : public KOVPrintGenerator {
       : KOVPrintGenerator("Cairo"), surface_(std::move(surface)), resolution_(resolution) {}
 
   HRESULT BeginPage(double /*width*/, double height) override {
+    const double reach = kLargestCoordinate / resolution_;
+    reach_ = {-reach, height - reach, reach, height + reach};
     cairo_scale(Cr(), resolution_, -resolution_);
     cairo_translate(Cr(), 0, -height);
     cairo_set_source_rgb(Cr(), 1, 1, 1);
@@ -90,8 +172,14 @@ class CairoGenerator final : public KOVPrintGenerator {
   }
 
   void DrawPolyline(int count, const double* coordinates, bool closed) override {
-    Trace(count, coordinates);
-    if (closed) cairo_close_path(Cr());
+    const Outline points = PointsOf(count, coordinates);
+    if (std::ranges::all_of(points,
+                            [&](const KOVMathPoint2D& point) { return Inside(reach_, point); })) {
+      Trace(points);
+      if (closed) cairo_close_path(Cr());
+    } else {
+      TraceWithin(points, closed);
+    }
     Stroke();
   }
 
@@ -113,8 +201,14 @@ class CairoGenerator final : public KOVPrintGenerator {
   }
 
   void FillArea(int count, const int* counts, const double* coordinates) override {
-    for (int outline = 0; outline < count; ++outline)
-      coordinates = Trace(counts[outline], coordinates);
+    for (int outline = 0; outline < count; ++outline) {
+      Outline points = PointsOf(counts[outline], coordinates);
+      coordinates += 2 * static_cast<std::ptrdiff_t>(counts[outline]);
+      if (!std::ranges::all_of(points,
+                               [&](const KOVMathPoint2D& point) { return Inside(reach_, point); }))
+        points = AreaWithin(reach_, std::move(points));
+      Trace(points);
+    }
     Dip(fillColor_);
     cairo_fill(Cr());
   }
@@ -149,12 +243,35 @@ class CairoGenerator final : public KOVPrintGenerator {
     return good ? S_OK : E_FAIL;
   }
 
-  /// Adds the points to the path, and answers the coordinates that follow theirs.
-  const double* Trace(int count, const double* coordinates) {
-    cairo_new_sub_path(Cr());
+  static Outline PointsOf(int count, const double* coordinates) {
+    Outline points;
     for (int point = 0; point < count; ++point, coordinates += 2)
-      cairo_line_to(Cr(), coordinates[0], coordinates[1]);
-    return coordinates;
+      points.push_back({coordinates[0], coordinates[1]});
+    return points;
+  }
+
+  void Trace(const Outline& points) {
+    cairo_new_sub_path(Cr());
+    for (const KOVMathPoint2D& point : points) cairo_line_to(Cr(), point.x, point.y);
+  }
+
+  /// Adds to the path what of the line through the points lies within the reach of the device.
+  void TraceWithin(const Outline& points, bool closed) {
+    const std::size_t segments = points.size() < 2 ? 0 : points.size() - (closed ? 0 : 1);
+    bool joined = false;  // whether the last part ended where the next one may go on
+    KOVMathPoint2D last;
+    for (std::size_t i = 0; i < segments; ++i) {
+      const std::optional<KOVSegment2D> part =
+          PartWithin(reach_, points[i], points[(i + 1) % points.size()]);
+      if (!part) {
+        joined = false;
+        continue;
+      }
+      if (!joined || last != part->start) cairo_move_to(Cr(), part->start.x, part->start.y);
+      cairo_line_to(Cr(), part->end.x, part->end.y);
+      joined = true;
+      last = part->end;
+    }
   }
 
   void LoadFont(double size) {
@@ -184,6 +301,7 @@ class CairoGenerator final : public KOVPrintGenerator {
   int fillColor_ = 0;
   float opacity_ = 1;
   KOVMathPoint2D current_;
+  KOVMathBox2D reach_;  // what the device can address, in the coordinates of the paper
 };
 
 Surface PageSurface(KOVPageFormat format, double width, double height, std::string& bytes) {
@@ -219,6 +337,9 @@ HRESULT KOVPrintToMemory(const KOV2DRep_var& rep, const KOVPrintParameters& para
                          KOVPageFormat format, std::string& bytes) {
   bytes.clear();
   if (!(parameters.paperWidth > 0 && parameters.paperHeight > 0)) return E_INVALIDARG;
+  if (std::max(parameters.paperWidth, parameters.paperHeight) * kPointsPerMillimetre >
+      kLargestCoordinate)
+    return E_INVALIDARG;
   return PrintOn(PageSurface(format, parameters.paperWidth, parameters.paperHeight, bytes),
                  kPointsPerMillimetre, rep, parameters);
 }
