@@ -5,6 +5,7 @@
 #include "KOVClipboard.h"
 #include "KOVDftDisplay.h"
 #include "KOVDftFormats.h"
+#include "KOVDrwDressUp.h"
 #include "KOVSaveAs.h"
 #include "KOVScopeGuard.h"
 
@@ -136,6 +137,19 @@ TEST_F(ExportTest, ALineFromFarAwayIsDrawnWhereItCrossesThePaper) {
     EXPECT_GT(ends[1].x, KOVIDftSheetFormat_var(sheet)->GetPaperSize().width) << far;
     KOVClipboard::Delete({line});
   }
+}
+
+TEST_F(ExportTest, ATextThatThePageCannotHoldIsLeftOutAndTheRestIsDrawn) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  DrawRedLine(view, {0, 0}, {10, 0});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  ASSERT_EQ(KOVIDrwTextProperties_var(annotations->CreateText("Tall", {0, 10}))->SetHeight(1e300),
+            S_OK);
+  ASSERT_EQ(annotations->CreateText("Far", {0, 0})->SetPosition({1e300, 0}), S_OK);
+  EXPECT_THAT(RedEnds(),
+              ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
+  EXPECT_THAT(Content(file), testing::Not(testing::HasSubstr("glyph")));
+  for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
 }
 
 TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) {
