@@ -214,7 +214,10 @@ class CairoGenerator final : public KOVPrintGenerator {
   }
 
   void DrawText(const KOVText2D& text) override {
-    if (!std::isnormal(text.height)) return;
+    // Beyond the reach of the device a text would take the whole page with it.
+    if (!std::isnormal(text.height) || text.height * resolution_ > kLargestCoordinate ||
+        !Inside(reach_, text.anchor))
+      return;
     cairo_save(Cr());
     Dip(drawColor_);
     cairo_translate(Cr(), text.anchor.x, text.anchor.y);
