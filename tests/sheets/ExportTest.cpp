@@ -64,6 +64,35 @@ class ExportTest : public DrawingTest {
     return ends;
   }
 
+  /// The points of the red paths in the exported picture, in millimetres from the lower left
+  /// corner.
+  std::vector<KOVMathPoint2D> RedPoints() const {
+    EXPECT_THAT(Export("svg", file), IsEmpty());
+    const std::string svg = Content(file);
+    const std::regex path(
+        R"re(rgb\(100%, ?0%, ?0%\)[^>]*? d="([^"]*)" transform="matrix\((.+?),(.+?),(.+?),(.+?),(.+?),(.+?)\))re");
+    const std::regex number(R"(-?[0-9.]+(e[-+]?[0-9]+)?)");
+    const double top = KOVIDftSheetFormat_var(sheet)->GetPaperSize().height;
+    std::vector<KOVMathPoint2D> points;
+    for (std::sregex_iterator match(svg.begin(), svg.end(), path); match != std::sregex_iterator();
+         ++match) {
+      std::array<double, 6> map{};
+      std::transform(match->begin() + 2, match->end(), map.begin(),
+                     [](const auto& text) { return std::stod(text); });
+      const std::string d = (*match)[1];
+      std::vector<double> n;
+      for (std::sregex_iterator each(d.begin(), d.end(), number); each != std::sregex_iterator();
+           ++each)
+        n.push_back(std::stod(each->str()));
+      for (std::size_t i = 0; i + 1 < n.size(); i += 2) {
+        const KOVMathPoint2D onPage =
+            KOVMathTransformation2D::FromCoefficients(map.data()) * KOVMathPoint2D{n[i], n[i + 1]};
+        points.push_back({onPage.x / kPointsPerMillimetre, top - onPage.y / kPointsPerMillimetre});
+      }
+    }
+    return points;
+  }
+
   static void DrawRedLine(const KOVIDftView_var& view, KOVMathPoint2D start, KOVMathPoint2D end) {
     KOVIVisProperties_var(DrawLine(view, start, end))
         ->SetVisProperties({.color = KOVColor{255, 0, 0}});
@@ -136,6 +165,29 @@ TEST_F(ExportTest, ALineFromFarAwayIsDrawnWhereItCrossesThePaper) {
     EXPECT_LT(ends[0].x, 0) << far;
     EXPECT_GT(ends[1].x, KOVIDftSheetFormat_var(sheet)->GetPaperSize().width) << far;
     KOVClipboard::Delete({line});
+  }
+}
+
+TEST_F(ExportTest, AnArcFromFarAwayIsDrawnWhereItCrossesThePaper) {
+  const KOVIDftView_var view = AddView("Wide", {0, 0});
+  const KOVI2DWFFactory_var factory = view;
+  // Each touches the line y = 100 at x = 200 from above, and stays within 0.01 of it on the paper.
+  for (const double radius : {1e7, 1e9}) {
+    const KOVBaseUnknown_var arc =
+        factory->CreateArc({200, 100 + radius}, radius, kFullTurn / 2, kFullTurn);
+    KOVIVisProperties_var(arc)->SetVisProperties({.color = KOVColor{255, 0, 0}});
+    const KOVPaperSize paper = KOVIDftSheetFormat_var(sheet)->GetPaperSize();
+    double left = paper.width;
+    double right = 0;
+    for (const KOVMathPoint2D point : RedPoints()) {
+      if (point.x < 0 || point.x > paper.width || point.y < 0 || point.y > paper.height) continue;
+      EXPECT_NEAR(point.y, 100, 0.01) << radius;
+      left = std::min(left, point.x);
+      right = std::max(right, point.x);
+    }
+    EXPECT_LT(left, 1) << radius;
+    EXPECT_GT(right, paper.width - 1) << radius;
+    KOVClipboard::Delete({arc});
   }
 }
 
