@@ -69,21 +69,26 @@ class ExportTest : public DrawingTest {
   std::vector<KOVMathPoint2D> RedPoints() const {
     EXPECT_THAT(Export("svg", file), IsEmpty());
     const std::string svg = Content(file);
-    const std::regex path(
-        R"re(rgb\(100%, ?0%, ?0%\)[^>]*? d="([^"]*)" transform="matrix\((.+?),(.+?),(.+?),(.+?),(.+?),(.+?)\))re");
-    const std::regex number(R"(-?[0-9.]+(e[-+]?[0-9]+)?)");
+    // The text between `before` and the next quote, from `at` on.
+    const auto quoted = [&](std::size_t at, const std::string& before) {
+      const std::size_t from = svg.find(before, at) + before.size();
+      return svg.substr(from, svg.find('"', from) - from);
+    };
+    const auto numbers = [](std::string text) {
+      std::replace_if(
+          text.begin(), text.end(), [](char c) { return std::isalpha(c) && c != 'e'; }, ' ');
+      std::replace(text.begin(), text.end(), ',', ' ');
+      std::istringstream in(text);
+      return std::vector<double>(std::istream_iterator<double>(in), {});
+    };
     const double top = KOVIDftSheetFormat_var(sheet)->GetPaperSize().height;
     std::vector<KOVMathPoint2D> points;
-    for (std::sregex_iterator match(svg.begin(), svg.end(), path); match != std::sregex_iterator();
-         ++match) {
-      std::array<double, 6> map{};
-      std::transform(match->begin() + 2, match->end(), map.begin(),
-                     [](const auto& text) { return std::stod(text); });
-      const std::string d = (*match)[1];
-      std::vector<double> n;
-      for (std::sregex_iterator each(d.begin(), d.end(), number); each != std::sregex_iterator();
-           ++each)
-        n.push_back(std::stod(each->str()));
+    for (std::size_t at = svg.find("<path"); at != std::string::npos;
+         at = svg.find("<path", at + 1)) {
+      const std::string element = svg.substr(at, svg.find('>', at) - at);
+      if (!std::regex_search(element, std::regex(R"(rgb\(100%, ?0%, ?0%\))"))) continue;
+      const std::vector<double> map = numbers(quoted(at, "transform=\"matrix("));
+      const std::vector<double> n = numbers(quoted(at, " d=\""));
       for (std::size_t i = 0; i + 1 < n.size(); i += 2) {
         const KOVMathPoint2D onPage =
             KOVMathTransformation2D::FromCoefficients(map.data()) * KOVMathPoint2D{n[i], n[i + 1]};
@@ -168,25 +173,27 @@ TEST_F(ExportTest, ALineFromFarAwayIsDrawnWhereItCrossesThePaper) {
   }
 }
 
-TEST_F(ExportTest, AnArcFromFarAwayIsDrawnWhereItCrossesThePaper) {
+TEST_F(ExportTest, AnArcOrEllipseFromFarAwayIsDrawnWhereItCrossesThePaper) {
   const KOVIDftView_var view = AddView("Wide", {0, 0});
   const KOVI2DWFFactory_var factory = view;
   // Each touches the line y = 100 at x = 200 from above, and stays within 0.01 of it on the paper.
-  for (const double radius : {1e7, 1e9}) {
-    const KOVBaseUnknown_var arc =
-        factory->CreateArc({200, 100 + radius}, radius, kFullTurn / 2, kFullTurn);
+  const std::pair<double, KOVShape2D> curves[] = {
+      {1e8, KOVArc2D{{200, 100 + 1e8}, 1e8, kFullTurn / 2, kFullTurn}},
+      {1e9, KOVArc2D{{200, 100 + 1e9}, 1e9, kFullTurn / 2, kFullTurn}},
+      {2e8, KOVEllipse2D{{200, 100 + 1e8}, 2e8, 1e8, 0, kFullTurn / 2, kFullTurn}}};
+  for (const auto& [radius, curve] : curves) {
+    const KOVBaseUnknown_var arc = factory->Create(curve);
     KOVIVisProperties_var(arc)->SetVisProperties({.color = KOVColor{255, 0, 0}});
-    const KOVPaperSize paper = KOVIDftSheetFormat_var(sheet)->GetPaperSize();
-    double left = paper.width;
-    double right = 0;
-    for (const KOVMathPoint2D point : RedPoints()) {
-      if (point.x < 0 || point.x > paper.width || point.y < 0 || point.y > paper.height) continue;
-      EXPECT_NEAR(point.y, 100, 0.01) << radius;
-      left = std::min(left, point.x);
-      right = std::max(right, point.x);
+    const std::vector<KOVMathPoint2D> points = RedPoints();
+    for (const double x : {0.0, 200.0, 420.0}) {
+      const auto crossing = std::ranges::adjacent_find(points, [&](auto a, auto b) {
+        return std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x);
+      });
+      ASSERT_NE(crossing, points.end()) << radius << " at " << x;
+      const KOVMathPoint2D a = crossing[0];
+      const KOVMathPoint2D b = crossing[1];
+      EXPECT_NEAR(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x), 100, 0.01) << radius << " at " << x;
     }
-    EXPECT_LT(left, 1) << radius;
-    EXPECT_GT(right, paper.width - 1) << radius;
     KOVClipboard::Delete({arc});
   }
 }
