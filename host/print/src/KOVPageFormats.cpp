@@ -22,6 +22,11 @@ constexpr double kCapitalHeight = 0.73;  // of the font size
 // Cairo holds the coordinates of its device in fixed point, with 24 bits before the point, and
 // wraps what lies beyond them. A page keeps within half of that range, and a path is cut at it.
 constexpr double kLargestCoordinate = 1 << 22;
+// Beyond that reach a curve is drawn by chords that stray from it by at most this, in millimetres.
+constexpr double kChordTolerance = 0.001;
+constexpr double kMostChords = 1 << 20;
+// Farther out, in millimetres, doubles can no longer place a point of a curve within that.
+constexpr double kFarthestCurve = 1e12;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -128,6 +133,66 @@ Outline AreaWithin(const KOVMathBox2D& box, Outline outline) {
   return outline;
 }
 
+/// The point at `angle` of the curve whose semi-axes are `u` and `v`, as Cairo traces an arc.
+struct Curve {
+  KOVMathPoint2D centre;
+  KOVMathVector2D u;
+  KOVMathVector2D v;
+
+  KOVMathPoint2D At(double angle) const {
+    return centre + std::cos(angle) * u + std::sin(angle) * v;
+  }
+};
+
+/// Chords of what of the curve from `start` to `end` lies in `box`, one outline for each piece.
+/// Nothing for a curve so far out that its chords cannot be placed.
+std::vector<Outline> ChordsWithin(const KOVMathBox2D& box, const Curve& curve, double start,
+                                  double end) {
+  const double largest = std::max(
+      {std::abs(curve.centre.x), std::abs(curve.centre.y), curve.u.Norm(), curve.v.Norm()});
+  if (!(largest <= kFarthestCurve) || !std::isfinite(start) || !std::isfinite(end)) return {};
+  // Cairo draws an arc that ends before it starts up to the end in the turn that follows.
+  double sweep = end - start;
+  if (sweep < 0) sweep = kFullTurn - std::fmod(-sweep, kFullTurn);
+  sweep = std::min(sweep, kFullTurn);
+
+  // The angles, from the start, where the curve crosses the lines that bound the box.
+  std::vector<double> cuts{0, sweep};
+  for (const Edge& edge : EdgesOf(box)) {
+    const double along = Coordinate(curve.u, edge.ofY);
+    const double across = Coordinate(curve.v, edge.ofY);
+    const double reach = std::hypot(along, across);
+    KOVMathPoint2D centre = curve.centre;
+    const double offset = edge.bound - Coordinate(centre, edge.ofY);
+    if (!(reach > 0) || std::abs(offset) > reach) continue;
+    const double phase = std::atan2(across, along);
+    const double spread = std::acos(offset / reach);
+    for (const double angle : {phase + spread, phase - spread}) {
+      const double from = std::fmod(std::fmod(angle - start, kFullTurn) + kFullTurn, kFullTurn);
+      if (from < sweep) cuts.push_back(from);
+    }
+  }
+  std::ranges::sort(cuts);
+
+  // A chord of a parameter step strays by at most an eighth of its square times the speed squared
+  // over the smallest radius of curvature.
+  const double fastest = std::max(curve.u.Norm(), curve.v.Norm());
+  const double slowest = std::min(curve.u.Norm(), curve.v.Norm());
+  const double step = std::sqrt(8 * kChordTolerance * slowest * slowest / fastest) / fastest;
+  std::vector<Outline> pieces;
+  for (std::size_t i = 1; i < cuts.size(); ++i) {
+    const double from = cuts[i - 1];
+    const double to = cuts[i];
+    if (!(to > from) || !Inside(box, curve.At(start + (from + to) / 2))) continue;
+    const double chords = std::clamp(std::ceil((to - from) / step), 1.0, kMostChords);
+    Outline piece;
+    for (double chord = 0; chord <= chords; ++chord)
+      piece.push_back(curve.At(start + from + (to - from) * chord / chords));
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
 /// Draws on a surface that is as large as the paper, with `resolution` of its units per millimetre.
 class CairoGenerator final : public KOVPrintGenerator {
  public:
@@ -184,16 +249,27 @@ class CairoGenerator final : public KOVPrintGenerator {
   }
 
   void DrawArcCircle(double x, double y, double radius, double start, double end) override {
-    cairo_arc(Cr(), x, y, radius, start, end);
+    if (Reaches({x, y}, radius)) {
+      cairo_arc(Cr(), x, y, radius, start, end);
+    } else {
+      TraceWithin({{x, y}, {radius, 0}, {0, radius}}, start, end);
+    }
     Stroke();
   }
 
   void DrawArcEllipse(double x, double y, double radiusX, double radiusY, double start,
                       double end) override {
     if (!std::isnormal(radiusX * radiusY)) return;  // Cairo would give up the whole page
+    const double angle = (current_ - KOVMathPoint2D{x, y}).Angle();
+    if (!Reaches({x, y}, std::max(radiusX, radiusY))) {
+      const KOVMathVector2D axis = KOVDirectionAt(angle);
+      TraceWithin({{x, y}, radiusX * axis, radiusY * KOVMathVector2D{-axis.y, axis.x}}, start, end);
+      Stroke();
+      return;
+    }
     cairo_save(Cr());
     cairo_translate(Cr(), x, y);
-    cairo_rotate(Cr(), (current_ - KOVMathPoint2D{x, y}).Angle());
+    cairo_rotate(Cr(), angle);
     cairo_scale(Cr(), radiusX, radiusY);
     cairo_arc(Cr(), 0, 0, 1, start, end);
     cairo_restore(Cr());
@@ -256,6 +332,16 @@ class CairoGenerator final : public KOVPrintGenerator {
   void Trace(const Outline& points) {
     cairo_new_sub_path(Cr());
     for (const KOVMathPoint2D& point : points) cairo_line_to(Cr(), point.x, point.y);
+  }
+
+  /// Whether all within `radius` of `centre` lies within the reach of the device.
+  bool Reaches(const KOVMathPoint2D& centre, double radius) const {
+    return Inside(reach_, {centre.x - radius, centre.y - radius}) &&
+           Inside(reach_, {centre.x + radius, centre.y + radius});
+  }
+
+  void TraceWithin(const Curve& curve, double start, double end) {
+    for (const Outline& piece : ChordsWithin(reach_, curve, start, end)) TraceWithin(piece, false);
   }
 
   /// Adds to the path what of the line through the points lies within the reach of the device.
