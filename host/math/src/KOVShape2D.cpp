@@ -145,6 +145,14 @@ void ClipSegment(const KOVSegment2D& segment, const Points& polygon, Keep keep) 
   cuts.reserve(polygon.size() + 2);
   cuts.assign({0, 1});
   ForEachEdge(polygon, [&](const KOVMathPoint2D& a, const KOVMathPoint2D& b) {
+    if (a == b) {
+      // An edge shrunk to a point, which the segment may pass through without a crossing.
+      const double t = (a - segment.start).Dot(along) / along.Dot(along);
+      if ((a - segment.start).Cross(along) == 0 && t > kRelativeTolerance &&
+          t < 1 - kRelativeTolerance)
+        cuts.push_back(t);
+      return;
+    }
     const double t = (a - segment.start).Cross(b - a) / along.Cross(b - a);
     if (!(t > kRelativeTolerance && t < 1 - kRelativeTolerance)) return;
     // A crossing of the edge's line beyond the edge cuts nothing; a cut too many is harmless, so
