@@ -457,3 +457,18 @@ TEST_F(SketchTest, TextsPrintEvenWhenTheyAreNoValidUtf8) {
   EXPECT_EQ(KOVPrintToMemory(rep, {100, 50}, KOVPageFormat::Svg, svg), S_OK);
   EXPECT_THAT(svg, testing::HasSubstr("glyph"));
 }
+
+TEST_F(SketchTest, ATextPrintsWhatFollowsANullCharacterInIt) {
+  // The number of glyphs that a picture of the text places.
+  const auto glyphs = [](const std::string& text) {
+    const auto rep = KOVNew<KOV2DBagRep>();
+    rep->AddText({.text = text, .anchor = {20, 20}});
+    std::string svg;
+    EXPECT_EQ(KOVPrintToMemory(rep, {100, 50}, KOVPageFormat::Svg, svg), S_OK);
+    int count = 0;
+    for (std::size_t at = svg.find("<use"); at != std::string::npos; at = svg.find("<use", at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(glyphs(std::string("Front\0view", 10)), glyphs("Frontview"));
+}
