@@ -300,7 +300,9 @@ class CairoGenerator final : public KOVPrintGenerator {
     cairo_rotate(Cr(), text.angle);
     cairo_scale(Cr(), 1, -1);
     LoadFont(text.height / kCapitalHeight);
-    std::istringstream lines(KOVFromWide(KOVToWide(text.text).c_str()));  // as valid UTF-8
+    std::wstring characters = KOVToWide(text.text);
+    std::erase(characters, L'\0');  // which Cairo would take for the end of the text
+    std::istringstream lines(KOVFromWide(characters.c_str()));  // as valid UTF-8
     int row = 0;
     for (std::string line; std::getline(lines, line); ++row) {
       cairo_text_extents_t extents;
