@@ -10,7 +10,7 @@ constexpr int kChordsPerTurn = 144;
 constexpr int kChordsPerSpan = 24;
 constexpr double kRelativeTolerance = 1e-12;
 // How far beyond its ends, as a share of its length, an edge is taken to reach by a crossing.
-constexpr double kEdgeMargin = 1e-6;
+constexpr double kEdgeMargin = 1e-3;
 
 Points Mapped(Points points, const KOVMathTransformation2D& map) {
   for (KOVMathPoint2D& point : points) point = map * point;
