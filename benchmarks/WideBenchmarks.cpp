@@ -1,6 +1,8 @@
 // Wide shapes: a drawing that holds very many of one thing side by side.
 #include "Bench.h"
 #include "KOVClipboard.h"
+#include "KOVDfsBoundsToolbox.h"
+#include "KOVDftDisplay.h"
 #include "KOVFrmEditor.h"
 #include "TestDrawing.h"
 
@@ -62,8 +64,36 @@ void PasteSheet(benchmark::State& state) {
   }
 }
 
+/// Frames a view of a line and a circle by a polygon of many corners, and takes the box of what
+/// the frame shows.
+void BoundFramedView(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    const KOVIDftView_var view = drawing.AddView("Framed", {100, 100});
+    DrawLine(view, {-20, 0}, {20, 0});
+    KOVI2DWFFactory_var(view)->CreateCircle({0, 0}, 5);
+    std::vector<double> corners;
+    for (int corner = 0; corner < meter.Size(); ++corner) {
+      const KOVMathVector2D at = 10 * KOVDirectionAt(kFullTurn * corner / meter.Size());
+      corners.insert(corners.end(), {at.x, at.y});
+    }
+    const KOVIDftFramingDefinition_var framing = view;
+    framing->SetFramePoints(corners.data(), meter.Size());
+    framing->SetFramingAvailability(true);
+    int status = 0;
+    std::array<float, 4> box{};
+    meter.Time([&] {
+      KOVDfsBoundsToolbox::ComputeViewVisuBounds(view, status, box[0], box[1], box[2], box[3]);
+    });
+    meter.Check(status == KOVIDibVisu2DBE::kFramed && std::abs(box[0] - 90) < 0.01 &&
+                std::abs(box[1] - 110) < 0.01);
+  }
+}
+
 }  // namespace
 
 KOV_BENCHMARK(AddSheets, "sheets/add", 1000);
 KOV_BENCHMARK(DeleteSelectedOneByOne, "selection/delete_each", 300);
 KOV_BENCHMARK(PasteSheet, "paste/sheet", 200);
+KOV_BENCHMARK(BoundFramedView, "bounds/framed", 300);

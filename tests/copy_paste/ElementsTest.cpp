@@ -46,6 +46,15 @@ TEST_F(ElementPasteTest, ACutHandsEachSketchBackAsItFoundIt) {
   EXPECT_TRUE(ElementsOf(open).IsEmpty());
 }
 
+TEST_F(ElementPasteTest, ACutOfElementsOfTwoDrawingsIsRefusedAndChangesNeither) {
+  const Objects lines{DrawLine(other.AddView("Far")), DrawLine(view)};
+  EXPECT_EQ(clipboard.Copy({DrawLine(view)}), S_OK);
+  ExpectUnchanged(other.document, [&] {
+    ExpectUnchanged(document, [&] { EXPECT_EQ(clipboard.Cut(lines), E_FAIL); });
+  });
+  EXPECT_EQ(clipboard.Content().Size(), 1);
+}
+
 TEST_F(ElementPasteTest, ASheetOrAContainerAsTargetStandsForTheCurrentView) {
   const KOVIDftView_var far = other.AddView("Far");
   other.sheet->SetDefaultActiveView(far);

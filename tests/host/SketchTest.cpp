@@ -103,6 +103,16 @@ TEST_F(SketchTest, WhatAnElementCannotHoldIsRefusedWithoutAChange) {
   });
 }
 
+TEST_F(SketchTest, ASubSketchRefusesAMoveWhoseScaleItCannotHoldWithoutAChange) {
+  const KOVISubSketch_var sub = AddSubSketch();
+  ASSERT_EQ(sub->SetScale(1e300), S_OK);
+  ExpectUnchanged(document, [&] {
+    EXPECT_EQ(KOVI2DTransformable_var(sub)->Transform(
+                  KOVMathTransformation2D::Placement({5, 5}, 1, 1e10)),
+              E_INVALIDARG);
+  });
+}
+
 TEST_F(SketchTest, ASplineFollowsItsControlPoints) {
   const KOVIDescendants_var spline = factory->CreateSpline({{0, 0}, {2, 3}, {5, 1}});
   KOVI2DWFGeometry_var(spline->GetChildAtPosition(2))->SetShape(KOVMathPoint2D{2, 9});
@@ -446,4 +456,19 @@ TEST_F(SketchTest, TextsPrintEvenWhenTheyAreNoValidUtf8) {
   std::string svg;
   EXPECT_EQ(KOVPrintToMemory(rep, {100, 50}, KOVPageFormat::Svg, svg), S_OK);
   EXPECT_THAT(svg, testing::HasSubstr("glyph"));
+}
+
+TEST_F(SketchTest, ATextPrintsWhatFollowsANullCharacterInIt) {
+  // The number of glyphs that a picture of the text places.
+  const auto glyphs = [](const std::string& text) {
+    const auto rep = KOVNew<KOV2DBagRep>();
+    rep->AddText({.text = text, .anchor = {20, 20}});
+    std::string svg;
+    EXPECT_EQ(KOVPrintToMemory(rep, {100, 50}, KOVPageFormat::Svg, svg), S_OK);
+    int count = 0;
+    for (std::size_t at = svg.find("<use"); at != std::string::npos; at = svg.find("<use", at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(glyphs(std::string("Front\0view", 10)), glyphs("Frontview"));
 }

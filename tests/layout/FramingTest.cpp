@@ -135,4 +135,20 @@ TEST_F(FramingTest, TheVisualBoundsAreThoseOfWhatTheSheetShows) {
   EXPECT_THAT(box, ElementsAre(FloatEq(90), FloatEq(110), FloatEq(40), FloatEq(60)));
 }
 
+TEST_F(FramingTest, AFrameThatShrinksToAPointOnTheSheetShowsNothing) {
+  DrawLine(view, {-20, 0}, {20, 0});
+  DrawLine(view, {0, -20}, {0, 20});
+  int shown = 0;
+  std::array<float, 4> box{};
+  // On the sheet the view's origin lies at (100, 50), where 1e-300 and even 1e-20 are nothing.
+  for (const double side : {1e-300, 1e-20}) {
+    ASSERT_EQ(framing->SetFramePoints(std::array{0.0, 0.0, side, 0.0, side, side}.data(), 3), S_OK);
+    framing->SetFramingAvailability(true);
+    ASSERT_EQ(
+        KOVDfsBoundsToolbox::ComputeViewVisuBounds(view, shown, box[0], box[1], box[2], box[3]),
+        S_OK);
+    EXPECT_EQ(shown, KOVIDibVisu2DBE::kEmpty) << side;
+  }
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 #include <regex>
 
 #include "DrawingTest.h"
+#include "KOVClipboard.h"
 #include "KOVDftDisplay.h"
 #include "KOVDftFormats.h"
+#include "KOVDrwDressUp.h"
 #include "KOVSaveAs.h"
 #include "KOVScopeGuard.h"
 
@@ -62,6 +64,40 @@ class ExportTest : public DrawingTest {
     return ends;
   }
 
+  /// The points of the red paths in the exported picture, in millimetres from the lower left
+  /// corner.
+  std::vector<KOVMathPoint2D> RedPoints() const {
+    EXPECT_THAT(Export("svg", file), IsEmpty());
+    const std::string svg = Content(file);
+    // The text between `before` and the next quote, from `at` on.
+    const auto quoted = [&](std::size_t at, const std::string& before) {
+      const std::size_t from = svg.find(before, at) + before.size();
+      return svg.substr(from, svg.find('"', from) - from);
+    };
+    const auto numbers = [](std::string text) {
+      std::replace_if(
+          text.begin(), text.end(), [](char c) { return std::isalpha(c) && c != 'e'; }, ' ');
+      std::replace(text.begin(), text.end(), ',', ' ');
+      std::istringstream in(text);
+      return std::vector<double>(std::istream_iterator<double>(in), {});
+    };
+    const double top = KOVIDftSheetFormat_var(sheet)->GetPaperSize().height;
+    std::vector<KOVMathPoint2D> points;
+    for (std::size_t at = svg.find("<path"); at != std::string::npos;
+         at = svg.find("<path", at + 1)) {
+      const std::string element = svg.substr(at, svg.find('>', at) - at);
+      if (!std::regex_search(element, std::regex(R"(rgb\(100%, ?0%, ?0%\))"))) continue;
+      const std::vector<double> map = numbers(quoted(at, "transform=\"matrix("));
+      const std::vector<double> n = numbers(quoted(at, " d=\""));
+      for (std::size_t i = 0; i + 1 < n.size(); i += 2) {
+        const KOVMathPoint2D onPage =
+            KOVMathTransformation2D::FromCoefficients(map.data()) * KOVMathPoint2D{n[i], n[i + 1]};
+        points.push_back({onPage.x / kPointsPerMillimetre, top - onPage.y / kPointsPerMillimetre});
+      }
+    }
+    return points;
+  }
+
   static void DrawRedLine(const KOVIDftView_var& view, KOVMathPoint2D start, KOVMathPoint2D end) {
     KOVIVisProperties_var(DrawLine(view, start, end))
         ->SetVisProperties({.color = KOVColor{255, 0, 0}});
@@ -111,6 +147,68 @@ TEST_F(ExportTest, AFailedExportSaysWhyAndDamagesNothing) {
 
   EXPECT_EQ(Content(file), "precious");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(ExportTest, APaperTooLargeToDrawOnIsRefusedAndTheFileLeftAlone) {
+  DrawLine(AddView("Small", {100, 80}));
+  ASSERT_EQ(KOVIDftSheetFormat_var(sheet)->SetSheetFormat({"Continent", {1e10, 1e10}}), S_OK);
+  std::ofstream(file) << "precious";
+  for (const char* format : {"svg", "pdf", "ps"})
+    EXPECT_THAT(Export(format, file), ElementsAre("KOVDrwError.NotDrawn"));
+  EXPECT_EQ(Content(file), "precious");
+}
+
+TEST_F(ExportTest, ALineFromFarAwayIsDrawnWhereItCrossesThePaper) {
+  const KOVIDftView_var view = AddView("Wide", {0, 0});
+  for (const double far : {1e7, 1e300}) {
+    const KOVBaseUnknown_var line = DrawLine(view, {-far, 100}, {far, 100});
+    KOVIVisProperties_var(line)->SetVisProperties({.color = KOVColor{255, 0, 0}});
+    const std::vector<KOVMathPoint2D> ends = RedEnds();
+    ASSERT_EQ(ends.size(), 2) << far;
+    EXPECT_NEAR(ends[0].y, 100, 0.01) << far;
+    EXPECT_NEAR(ends[1].y, 100, 0.01) << far;
+    EXPECT_LT(ends[0].x, 0) << far;
+    EXPECT_GT(ends[1].x, KOVIDftSheetFormat_var(sheet)->GetPaperSize().width) << far;
+    KOVClipboard::Delete({line});
+  }
+}
+
+TEST_F(ExportTest, AnArcOrEllipseFromFarAwayIsDrawnWhereItCrossesThePaper) {
+  const KOVIDftView_var view = AddView("Wide", {0, 0});
+  const KOVI2DWFFactory_var factory = view;
+  // Each touches the line y = 100 at x = 200 from above, and stays within 0.01 of it on the paper.
+  const std::pair<double, KOVShape2D> curves[] = {
+      {1e8, KOVArc2D{{200, 100 + 1e8}, 1e8, kFullTurn / 2, kFullTurn}},
+      {1e9, KOVArc2D{{200, 100 + 1e9}, 1e9, kFullTurn / 2, kFullTurn}},
+      {2e8, KOVEllipse2D{{200, 100 + 1e8}, 2e8, 1e8, 0, kFullTurn / 2, kFullTurn}}};
+  for (const auto& [radius, curve] : curves) {
+    const KOVBaseUnknown_var arc = factory->Create(curve);
+    KOVIVisProperties_var(arc)->SetVisProperties({.color = KOVColor{255, 0, 0}});
+    const std::vector<KOVMathPoint2D> points = RedPoints();
+    for (const double x : {0.0, 200.0, 420.0}) {
+      const auto crossing = std::ranges::adjacent_find(points, [&](auto a, auto b) {
+        return std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x);
+      });
+      ASSERT_NE(crossing, points.end()) << radius << " at " << x;
+      const KOVMathPoint2D a = crossing[0];
+      const KOVMathPoint2D b = crossing[1];
+      EXPECT_NEAR(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x), 100, 0.01) << radius << " at " << x;
+    }
+    KOVClipboard::Delete({arc});
+  }
+}
+
+TEST_F(ExportTest, ATextThatThePageCannotHoldIsLeftOutAndTheRestIsDrawn) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  DrawRedLine(view, {0, 0}, {10, 0});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  ASSERT_EQ(KOVIDrwTextProperties_var(annotations->CreateText("Tall", {0, 10}))->SetHeight(1e300),
+            S_OK);
+  ASSERT_EQ(annotations->CreateText("Far", {0, 0})->SetPosition({1e300, 0}), S_OK);
+  EXPECT_THAT(RedEnds(),
+              ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
+  EXPECT_THAT(Content(file), testing::Not(testing::HasSubstr("glyph")));
+  for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
 }
 
 TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) {

@@ -286,6 +286,9 @@ TEST_F(SheetsTest, BadArgumentsGetTheirCodeAndChangeNothing) {
   ExpectUnchanged(document, [&] {
     EXPECT_EQ(drawing->AddSheet(nullptr), E_INVALIDARG);
     EXPECT_EQ(drawing->RemoveSheet(nullptr), E_FAIL);
+    for (const KOVBaseUnknown_var& noSheetOfIt :
+         {KOVBaseUnknown_var(other.sheet), KOVBaseUnknown_var(existing)})
+      EXPECT_EQ(drawing->RemoveSheet(noSheetOfIt), E_FAIL);
     EXPECT_EQ(drawing->SetActiveSheet(existing), E_FAIL);
     EXPECT_EQ(drawing->SetActiveSheet(other.sheet), E_FAIL);
     EXPECT_EQ(drawing->ValidateSheetOrder(ListOfThese({})), E_FAIL);

@@ -29,7 +29,8 @@ class KOVEDftDrawing : public KOVBaseUnknown {
     KOVISpecObject_var drawing = GetImpl();
     if (!drawing || !Is<KOVISpecObject>(sheet)) return E_NOINTERFACE;
     drawing->Remove(sheet);
-    return S_OK;
+    // The drawing removes only a sheet of its own, and tells nothing of it; what is left was not.
+    return sheet ? E_FAIL : S_OK;
   }
 
   HRESULT ValidateSheetOrder(const KOVIUnknownList_var& sheets) {

@@ -16,6 +16,16 @@ Objects FeaturesOf(const Objects& objects) {
   return ImplementationCCP_SPEC::SpecBoundaryConvert(objects, ContainerOf(KOVLeafOf(objects[1])));
 }
 
+/// Whether all the features that a selection stands for lie in the document of the first.
+bool OfOneDocument(const Objects& objects) {
+  if (objects.IsEmpty()) return true;
+  const KOVDocument_var document = KOVDocumentOf(ContainerOf(KOVLeafOf(objects[1])));
+  return std::ranges::all_of(objects, [&](const KOVBaseUnknown_var& object) {
+    const KOVBaseUnknown_var leaf = KOVLeafOf(object);
+    return !Is<KOVISpecObject>(leaf) || KOVDocumentOf(leaf) == document;
+  });
+}
+
 /// The container that leads the copy of a feature. One that has no format of its own, such as a
 /// mirror, leaves that to the root container of its document.
 KOVICutAndPastable_var LeaderOf(const KOVBaseUnknown_var& feature) {
@@ -127,6 +137,8 @@ HRESULT KOVClipboard::Copy(const Objects& objects, const KOVFormat* format) {
 }
 
 HRESULT KOVClipboard::Cut(const Objects& objects) {
+  // What lies in another document could neither be copied nor removed with the rest.
+  if (!OfOneDocument(objects)) return E_FAIL;
   const Objects features = FeaturesOf(objects);
   Removal removal(features);
   KOVClipboard cut;

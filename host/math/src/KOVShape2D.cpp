@@ -9,6 +9,8 @@ using Points = std::vector<KOVMathPoint2D>;
 constexpr int kChordsPerTurn = 144;
 constexpr int kChordsPerSpan = 24;
 constexpr double kRelativeTolerance = 1e-12;
+// How far beyond its ends, as a share of its length, an edge is taken to reach by a crossing.
+constexpr double kEdgeMargin = 1e-3;
 
 Points Mapped(Points points, const KOVMathTransformation2D& map) {
   for (KOVMathPoint2D& point : points) point = map * point;
@@ -143,8 +145,20 @@ void ClipSegment(const KOVSegment2D& segment, const Points& polygon, Keep keep) 
   cuts.reserve(polygon.size() + 2);
   cuts.assign({0, 1});
   ForEachEdge(polygon, [&](const KOVMathPoint2D& a, const KOVMathPoint2D& b) {
+    if (a == b) {
+      // An edge shrunk to a point, which the segment may pass through without a crossing.
+      const double t = (a - segment.start).Dot(along) / along.Dot(along);
+      if ((a - segment.start).Cross(along) == 0 && t > kRelativeTolerance &&
+          t < 1 - kRelativeTolerance)
+        cuts.push_back(t);
+      return;
+    }
     const double t = (a - segment.start).Cross(b - a) / along.Cross(b - a);
-    if (t > kRelativeTolerance && t < 1 - kRelativeTolerance) cuts.push_back(t);
+    if (!(t > kRelativeTolerance && t < 1 - kRelativeTolerance)) return;
+    // A crossing of the edge's line beyond the edge cuts nothing; a cut too many is harmless, so
+    // one near an end of the edge is kept, and the stretches stay few however many edges there are.
+    const double s = (a - segment.start).Cross(along) / along.Cross(b - a);
+    if (s >= -kEdgeMargin && s <= 1 + kEdgeMargin) cuts.push_back(t);
   });
   const auto at = [&](double t) { return t == 1 ? segment.end : segment.start + t * along; };
   VisitInnerStretches(cuts, polygon, at, [&](const Interval& stretch) {
@@ -161,8 +175,11 @@ std::vector<Interval> ClipEllipse(const KOVEllipse2D& ellipse, const Points& pol
     const double spread = std::acos(normal.Dot(a - KOVMathPoint2D{}) / normal.Norm());
     for (double crossing : {normal.Angle() - spread, normal.Angle() + spread}) {
       const double parameter = AngleFrom(ellipse.start, crossing);  // not a number if they miss
-      if (parameter > ellipse.start + kRelativeTolerance && parameter < ellipse.end)
-        cuts.push_back(parameter);
+      if (!(parameter > ellipse.start + kRelativeTolerance && parameter < ellipse.end)) continue;
+      // As for a segment, only where the circle crosses the edge itself.
+      const double s =
+          (KOVMathPoint2D{} + KOVDirectionAt(crossing) - a).Dot(b - a) / (b - a).Dot(b - a);
+      if (s >= -kEdgeMargin && s <= 1 + kEdgeMargin) cuts.push_back(parameter);
     }
   });
   return InnerStretches(cuts, polygon, [&](double parameter) { return ellipse.At(parameter); });

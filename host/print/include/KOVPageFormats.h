@@ -9,7 +9,8 @@ KOV_HANDLES(KOVPixelImage);
 
 enum class KOVPageFormat { Svg, Pdf, PostScript };
 
-/// One page of the size of the paper. E_INVALIDARG for paper without an area.
+/// One page of the size of the paper. E_INVALIDARG for paper without an area, or with a side
+/// longer than the generator can address (some 1,480 metres).
 HRESULT KOVPrintToMemory(const KOV2DRep_var& rep, const KOVPrintParameters& parameters,
                          KOVPageFormat format, std::string& bytes);
 

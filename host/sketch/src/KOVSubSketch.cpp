@@ -42,10 +42,16 @@ class KOVSubSketchExt : public KOVISubSketch {
   HRESULT Transform(const KOVMathTransformation2D& map) {
     if (!(map.Determinant() > 0) || !KOVIsSimilarity(map)) return E_INVALIDARG;
     const KOVMathTransformation2D placement = map * KOVSubSketchPlacement(Self());
+    const double angle = placement.u.Angle();
+    const double scale = placement.Scale();
+    // A placement that overflows is refused whole, before any of it is written.
+    if (!std::isfinite(placement.origin.x) || !std::isfinite(angle) || !std::isfinite(scale) ||
+        !(scale > 0))
+      return E_INVALIDARG;
     const HRESULT status = SetOrigin(placement.origin);
     if (FAILED(status)) return status;
-    SetAngle(placement.u.Angle());
-    return SetScale(placement.Scale());
+    SetAngle(angle);
+    return SetScale(scale);
   }
 
  private:
