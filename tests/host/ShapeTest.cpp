@@ -72,4 +72,23 @@ TEST(ShapeTest, ClippingKeepsWhatLiesInAPolygonThatNeedNotBeConvex) {
   }
 }
 
+TEST(ShapeTest, ASegmentAlongAnEdgeThatTheFrameTurnsBackOnIsCutWhereTheEdgeEnds) {
+  // What runs along the frame is kept, as far as the frame goes and no farther.
+  const struct {
+    Points frame;
+    KOVSegment2D segment;
+    double length;
+  } cases[] = {
+      {{{0, 0}, {40, 0}, {40, 40}, {20, 40}, {20, 60}, {20, 40}, {0, 40}},
+       {{20, 80}, {20, 30}},
+       30},
+      {{{-2, 4}, {-1, 2}, {3, -2}, {1, -2}, {2, -2}, {2, -2}}, {{-3, -2}, {2, -2}}, 1},
+  };
+  for (const auto& each : cases) {
+    const std::vector<KOVShape2D> pieces = KOVClip(each.segment, each.frame);
+    EXPECT_EQ(pieces.size(), 1U) << &each - cases;
+    EXPECT_NEAR(LengthOf(pieces), each.length, 1e-9) << &each - cases;
+  }
+}
+
 }  // namespace

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "DrawingTest.h"
 #include "KOVDftSheetSettings.h"
@@ -141,6 +144,42 @@ TEST_F(SheetSettingsTest, ASheetPublishesItsNameAndScaleFirstAndOnce) {
   KOVIParmPublisher_var(sheet)->VisitChildren(&recorder, 0);
   EXPECT_THAT(recorder.seen, ElementsAre(alias));
   ExpectLogged({"ON POINTER "});
+}
+
+TEST_F(SheetSettingsTest, AListingOfASheetFromWithinAWalkIsDoneBeforeTheWalkGoesOn) {
+  // A visitor that, when it meets the name of the sheet in a walk of the drawing, lists the
+  // children of the sheet itself: the listing is done by the time the walk goes on.
+  struct Listing : KOVVisitorAdapter {
+    HRESULT Visit(KOVBaseUnknown* object) override {
+      log->push_back({this, object});
+      if (inner != nullptr && object == alias)
+        KOVIParmPublisher_var(sheet)->VisitChildren(inner, 0);
+      return S_OK;
+    }
+    std::vector<std::pair<const KOVIVisitor*, const KOVBaseUnknown*>>* log = nullptr;
+    KOVIVisitor* inner = nullptr;
+    const KOVBaseUnknown* alias = nullptr;
+    KOVBaseUnknown_var sheet;
+  };
+  const KOVIDftView_var view = AddView();
+  std::vector<std::pair<const KOVIVisitor*, const KOVBaseUnknown*>> log;
+  Listing inner;
+  inner.log = &log;
+  Listing outer;
+  outer.log = &log;
+  outer.inner = &inner;
+  outer.alias = feature->GetSpecObject("Alias").Get();
+  outer.sheet = sheet;
+  KOVIParmPublisher_var(feature->Father())->VisitChildren(&outer, 1);
+
+  const auto scale = std::ranges::find(log, std::pair<const KOVIVisitor*, const KOVBaseUnknown*>{
+                                                &outer, feature->GetSpecObject("Scale").Get()});
+  ASSERT_NE(scale, log.end());
+  EXPECT_TRUE(std::ranges::any_of(log.begin(), scale, [&](const auto& seen) {
+    return seen == std::pair<const KOVIVisitor*, const KOVBaseUnknown*>{&inner, view.Impl()};
+  }));
+  EXPECT_TRUE(
+      std::none_of(scale, log.end(), [&](const auto& seen) { return seen.first == &inner; }));
 }
 
 }  // namespace

@@ -68,10 +68,13 @@ struct VisitedChildren {
   int next = 1;
 };
 
-/// Where the walk in progress takes the children of the publisher that it is entering.
+/// Where the walk in progress takes the children of the publisher that it is entering, and with
+/// what visit it enters it.
 struct Entering {
   std::vector<VisitedChildren>* walk = nullptr;
   const KOVBaseUnknown* publisher = nullptr;
+  const KOVIVisitor* visitor = nullptr;
+  int recursively = 0;
 };
 
 Entering& Entered() {
@@ -87,8 +90,11 @@ void KOVQntBasicAdapter::VisitChildren(KOVIVisitor* visitor, int recursively) {
   GetDirectChildren(KOVISpecObject::ClassName(), listed.children);
   // A publisher entered by a walk hands its children to that walk, which visits them next, as a
   // call would: publishers in one another to any depth take no deeper stack. What a publisher of
-  // its own shows first, as a sheet its name and scale, it has shown by then.
-  if (Entering& entering = Entered(); entering.publisher == GetImpl()) {
+  // its own shows first, as a sheet its name and scale, it has shown by then. A visit of another
+  // kind that the publisher's own showing starts goes on by calls, done before the walk goes on.
+  if (Entering& entering = Entered(); entering.publisher == GetImpl() &&
+                                      entering.visitor == visitor &&
+                                      entering.recursively == recursively) {
     std::exchange(entering, {}).walk->push_back(std::move(listed));
     return;
   }
@@ -108,7 +114,7 @@ void KOVQntBasicAdapter::VisitChildren(KOVIVisitor* visitor, int recursively) {
     if (deep == 0) continue;
     const KOVIParmPublisher_var publisher = child;
     if (publisher && each->VisitPublisherForRecursion(publisher)) {
-      const Entering outer = std::exchange(Entered(), {&walk, child->GetImpl()});
+      const Entering outer = std::exchange(Entered(), {&walk, child->GetImpl(), each, deep});
       const KOVScopeGuard restore([outer] { Entered() = outer; });
       publisher->VisitChildren(each, deep);
     }

@@ -160,6 +160,18 @@ void ClipSegment(const KOVSegment2D& segment, const Points& polygon, Keep keep) 
     const double s = (a - segment.start).Cross(along) / along.Cross(b - a);
     if (s >= -kEdgeMargin && s <= 1 + kEdgeMargin) cuts.push_back(t);
   });
+  // Where the frame turns back along the segment's own line, as at the tip of a spike, no edge
+  // crosses the segment, yet what lies on the frame ends there.
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const KOVMathPoint2D& corner = polygon[i];
+    const KOVMathPoint2D& before = polygon[(i + polygon.size() - 1) % polygon.size()];
+    const KOVMathPoint2D& after = polygon[(i + 1) % polygon.size()];
+    if ((corner - segment.start).Cross(along) != 0 || (corner - before).Cross(along) != 0 ||
+        (after - corner).Cross(along) != 0)
+      continue;
+    const double t = (corner - segment.start).Dot(along) / along.Dot(along);
+    if (t > kRelativeTolerance && t < 1 - kRelativeTolerance) cuts.push_back(t);
+  }
   const auto at = [&](double t) { return t == 1 ? segment.end : segment.start + t * along; };
   VisitInnerStretches(cuts, polygon, at, [&](const Interval& stretch) {
     keep(KOVSegment2D{at(stretch.start), at(stretch.end)});
