@@ -21,16 +21,18 @@ struct ManyViews {
   KOVClipboard::Objects views;
 };
 
-/// Deletes one view of the sheet, then times the undo of that deletion.
+/// Deletes one view of the sheet, then times the undo of that deletion, redoing it after each.
 void UndoDeleteView(benchmark::State& state) {
   Meter meter(state);
+  const ManyViews sheet(meter.Size());
+  KOVTransaction transaction(sheet.drawing.document);
+  meter.Check(KOVClipboard::Delete({sheet.views[sheet.views.Size() / 2 + 1]}) > 0);
+  transaction.Commit();
   while (meter.Next()) {
-    const ManyViews sheet(meter.Size());
-    KOVTransaction transaction(sheet.drawing.document);
-    meter.Check(KOVClipboard::Delete({sheet.views[sheet.views.Size() / 2 + 1]}) > 0);
-    transaction.Commit();
     meter.Time([&] { meter.Check(sheet.drawing.document->Undo() == S_OK); });
     meter.Check(sheet.ViewCount() == meter.Size() + kFixedViewCount);
+    meter.Check(sheet.drawing.document->Redo() == S_OK &&
+                sheet.ViewCount() == meter.Size() + kFixedViewCount - 1);
   }
 }
 
