@@ -17,6 +17,21 @@ struct ManyViews {
 
   int ViewCount() const { return KOVISheet_var(drawing.sheet)->GetViewList().Size(); }
 
+  /// Aligns every view but the first on the first; false if one refuses.
+  bool AlignAllOnFirst() const {
+    bool aligned = true;
+    for (int position = 2; position <= views.Size(); ++position) {
+      aligned = SUCCEEDED(KOVIDftView_var(views[position])->AlignWith(views[1])) && aligned;
+    }
+    return aligned;
+  }
+
+  /// Whether the last view follows another.
+  bool LastFollows() const {
+    KOVBaseUnknown_var on;
+    return KOVIDbiViewPositioningLink_var(views[views.Size()])->GetReferenceView(on) == S_OK;
+  }
+
   TestDrawing drawing;
   KOVClipboard::Objects views;
 };
@@ -42,18 +57,12 @@ void UndoDeleteReference(benchmark::State& state) {
   Meter meter(state);
   while (meter.Next()) {
     const ManyViews sheet(meter.Size());
-    const KOVIDftView_var reference = sheet.views[1];
-    for (int position = 2; position <= sheet.views.Size(); ++position) {
-      meter.Check(SUCCEEDED(KOVIDftView_var(sheet.views[position])->AlignWith(reference)));
-    }
+    meter.Check(sheet.AlignAllOnFirst());
     KOVTransaction transaction(sheet.drawing.document);
-    meter.Check(KOVClipboard::Delete({reference}) > 0);
+    meter.Check(KOVClipboard::Delete({sheet.views[1]}) > 0);
     transaction.Commit();
     meter.Time([&] { meter.Check(sheet.drawing.document->Undo() == S_OK); });
-    KOVBaseUnknown_var on;
-    meter.Check(
-        KOVIDbiViewPositioningLink_var(sheet.views[sheet.views.Size()])->GetReferenceView(on) ==
-        S_OK);
+    meter.Check(sheet.LastFollows());
   }
 }
 
@@ -108,18 +117,12 @@ void AlignAllViews(benchmark::State& state) {
   Meter meter(state);
   while (meter.Next()) {
     const ManyViews sheet(meter.Size());
-    const KOVIDftView_var reference = sheet.views[1];
     meter.Time([&] {
       KOVTransaction transaction(sheet.drawing.document);
-      for (int position = 2; position <= sheet.views.Size(); ++position) {
-        meter.Check(SUCCEEDED(KOVIDftView_var(sheet.views[position])->AlignWith(reference)));
-      }
+      meter.Check(sheet.AlignAllOnFirst());
       transaction.Commit();
     });
-    KOVBaseUnknown_var on;
-    meter.Check(
-        KOVIDbiViewPositioningLink_var(sheet.views[sheet.views.Size()])->GetReferenceView(on) ==
-        S_OK);
+    meter.Check(sheet.LastFollows());
   }
 }
 
