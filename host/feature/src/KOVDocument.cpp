@@ -69,9 +69,20 @@ void KOVDocument::MarkSaved() { savedVersion_ = journal_->Version(); }
 
 HRESULT KOVDocument::BeginTransaction() { return IsNull() ? E_FAIL : journal_->Begin(); }
 HRESULT KOVDocument::CommitTransaction() { return journal_->Commit(); }
-HRESULT KOVDocument::AbortTransaction() { return journal_->Abort(); }
-HRESULT KOVDocument::Undo() { return journal_->Undo(); }
-HRESULT KOVDocument::Redo() { return journal_->Redo(); }
+// A replay tells observers and applications, and one of them may let go of the handle by which the
+// caller reached the document: the document lasts until the replay is over.
+HRESULT KOVDocument::AbortTransaction() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Abort();
+}
+HRESULT KOVDocument::Undo() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Undo();
+}
+HRESULT KOVDocument::Redo() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Redo();
+}
 HRESULT KOVDocument::ForgetHistory() { return journal_->Forget(); }
 bool KOVDocument::IsReplaying() const { return journal_->IsReplaying(); }
 
