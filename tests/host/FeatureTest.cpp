@@ -25,6 +25,7 @@ const KOVStartup kNode{
 const KOVStartup kClingy{"TestClingy", "Test.feat", "TestNode"};
 const KOVStartup kBranch{"TestBranch", "Test.feat", "TestNode"};
 const KOVStartup kWatched{"TestWatched", "Test.feat", "TestNode"};
+const KOVStartup kLetGo{"TestLetGo", "Test.feat", "TestNode"};
 const KOVStartup kSum{"TestSum",
                       "Test.feat",
                       kFeatureType,
@@ -62,6 +63,17 @@ class WatchedExt : public KOVBaseUnknown {
  public:
   static inline std::vector<const KOVFeature*> replayed;
   void OnReplayed() { replayed.push_back(&KOVFeature::Of(this)); }
+};
+
+/// Runs what the test put in its place when it hears it was replayed.
+class LetGoExt : public KOVBaseUnknown {
+  KOV_CLASS(LetGoExt, KOVBaseUnknown, DataExtension, "TestLetGo");
+
+ public:
+  static inline std::function<void()> reaction;
+  void OnReplayed() {
+    if (const std::function<void()> once = std::exchange(reaction, nullptr)) once();
+  }
 };
 
 class FeatureTest : public HostTest {
@@ -421,6 +433,39 @@ TEST_F(FeatureTest, ObserversHearOfAReplayInTheOrderOfTheirFirstRecords) {
 // A feature only stamped by a transaction keeps its lists held by history, so that a copy made in
 // it copies them and the feature's own later edits are replayed in place: it hears of the replay
 // even when they end where they began.
+// The caller of an undo, redo or abort may hold the document by the very handle that an observer
+// lets go while it hears of the replay: the document lasts until the replay is over.
+TEST_F(FeatureTest, ADocumentLetGoWhileItReplaysClosesWhenTheReplayEnds) {
+  const std::pair<const char*, HRESULT (KOVDocument::*)()> replays[] = {
+      {"undo", &KOVDocument::Undo},
+      {"redo", &KOVDocument::Redo},
+      {"abort", &KOVDocument::AbortTransaction}};
+  for (const auto& [name, replay] : replays) {
+    SCOPED_TRACE(name);
+    KOVDocument_var held = KOVDocument::New("TestDocument");
+    const KOVBaseUnknown_WR weak(held);
+    KOVFeature_var feature = KOVFeature::Create(kLetGo, NewContainer(held));
+    ASSERT_EQ(held->BeginTransaction(), S_OK);
+    feature->SetInteger("Count", 1);
+    if (replay != &KOVDocument::AbortTransaction) {
+      ASSERT_EQ(held->CommitTransaction(), S_OK);
+      if (replay == &KOVDocument::Redo) {
+        ASSERT_EQ(held->Undo(), S_OK);
+      }
+    }
+    bool lastedThrough = false;
+    LetGoExt::reaction = [&] {
+      feature = nullptr;
+      held = nullptr;
+      lastedThrough = static_cast<bool>(weak.Lock());
+    };
+    KOVDocument* const document = held.Get();
+    EXPECT_EQ((document->*replay)(), S_OK);
+    EXPECT_TRUE(lastedThrough);
+    EXPECT_FALSE(weak.Lock());
+  }
+}
+
 TEST_F(FeatureTest, ListsOfAFeatureOnlyStampedStayHeldByHistory) {
   ExpectUndoable(document, [&] { Node(); });
   const KOVFeature_var watched = KOVFeature::Create(kWatched, container);
@@ -669,3 +714,4 @@ KOV_REGISTER_BOA(KOVISpecObject, ClingyExt);
 KOV_REGISTER_TIE(LifeCycleObject, ClingyExt);
 KOV_REGISTER_TIE(KOVIDescendants, BranchExt);
 KOV_REGISTER_TIE(KOVIReplayObserver, WatchedExt);
+KOV_REGISTER_TIE(KOVIReplayObserver, LetGoExt);

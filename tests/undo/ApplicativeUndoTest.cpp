@@ -460,4 +460,59 @@ TEST_F(ApplicativeUndo, AVisitEndedTwiceEndsTheDelayedParticipantsOnce) {
   EXPECT_THAT(TakeCalls(), ElementsAre("user interface"));
 }
 
+/// Lets go of what the test gave it when it is first told to commit or to forget.
+class LettingGoParticipant : public NotingParticipant {
+ public:
+  HRESULT CommitTransaction(int /*from*/, int /*to*/) override { return LetGo(); }
+  HRESULT ForgetTransaction(int /*transaction*/) override { return LetGo(); }
+  std::function<void()> letGo;
+
+ private:
+  HRESULT LetGo() {
+    if (const std::function<void()> once = std::exchange(letGo, nullptr)) once();
+    return S_OK;
+  }
+};
+
+// The caller may hold the document by the very handle that a participant lets go while it is told
+// to commit or to forget: the document lasts until the call is over.
+TEST(ApplicativeUndoLetGo, ADocumentLetGoWhileItsHistoryIsSettledClosesWhenTheCallEnds) {
+  const std::pair<const char*, HRESULT (KOVDocument::*)()> calls[] = {
+      {"forget", &KOVDocument::ForgetHistory},
+      {"begin after a change outside a transaction", &KOVDocument::BeginTransaction},
+      {"commit after two undos", &KOVDocument::CommitTransaction}};
+  for (const auto& [name, call] : calls) {
+    SCOPED_TRACE(name);
+    KOVDocument_var held = KOVDocument::New("KOVDrawing");
+    const KOVBaseUnknown_WR weak(held);
+    KOVIContainer_var container = held->GetRootContainer();
+    KOVFeature_var feature = KOVFeature::Create(kListener, container);
+    for (int value = 1; value <= 2; ++value) {
+      KOVTransaction transaction(held);
+      feature->SetInteger("Value", value);
+      transaction.Commit();
+    }
+    if (call == &KOVDocument::BeginTransaction) feature->SetInteger("Value", 3);
+    if (call == &KOVDocument::CommitTransaction) {
+      ASSERT_EQ(held->Undo(), S_OK);
+      ASSERT_EQ(held->Undo(), S_OK);
+      ASSERT_EQ(held->BeginTransaction(), S_OK);
+      feature->SetInteger("Value", 4);
+    }
+    const auto participant = KOVNew<LettingGoParticipant>();
+    const Staged letting = Replace<KOVIDrwContInfraUIAppUndo>(container, participant);
+    bool lastedThrough = false;
+    participant->letGo = [&] {
+      feature = nullptr;
+      container = nullptr;
+      held = nullptr;
+      lastedThrough = static_cast<bool>(weak.Lock());
+    };
+    KOVDocument* const document = held.Get();
+    EXPECT_EQ((document->*call)(), S_OK);
+    EXPECT_TRUE(lastedThrough);
+    EXPECT_FALSE(weak.Lock());
+  }
+}
+
 }  // namespace

@@ -67,12 +67,32 @@ KOVBaseUnknown_var KOVDocument::GetRootContainer(std::string_view interfaceName)
 bool KOVDocument::IsSaved() const { return savedVersion_ == journal_->Version(); }
 void KOVDocument::MarkSaved() { savedVersion_ = journal_->Version(); }
 
-HRESULT KOVDocument::BeginTransaction() { return IsNull() ? E_FAIL : journal_->Begin(); }
-HRESULT KOVDocument::CommitTransaction() { return journal_->Commit(); }
-HRESULT KOVDocument::AbortTransaction() { return journal_->Abort(); }
-HRESULT KOVDocument::Undo() { return journal_->Undo(); }
-HRESULT KOVDocument::Redo() { return journal_->Redo(); }
-HRESULT KOVDocument::ForgetHistory() { return journal_->Forget(); }
+// Each of these may tell observers and applications, and one of them may let go of the handle by
+// which the caller reached the document: the document lasts until the call is over.
+HRESULT KOVDocument::BeginTransaction() {
+  const KOVBaseUnknown_var self = this;
+  return IsNull() ? E_FAIL : journal_->Begin();
+}
+HRESULT KOVDocument::CommitTransaction() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Commit();
+}
+HRESULT KOVDocument::AbortTransaction() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Abort();
+}
+HRESULT KOVDocument::Undo() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Undo();
+}
+HRESULT KOVDocument::Redo() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Redo();
+}
+HRESULT KOVDocument::ForgetHistory() {
+  const KOVBaseUnknown_var self = this;
+  return journal_->Forget();
+}
 bool KOVDocument::IsReplaying() const { return journal_->IsReplaying(); }
 
 KOVDocument_var KOVDocumentOf(const KOVBaseUnknown_var& object) {
