@@ -104,6 +104,9 @@ class KOVDocument : public KOVBaseUnknown {
   KOVDocument();
 
  private:
+  /// Runs a step of the journal while the document holds itself.
+  HRESULT WhileHeld(HRESULT (KOVJournal::*step)());
+
   std::unique_ptr<KOVJournal> journal_;
   KOVBaseUnknown_var compound_;
   std::uint64_t savedVersion_ = 0;

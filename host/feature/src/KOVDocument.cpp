@@ -69,30 +69,19 @@ void KOVDocument::MarkSaved() { savedVersion_ = journal_->Version(); }
 
 // Each of these may tell observers and applications, and one of them may let go of the handle by
 // which the caller reached the document: the document lasts until the call is over.
+HRESULT KOVDocument::WhileHeld(HRESULT (KOVJournal::*step)()) {
+  const KOVBaseUnknown_var self = this;
+  return (*journal_.*step)();
+}
+
 HRESULT KOVDocument::BeginTransaction() {
-  const KOVBaseUnknown_var self = this;
-  return IsNull() ? E_FAIL : journal_->Begin();
+  return IsNull() ? E_FAIL : WhileHeld(&KOVJournal::Begin);
 }
-HRESULT KOVDocument::CommitTransaction() {
-  const KOVBaseUnknown_var self = this;
-  return journal_->Commit();
-}
-HRESULT KOVDocument::AbortTransaction() {
-  const KOVBaseUnknown_var self = this;
-  return journal_->Abort();
-}
-HRESULT KOVDocument::Undo() {
-  const KOVBaseUnknown_var self = this;
-  return journal_->Undo();
-}
-HRESULT KOVDocument::Redo() {
-  const KOVBaseUnknown_var self = this;
-  return journal_->Redo();
-}
-HRESULT KOVDocument::ForgetHistory() {
-  const KOVBaseUnknown_var self = this;
-  return journal_->Forget();
-}
+HRESULT KOVDocument::CommitTransaction() { return WhileHeld(&KOVJournal::Commit); }
+HRESULT KOVDocument::AbortTransaction() { return WhileHeld(&KOVJournal::Abort); }
+HRESULT KOVDocument::Undo() { return WhileHeld(&KOVJournal::Undo); }
+HRESULT KOVDocument::Redo() { return WhileHeld(&KOVJournal::Redo); }
+HRESULT KOVDocument::ForgetHistory() { return WhileHeld(&KOVJournal::Forget); }
 bool KOVDocument::IsReplaying() const { return journal_->IsReplaying(); }
 
 KOVDocument_var KOVDocumentOf(const KOVBaseUnknown_var& object) {
