@@ -211,6 +211,36 @@ TEST_F(ExportTest, ATextThatThePageCannotHoldIsLeftOutAndTheRestIsDrawn) {
   for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
 }
 
+TEST_F(ExportTest, ALongTextThatReachesItsAnchorFromBeyondWhatThePageCanAddressIsLeftOut) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  DrawRedLine(view, {0, 0}, {10, 0});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  // The left ends of the glyphs drawn, in millimetres from the left edge of the paper.
+  const auto glyphs = [&] {
+    EXPECT_THAT(Export("svg", file), IsEmpty());
+    const std::string svg = Content(file);
+    const std::regex use(R"re(<use xlink:href="#glyph[^"]*" x="(\S+)")re");
+    std::vector<double> lefts;
+    for (std::sregex_iterator match(svg.begin(), svg.end(), use); match != std::sregex_iterator();
+         ++match)
+      lefts.push_back(std::stod((*match)[1]) / kPointsPerMillimetre);
+    return lefts;
+  };
+  // Its line, of some 14 km, ends at the anchor.
+  const KOVIDrwTextProperties_var properties =
+      annotations->CreateText(std::string(100'000, 'W'), {0, 10});
+  ASSERT_EQ(properties->SetHeight(100), S_OK);
+  ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Right), S_OK);
+  EXPECT_THAT(glyphs(), testing::Each(testing::Lt(100)));
+  EXPECT_THAT(RedEnds(),
+              ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
+  for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
+
+  // From its anchor on, it shows.
+  ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Left), S_OK);
+  EXPECT_THAT(glyphs(), testing::Contains(testing::DoubleNear(100, 0.01)));
+}
+
 TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) {
   EXPECT_THAT(data->GetExportFormats(), ElementsAre("dxf", "dwg", "cgm", "svg", "gl2", "ps",
                                                     "catalog", "pdf", "tif", "jpg", "ig2"));
