@@ -149,6 +149,23 @@ TEST_F(ExportTest, AFailedExportSaysWhyAndDamagesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+TEST_F(ExportTest, AnExportThroughALinkToAMissingFileWritesThatFileAndKeepsTheLink) {
+  DrawLine(AddView());
+  fs::create_directories(folder / "elsewhere");
+  for (const fs::path& leadsTo :
+       {folder / "elsewhere" / "absolute", fs::path("elsewhere/relative")}) {
+    const fs::path link = folder / leadsTo.filename().concat(".link");
+    fs::create_symlink(leadsTo, link);
+    EXPECT_THAT(Export("svg", link), IsEmpty());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << leadsTo;
+    EXPECT_THAT(Content(folder / "elsewhere" / leadsTo.filename()), StartsWith("<?xml")) << leadsTo;
+  }
+  // A link to a folder that does not exist leads nowhere to write.
+  fs::create_symlink(folder / "missing" / "sheet", folder / "nowhere");
+  EXPECT_THAT(Export("svg", folder / "nowhere"), ElementsAre("KOVDrwError.NotWritten"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "nowhere")));
+}
+
 TEST_F(ExportTest, APaperTooLargeToDrawOnIsRefusedAndTheFileLeftAlone) {
   DrawLine(AddView("Small", {100, 80}));
   ASSERT_EQ(KOVIDftSheetFormat_var(sheet)->SetSheetFormat({"Continent", {1e10, 1e10}}), S_OK);
