@@ -6,6 +6,7 @@
 #include "KOVDftDisplay.h"
 #include "KOVDftFormats.h"
 #include "KOVDrwDressUp.h"
+#include "KOVPageFormats.h"
 #include "KOVSaveAs.h"
 #include "KOVScopeGuard.h"
 
@@ -256,6 +257,20 @@ TEST_F(ExportTest, ALongTextThatReachesItsAnchorFromBeyondWhatThePageCanAddressI
   // From its anchor on, it shows.
   ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Left), S_OK);
   EXPECT_THAT(glyphs(), testing::Contains(testing::DoubleNear(100, 0.01)));
+}
+
+TEST_F(ExportTest, ATextThatHoldsANoncharacterIsDrawnWithTheRestOfThePage) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  DrawRedLine(view, {0, 0}, {10, 0});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  // U+FFFF, U+FDD0, U+FFFE and U+10FFFF, each between two letters.
+  for (const char* text : {"a\uFFFFb", "c\uFDD0d", "e\uFFFEf", "g\U0010FFFFh"})
+    annotations->CreateText(text, {0, 10});
+  EXPECT_THAT(RedEnds(),
+              ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
+  EXPECT_THAT(Content(file), testing::HasSubstr("glyph"));
+  for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
+  EXPECT_TRUE(KOVPixelImage::Render(KOVI2DGeoVisu_var(view)->BuildRep(), 400, 300));
 }
 
 TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) {
