@@ -6,6 +6,7 @@
 #include "KOVDftDisplay.h"
 #include "KOVDftFormats.h"
 #include "KOVDrwDressUp.h"
+#include "KOVPageFormats.h"
 #include "KOVSaveAs.h"
 #include "KOVScopeGuard.h"
 
@@ -149,6 +150,23 @@ TEST_F(ExportTest, AFailedExportSaysWhyAndDamagesNothing) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+TEST_F(ExportTest, AnExportThroughALinkToAMissingFileWritesThatFileAndKeepsTheLink) {
+  DrawLine(AddView());
+  fs::create_directories(folder / "elsewhere");
+  for (const fs::path& leadsTo :
+       {folder / "elsewhere" / "absolute", fs::path("elsewhere/relative")}) {
+    const fs::path link = folder / leadsTo.filename().concat(".link");
+    fs::create_symlink(leadsTo, link);
+    EXPECT_THAT(Export("svg", link), IsEmpty());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << leadsTo;
+    EXPECT_THAT(Content(folder / "elsewhere" / leadsTo.filename()), StartsWith("<?xml")) << leadsTo;
+  }
+  // A link to a folder that does not exist leads nowhere to write.
+  fs::create_symlink(folder / "missing" / "sheet", folder / "nowhere");
+  EXPECT_THAT(Export("svg", folder / "nowhere"), ElementsAre("KOVDrwError.NotWritten"));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "nowhere")));
+}
+
 TEST_F(ExportTest, APaperTooLargeToDrawOnIsRefusedAndTheFileLeftAlone) {
   DrawLine(AddView("Small", {100, 80}));
   ASSERT_EQ(KOVIDftSheetFormat_var(sheet)->SetSheetFormat({"Continent", {1e10, 1e10}}), S_OK);
@@ -209,6 +227,50 @@ TEST_F(ExportTest, ATextThatThePageCannotHoldIsLeftOutAndTheRestIsDrawn) {
               ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
   EXPECT_THAT(Content(file), testing::Not(testing::HasSubstr("glyph")));
   for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
+}
+
+TEST_F(ExportTest, ALongTextThatReachesItsAnchorFromBeyondWhatThePageCanAddressIsLeftOut) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  DrawRedLine(view, {0, 0}, {10, 0});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  // The left ends of the glyphs drawn, in millimetres from the left edge of the paper.
+  const auto glyphs = [&] {
+    EXPECT_THAT(Export("svg", file), IsEmpty());
+    const std::string svg = Content(file);
+    const std::regex use(R"re(<use xlink:href="#glyph[^"]*" x="(\S+)")re");
+    std::vector<double> lefts;
+    for (std::sregex_iterator match(svg.begin(), svg.end(), use); match != std::sregex_iterator();
+         ++match)
+      lefts.push_back(std::stod((*match)[1]) / kPointsPerMillimetre);
+    return lefts;
+  };
+  // Its line, of some 14 km, ends at the anchor.
+  const KOVIDrwTextProperties_var properties =
+      annotations->CreateText(std::string(100'000, 'W'), {0, 10});
+  ASSERT_EQ(properties->SetHeight(100), S_OK);
+  ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Right), S_OK);
+  EXPECT_THAT(glyphs(), testing::Each(testing::Lt(100)));
+  EXPECT_THAT(RedEnds(),
+              ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
+  for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
+
+  // From its anchor on, it shows.
+  ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Left), S_OK);
+  EXPECT_THAT(glyphs(), testing::Contains(testing::DoubleNear(100, 0.01)));
+}
+
+TEST_F(ExportTest, ATextThatHoldsANoncharacterIsDrawnWithTheRestOfThePage) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  DrawRedLine(view, {0, 0}, {10, 0});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  // U+FFFF, U+FDD0, U+FFFE and U+10FFFF, each between two letters.
+  for (const char* text : {"a\uFFFFb", "c\uFDD0d", "e\uFFFEf", "g\U0010FFFFh"})
+    annotations->CreateText(text, {0, 10});
+  EXPECT_THAT(RedEnds(),
+              ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
+  EXPECT_THAT(Content(file), testing::HasSubstr("glyph"));
+  for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
+  EXPECT_TRUE(KOVPixelImage::Render(KOVI2DGeoVisu_var(view)->BuildRep(), 400, 300));
 }
 
 TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) {

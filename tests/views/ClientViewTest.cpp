@@ -145,6 +145,12 @@ TEST_F(ClientViewTest, TheNameTextLiesBelowTheGeneratedGeometryAndFollowsTheView
   client->SetName(L"Lid");
   client->SetScale(2.5);
   EXPECT_EQ(text->GetText(), "Lid\nScale: 2.5:1");
+  // However small the scale, the text gives its ratio.
+  ASSERT_EQ(client->SetScale(1e-307), S_OK);
+  const KOVUnicodeString scaleText = text->GetText();
+  ASSERT_THAT(scaleText, testing::StartsWith("Lid\nScale: 1:"));
+  EXPECT_NEAR(std::stod(scaleText.substr(scaleText.find(':', 11) + 1)) / 1e307, 1, 1e-12)
+      << scaleText;
 }
 
 TEST_F(ClientViewTest, AnEditorsToolbarsStyleTheNameText) {

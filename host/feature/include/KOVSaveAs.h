@@ -84,5 +84,6 @@ class KOVSession final : public KOVISaveLoadError {
   std::vector<KOVSaveLoadError> errors_;
 };
 
-/// Replaces the file all at once, or fails and leaves what was there.
+/// Replaces the file all at once, or fails and leaves what was there. A link stays a link: the file
+/// that it leads to is written, also where there is none yet.
 HRESULT KOVWriteFile(const std::filesystem::path& path, std::string_view bytes);

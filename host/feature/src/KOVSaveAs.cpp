@@ -9,6 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kMostLinks = 40;  // as the system follows
+
 std::vector<const KOVObject*>& LivingObjects() {
   static std::vector<const KOVObject*> objects;
   return objects;
@@ -43,7 +45,16 @@ KOVSession* KOVSession::GetPtrSession() {
 
 HRESULT KOVWriteFile(const fs::path& path, std::string_view bytes) {
   std::error_code error;
-  const fs::path target = fs::weakly_canonical(path, error);  // through links, which stay links
+  // Through links, which stay links, also to a file that is yet to be made.
+  fs::path through = path;
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(through, error)); ++hops) {
+    std::error_code unreadable;
+    const fs::path next = fs::read_symlink(through, unreadable);
+    if (unreadable || hops == kMostLinks) return E_FAIL;
+    through = through.parent_path() / next;  // which an absolute link replaces whole
+  }
+  error.clear();  // a missing file is no error here
+  const fs::path target = fs::weakly_canonical(through, error);
   if (error || !target.has_filename()) return E_FAIL;
   const fs::file_status old = fs::status(target, error);
   if (fs::exists(old) && (!fs::is_regular_file(old) || access(target.c_str(), W_OK) != 0))

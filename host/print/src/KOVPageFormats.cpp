@@ -28,6 +28,14 @@ constexpr double kMostChords = 1 << 20;
 // Farther out, in millimetres, doubles can no longer place a point of a curve within that.
 constexpr double kFarthestCurve = 1e12;
 
+constexpr wchar_t kReplacementCharacter = 0xFFFD;
+
+/// U+FDD0 to U+FDEF, and the last two code points of each plane.
+bool IsNoncharacter(wchar_t character) {
+  constexpr wchar_t kPlaneEnd = 0xFFFE;
+  return (character >= 0xFDD0 && character <= 0xFDEF) || (character & kPlaneEnd) == kPlaneEnd;
+}
+
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
@@ -302,13 +310,28 @@ class CairoGenerator final : public KOVPrintGenerator {
     LoadFont(text.height / kCapitalHeight);
     std::wstring characters = KOVToWide(text.text);
     std::erase(characters, L'\0');  // which Cairo would take for the end of the text
-    std::istringstream lines(KOVFromWide(characters.c_str()));  // as valid UTF-8
-    int row = 0;
-    for (std::string line; std::getline(lines, line); ++row) {
+    // Cairo refuses a text that holds a noncharacter, and the whole page with it.
+    std::ranges::replace_if(characters, IsNoncharacter, kReplacementCharacter);
+    std::istringstream rows(KOVFromWide(characters.c_str()));  // as valid UTF-8
+    // Cairo holds where a line starts in fixed point, which wraps beyond the reach of the device:
+    // a text shows whole where every line starts within it, or not at all.
+    std::vector<std::pair<std::string, KOVMathPoint2D>> lines;
+    const KOVMathVector2D along = KOVDirectionAt(text.angle);
+    for (std::string line; std::getline(rows, line);) {
       cairo_text_extents_t extents;
       cairo_text_extents(Cr(), line.c_str(), &extents);
-      cairo_move_to(Cr(), -text.alignment * extents.x_advance,
-                    row * KOVText2D::kLinePitch * text.height);
+      const KOVMathPoint2D start{
+          -text.alignment * extents.x_advance,
+          static_cast<double>(lines.size()) * KOVText2D::kLinePitch * text.height};
+      if (!Inside(reach_,
+                  text.anchor + start.x * along + start.y * KOVMathVector2D{along.y, -along.x})) {
+        lines.clear();
+        break;
+      }
+      lines.emplace_back(std::move(line), start);
+    }
+    for (const auto& [line, start] : lines) {
+      cairo_move_to(Cr(), start.x, start.y);
       cairo_show_text(Cr(), line.c_str());
     }
     cairo_new_path(Cr());

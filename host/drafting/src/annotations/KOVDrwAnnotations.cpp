@@ -92,7 +92,10 @@ KOVFeature_var CreateAnnotation(const KOVBaseUnknown_var& owner, std::string_vie
 }
 
 KOVUnicodeString ShortNumber(double number) {
-  KOVUnicodeString text = std::to_string(std::round(number * 100) / 100);
+  // From 2^52 on a number is whole, and a hundred times it may overflow.
+  constexpr double kWhole = 0x1p52;
+  KOVUnicodeString text =
+      std::to_string(std::abs(number) < kWhole ? std::round(number * 100) / 100 : number);
   text.erase(text.find_last_not_of('0') + 1);
   if (text.ends_with('.')) text.pop_back();
   return text;
