@@ -88,7 +88,10 @@ const std::vector<Refusal>& Refusals() {
        kPastes,
        {{"ImplementationCCP_Adapter_Targets.cpp", ": Unknown paste target"}}},
       // An import of items of which none names a drafting standard makes no template; each
-      // template and class that it misses logs its own assertion.
+      // item that gives none, and each template and class that it misses, logs its own assertion.
+      {"an import without a standard, an item that gives none",
+       {"import"},
+       {{"KOVDbiLibraryOperations.cpp", "ON POINTER : NULL handler"}}},
       {"an import without a standard",
        {"import"},
        {{"KOVDbiLibraryToolbox_Templates.cpp", "BOOL IS FALSE:"}}},
