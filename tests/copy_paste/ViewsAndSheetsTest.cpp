@@ -205,6 +205,45 @@ TEST_F(ViewPasteTest, AViewDeletedWhileItsSheetIsSettledIsPassedOver) {
   EXPECT_EQ(Pruning::settled, views - 1);
 }
 
+/// Names each view as it is settled. The third settling swaps the two views after it, and the
+/// fifth adds a view at the end of the sheet.
+class Rearranging : public KOVIDrwElement {
+  KOV_CLASS(Rearranging, KOVIDrwElement, DataExtension);
+
+ public:
+  void AdjustForPaste(const KOVISpecObject_var& /*target*/) override {
+    const KOVIView_var view = GetImpl();
+    settled.push_back(KOVAliasOf(view));
+    const KOVISheet_var sheet = view->GetSheet();
+    const KOVListValKOVISpecObject_var views = sheet->GetViewList();
+    if (settled.size() == 3) {
+      EXPECT_EQ(sheet->ReorderViews({views[1], views[2], views[3], views[5], views[4]}), S_OK);
+    } else if (settled.size() == 5) {
+      KOVIDftView_var added;
+      EXPECT_EQ(KOVIDftSheet_var(sheet)->NewGeneratedView(
+                    std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "Added", added.Out()),
+                S_OK);
+    }
+  }
+  HRESULT GetPointedElements(Objects& /*inDrawing*/, Objects& /*outside*/) override { return S_OK; }
+
+  static inline std::vector<KOVUnicodeString> settled;
+};
+
+TEST_F(ViewPasteTest, ViewsReorderedOrAddedWhileTheirSheetIsSettledAreSettledInTheirNewOrder) {
+  AddView("A", {100, 150});
+  AddView("B", {100, 250});
+  ASSERT_EQ(clipboard.Copy({sheet}), S_OK);
+  const Staged rearranging = ReplaceOnType<KOVIDrwElement, Rearranging>("View");
+  Rearranging::settled.clear();
+  const KOVISheet_var copy = PasteOne(other.drawing);
+  ASSERT_TRUE(copy);
+  const KOVISheet_var source = sheet;
+  EXPECT_THAT(Rearranging::settled,
+              ElementsAre(KOVAliasOf(source->GetMainView()),
+                          KOVAliasOf(source->GetBackgroundView()), "Front", "B", "A", "Added"));
+}
+
 TEST_F(ViewPasteTest, ASheetWhoseViewHoldsSubSketchesManyLevelsDeepIsPastedOnAShortStack) {
   constexpr int kLevels = 4000;
   const KOVIDftView_var deep = AddView("Deep", {100, 150});
