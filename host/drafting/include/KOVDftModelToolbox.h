@@ -1,6 +1,8 @@
 // Finding one's way in a drawing, and the limits of what it may hold.
 #pragma once
 
+#include <cstdint>
+
 #include "KOVDrawingModel.h"
 #include "KOVMath2D.h"
 
@@ -34,6 +36,10 @@ class KOVDfsPrivateSpecToolbox {
                                 KOVListValKOVISpecObject_var& components);
   /// Ties a make-up and a view to each other.
   static HRESULT SetViewOnMakeup(const KOVBaseUnknown_var& makeUp, const KOVBaseUnknown_var& view);
+  /// Differs for each state of a feature's own attributes that anything has read, so that what was
+  /// read from them can be kept while it stays; a change below the feature leaves it. 0 for what is
+  /// no feature, or a feature that has never changed.
+  static std::uint64_t GetOwnStamp(const KOVBaseUnknown_var& feature);
 };
 
 /// A hidden sheet is the drawing's own business: it is not published, and no paste makes it

@@ -84,6 +84,11 @@ HRESULT KOVDfsPrivateSpecToolbox::ListComponents(const KOVBaseUnknown_var& featu
   return S_OK;
 }
 
+std::uint64_t KOVDfsPrivateSpecToolbox::GetOwnStamp(const KOVBaseUnknown_var& feature) {
+  const KOVFeature_var own = feature;
+  return own ? own->OwnStamp() : 0;
+}
+
 HRESULT KOVDfsPrivateSpecToolbox::SetViewOnMakeup(const KOVBaseUnknown_var& makeUp,
                                                   const KOVBaseUnknown_var& view) {
   const KOVFeature_var placer = makeUp;

@@ -131,6 +131,9 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// Differs for each state of this feature and its components that anything has read, so it can
   /// key what derives from them.
   Stamp ChangeStamp() const { return Read(state_.changed); }
+  /// Likewise for the feature's own attributes alone: it stays while only its components change,
+  /// or while others link to it or let go of it.
+  Stamp OwnStamp() const { return Read(state_.changedItself); }
   /// The last stamp given out in the process, by a change or an update of any feature. While it
   /// stays the same, no feature has changed or come up to date.
   static Stamp LatestStamp() { return Read(latestStamp_); }
@@ -198,6 +201,7 @@ class KOVFeature : public KOVISpecAttrAccess {
     KOVAttr fatherKey = "";
     bool alive = false;
     Stamp changed = 0;
+    Stamp changedItself = 0;
     Stamp built = 0;
     Stamp builtInputs = 0;
     std::vector<KOVValue> values;

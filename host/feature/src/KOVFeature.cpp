@@ -138,6 +138,7 @@ KOVFeature::State& KOVFeature::Change() {
   journal.NoteChange();
   journal.Record(*this);
   state_.changed = now;
+  state_.changedItself = now;
   for (KOVFeature* father = Father(); father != nullptr && father->state_.changed != now;
        father = father->Father()) {
     journal.RecordStamps(*father);

@@ -31,6 +31,7 @@ KOVJournal::Entry::Entry(KOVFeature& recorded, const KOVJournal& journal, bool o
            .fatherKey = now.fatherKey,
            .alive = now.alive,
            .changed = now.changed,
+           .changedItself = now.changedItself,
            .built = now.built,
            .builtInputs = now.builtInputs};
   if (!stampsOnly) {

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <vector>
 
 #include "KOVDbiProtectedServices.h"
@@ -70,9 +71,18 @@ class KOVDrwSheetCCP : public KOVDrwElement {
     ReconnectTree(sheet);
     if (currentView) sheet->SetCurrentView(currentView);
 
-    // Settling a view may change the list, which is therefore read again at each step.
-    for (int position = 1; position <= sheet->GetViewList().Size(); ++position) {
-      const KOVIDrwElement_var view = sheet->GetViewList()[position];
+    // Settling a view may change the list, which each step therefore takes as it is then: the
+    // list is read again once the sheet itself has changed since the last reading.
+    KOVListValKOVISpecObject_var views;
+    std::uint64_t readAt = 0;
+    for (int position = 1;; ++position) {
+      const std::uint64_t stamp = KOVDfsPrivateSpecToolbox::GetOwnStamp(sheet);
+      if (stamp == 0 || stamp != readAt) {
+        views = sheet->GetViewList();
+        readAt = stamp;
+      }
+      if (position > views.Size()) return;
+      const KOVIDrwElement_var view = views[position];
       if (view) view->AdjustForPaste(target);
       if (!Relink(view)) return;
     }
