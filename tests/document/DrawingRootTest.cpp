@@ -207,6 +207,29 @@ TEST_F(DrawingRoot, DrawsOnAShortStackTheDrawingsHeldByItsViewsManyLevelsDeep) {
   EXPECT_EQ(levels, expected);
 }
 
+TEST_F(DrawingRoot, DrawsOnAShortStackASheetWhoseViewHoldsSubSketchesManyLevelsDeep) {
+  constexpr int kLevels = 4000;
+  KOVFeature_var owner = AddView();
+  for (int level = 0; level < kLevels; ++level) {
+    const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+    KOVIDescendants_var(owner)->Append(subSketch);
+    owner = subSketch;
+  }
+  const KOVSegment2D drawn{{1, 2}, {3, 5}};
+  DrawLine(owner, drawn.start, drawn.end);
+  KOV2DRep_var rep;
+  OnASmallStack([&] { rep = KOVI2DGeoVisu_var(sheet)->BuildRep(); });
+  ASSERT_TRUE(rep);
+  std::vector<KOVSegment2D> shown;
+  rep->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+    const auto* curve = dynamic_cast<const KOV2DCurveRep*>(&leaf);
+    if (curve != nullptr && curve->shape == KOVShape2D(drawn))
+      shown.push_back({context.map * drawn.start, context.map * drawn.end});
+  });
+  // The view lies at the origin of its sheet at scale 1, and so does each sub-sketch in its father.
+  EXPECT_THAT(shown, ElementsAre(drawn));
+}
+
 TEST_F(DrawingRoot, ItsAliasIsItsOwnName) {
   const KOVIAlias_var alias = drawing;
   ExpectUndoable(document, [&] { alias->SetAlias("Plan"); });
