@@ -56,9 +56,10 @@ void BuildDeeplyNestedFirst(const KOVFeature& element, KOVI2DGeoVisu& visu, Buil
     });
     return opened;
   };
+  Open first = open(element, &visu);
+  if (first.components.empty()) return;
   std::vector<Open> walk;
-  walk.push_back(open(element, &visu));
-  if (walk.back().components.empty()) return;
+  walk.push_back(std::move(first));
   while (!walk.empty()) {
     Open& top = walk.back();
     if (top.next < top.components.size()) {
