@@ -207,6 +207,23 @@ TEST_F(DrawingRoot, DrawsOnAShortStackTheDrawingsHeldByItsViewsManyLevelsDeep) {
   EXPECT_EQ(levels, expected);
 }
 
+TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {
+  constexpr int kDrawings = 400;
+  const KOVIDftView_var first = AddView();
+  const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+  HRESULT deleted = E_FAIL;
+  OnASmallStack(
+      [&] {
+        KOVTransaction transaction(document);
+        deleted = KOVFEDelete(first);
+        transaction.Commit();
+      },
+      64 * 1024);
+  EXPECT_EQ(deleted, S_OK);
+  // Each view goes with the drawing that holds it, and that drawing with the view that holds it.
+  EXPECT_TRUE(std::ranges::none_of(views, [](const KOVIDftView_var& view) { return bool(view); }));
+}
+
 TEST_F(DrawingRoot, DrawsOnAShortStackASheetWhoseViewHoldsSubSketchesManyLevelsDeep) {
   constexpr int kLevels = 4000;
   KOVFeature_var owner = AddView();
