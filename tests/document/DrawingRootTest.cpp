@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "DrawingTest.h"
 #include "KOVDftFormats.h"
 #include "KOVDftModelToolbox.h"
@@ -157,6 +159,92 @@ TEST_F(DrawingRoot, PublishesOnAShortStackWhatDrawingsHeldByItsViewsPublishManyL
   OnASmallStack([&] { KOVIParmPublisher_var(first)->VisitChildren(counted.Get(), 1); }, 64 * 1024);
   // A view with nothing in it publishes 3 parameters, and each drawing below it 32.
   EXPECT_EQ(counted->visited, 3 + 32 * kDrawings);
+}
+
+/// Views that hold drawings in one another, from `first` in: each further drawing lies in a
+/// container of its own, and is a user's element of a view of the drawing before it, which draws a
+/// line from (0, level) to (1, level), level counting from 1.
+std::vector<KOVIDftView_var> HoldDrawings(const KOVIDftView_var& first, int count) {
+  const KOVIFactoryOfContainers_var containers = KOVDocumentOf(first)->GetCompoundContainer();
+  std::vector<KOVIDftView_var> views{first};
+  for (int level = 1; level <= count; ++level) {
+    const KOVIDftDrawing_var inner =
+        KOVDftModelToolbox::CreateDrawing(containers->CreateContainer("KOVDrwCont"));
+    EXPECT_EQ(KOVIParmPublisher_var(views.back())->AppendElement(KOVISpecObject_var(inner)), S_OK);
+    KOVIDftView_var held;
+    KOVIDftSheet_var(KOVIDrawing_var(inner)->GetCurrentSheet())
+        ->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "View",
+                           held.Out());
+    DrawLine(held, {0, 1.0 * level}, {1, 1.0 * level});
+    views.push_back(held);
+  }
+  return views;
+}
+
+TEST_F(DrawingRoot, DrawsOnAShortStackTheDrawingsHeldByItsViewsManyLevelsDeep) {
+  constexpr int kDrawings = 200;
+  const KOVIDftView_var first = AddView();
+  HoldDrawings(first, kDrawings);
+  KOV2DRep_var rep;
+  OnASmallStack([&] { rep = KOVI2DGeoVisu_var(sheet)->BuildRep(); });
+  ASSERT_TRUE(rep);
+  // Each view lies at the origin of its sheet at scale 1, so that each line shows where it is
+  // drawn.
+  std::vector<double> levels;
+  rep->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+    const auto* curve = dynamic_cast<const KOV2DCurveRep*>(&leaf);
+    const auto* segment = curve ? std::get_if<KOVSegment2D>(&curve->shape) : nullptr;
+    if (segment == nullptr || segment->start.x != 0 || segment->end.x != 1) return;
+    const KOVMathPoint2D start = context.map * segment->start;
+    const KOVMathPoint2D end = context.map * segment->end;
+    EXPECT_EQ(start.y, end.y);
+    EXPECT_EQ(std::pair(start.x, end.x), std::pair(0.0, 1.0));
+    levels.push_back(start.y);
+  });
+  std::ranges::sort(levels);
+  std::vector<double> expected(kDrawings);
+  std::iota(expected.begin(), expected.end(), 1.0);
+  EXPECT_EQ(levels, expected);
+}
+
+TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {
+  constexpr int kDrawings = 400;
+  const KOVIDftView_var first = AddView();
+  const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+  HRESULT deleted = E_FAIL;
+  OnASmallStack(
+      [&] {
+        KOVTransaction transaction(document);
+        deleted = KOVFEDelete(first);
+        transaction.Commit();
+      },
+      64 * 1024);
+  EXPECT_EQ(deleted, S_OK);
+  // Each view goes with the drawing that holds it, and that drawing with the view that holds it.
+  EXPECT_TRUE(std::ranges::none_of(views, [](const KOVIDftView_var& view) { return bool(view); }));
+}
+
+TEST_F(DrawingRoot, DrawsOnAShortStackASheetWhoseViewHoldsSubSketchesManyLevelsDeep) {
+  constexpr int kLevels = 4000;
+  KOVFeature_var owner = AddView();
+  for (int level = 0; level < kLevels; ++level) {
+    const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", container);
+    KOVIDescendants_var(owner)->Append(subSketch);
+    owner = subSketch;
+  }
+  const KOVSegment2D drawn{{1, 2}, {3, 5}};
+  DrawLine(owner, drawn.start, drawn.end);
+  KOV2DRep_var rep;
+  OnASmallStack([&] { rep = KOVI2DGeoVisu_var(sheet)->BuildRep(); });
+  ASSERT_TRUE(rep);
+  std::vector<KOVSegment2D> shown;
+  rep->VisitLeaves([&](const KOV2DRep& leaf, const KOVRepContext& context) {
+    const auto* curve = dynamic_cast<const KOV2DCurveRep*>(&leaf);
+    if (curve != nullptr && curve->shape == KOVShape2D(drawn))
+      shown.push_back({context.map * drawn.start, context.map * drawn.end});
+  });
+  // The view lies at the origin of its sheet at scale 1, and so does each sub-sketch in its father.
+  EXPECT_THAT(shown, ElementsAre(drawn));
 }
 
 TEST_F(DrawingRoot, ItsAliasIsItsOwnName) {

@@ -71,9 +71,9 @@ void KOVSheetAdapter::RemoveView(const KOVIView_var& view, int closing) {
   NotifyViewsChanged();
 }
 
-void KOVSheetAdapter::remove(int closing) {
+void KOVSheetAdapter::remove(int /*closing*/) {
   for (const KOVIView_var& view : ListOf<KOVIView>(GetViewList())) RemoveViewCallouts(view);
-  KOVSpecObjectExt::remove(closing);
+  EraseAsLastStep();
 }
 
 int KOVSheetAdapter::Update(const KOVBaseUnknown_var& domain) {

@@ -132,6 +132,11 @@ class KOVSpecObjectExt : public KOVISpecObject {
   bool IsOlderThan(const KOVBaseUnknown_var& other) const override;
 
   virtual void remove(int closing = 0);
+
+ protected:
+  /// Erases the feature, as the last step of a removal: where a deletion of what holds it asked for
+  /// that removal, the deletion goes on with the feature in its own walk, in the same order.
+  void EraseAsLastStep();
 };
 
 /// Tells the update that the answers of `implementation`, a class that answers KOVISpecObject,

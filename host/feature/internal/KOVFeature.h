@@ -126,6 +126,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   void Detach();
   /// Deletes the feature. Its components go first, each through its own LifeCycleObject.
   void Erase();
+  /// The same, as the last step of the feature's own removal: where a deletion of what holds the
+  /// feature asked for that removal, the deletion goes on with the feature in its own walk, as a
+  /// call would, so that removals in one another to any depth take no deeper stack.
+  void EraseAsLastStep();
   bool IsBeingErased() const { return erasing_; }
 
   /// Differs for each state of this feature and its components that anything has read, so it can

@@ -2,6 +2,7 @@
 #include "KOVFeature.h"
 
 #include <atomic>
+#include <functional>
 #include <ranges>
 
 #include "KOVContainerFeature.h"
@@ -245,6 +246,30 @@ void KOVFeature::Detach() {
   if (Father() != nullptr) Father()->UnsetSpecObject(FatherKey(), this);
 }
 
+namespace {
+
+/// The component whose removal a deletion is asking for, and how that deletion takes it into its
+/// walk; empty while no such removal runs.
+struct AskedToRemove {
+  const KOVFeature* component = nullptr;
+  const std::function<void(KOVFeature&)>* takeIn = nullptr;
+};
+
+AskedToRemove& Asked() {
+  static AskedToRemove asked;
+  return asked;
+}
+
+}  // namespace
+
+void KOVFeature::EraseAsLastStep() {
+  if (AskedToRemove& asked = Asked(); asked.component == this) {
+    (*std::exchange(asked, {}).takeIn)(*this);
+    return;
+  }
+  Erase();
+}
+
 void KOVFeature::Erase() {
   const auto erasable = [](const KOVFeature& feature) {
     return !feature.IsNull() && !feature.IsReplayed() && !feature.erasing_ &&
@@ -268,13 +293,21 @@ void KOVFeature::Erase() {
     const int last = contents.Size();
     levels.push_back({&feature, std::move(contents), last});
   };
+  // A component whose removal ends by erasing it is opened here, as the walk would have.
+  const std::function<void(KOVFeature&)> takeIn = [&](KOVFeature& component) {
+    if (erasable(component)) open(component);
+  };
   open(*this);
   while (!levels.empty()) {
     Level& level = levels.back();
     if (level.position > 0) {
       KOVFeature& part = *level.contents[level.position--];
       if (!KOVHasPlainAnswer<LifeCycleObject>(part)) {
-        if (LifeCycleObject_var lifeCycle = &part) lifeCycle->remove();
+        if (LifeCycleObject_var lifeCycle = &part) {
+          const AskedToRemove outer = std::exchange(Asked(), {&part, &takeIn});
+          const KOVScopeGuard restore([outer] { Asked() = outer; });
+          lifeCycle->remove();
+        }
       }
       // A component cannot refuse to go with its father.
       if (erasable(part)) open(part);

@@ -178,6 +178,8 @@ void KOVSpecObjectExt::Remove(const KOVBaseUnknown_var& component, int closing) 
 
 void KOVSpecObjectExt::remove(int /*closing*/) { KOVFeature::Of(this).Erase(); }
 
+void KOVSpecObjectExt::EraseAsLastStep() { KOVFeature::Of(this).EraseAsLastStep(); }
+
 int KOVSpecObjectExt::Update(const KOVBaseUnknown_var& domain) {
   return UpdateFeature(KOVFeature::Of(this), domain, [this] { return Build(); });
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "KOVShape2D.h"
 #include "KOVVisProperties.h"
@@ -203,6 +204,12 @@ class KOVI2DGeoVisu : public KOVBaseUnknown {
   virtual KOV2DRep_var GetRep() = 0;
   /// Whether a viewpoint is attached to the object or to one of its fathers.
   virtual bool IsVisualized() = 0;
+  /// The elements that BuildRep adds, in its order, for an object that reaches them through links
+  /// rather than adding its components; none for one that adds its components. The elements nested
+  /// deeply are built first along these roads.
+  virtual std::optional<std::vector<KOVBaseUnknown_var>> GetLinkedElements() {
+    return std::nullopt;
+  }
 };
 
 /// The base of the extensions that answer KOVI2DGeoVisu; they supply `BuildRep`.

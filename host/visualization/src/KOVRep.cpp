@@ -4,6 +4,7 @@
 #include <deque>
 #include <ranges>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "KOVGraphicFeature.h"
 #include "KOVScopeGuard.h"
@@ -28,32 +29,42 @@ using BuiltAhead = std::unordered_map<const KOVFeature*, KOV2DRep_var>;
 BuiltAhead* builtAhead = nullptr;
 
 /// Builds the representations of the elements that lie more than kLevelsBuiltInOrder levels below
-/// `element`, innermost first, the way that KOV2DBagRep::AddComponentsOf reaches them: each then
-/// finds those that it holds built, so that the calls do not go deeper with the nesting.
-void BuildDeeplyNestedFirst(const KOVFeature& element, BuiltAhead& built) {
-  bool holds = false;
-  element.ForEachComponent([&](const KOVFeature& /*component*/) { holds = true; });
-  if (!holds) return;
+/// `element`, innermost first, the way that their pictures reach them: an element that adds its
+/// components as KOV2DBagRep::AddComponentsOf does, others through the links that they name. Each
+/// then finds those that it holds built, so that the calls do not go deeper with the nesting.
+void BuildDeeplyNestedFirst(const KOVFeature& element, KOVI2DGeoVisu& visu, BuiltAhead& built) {
   struct Open {
     const KOVFeature* feature;
     std::vector<KOVFeature*> components;
     std::size_t next = 0;
     bool isElement;
   };
-  const auto open = [](const KOVFeature& feature, bool isElement) {
-    Open opened{&feature, {}, 0, isElement};
+  // A feature reached through a link is entered once, which also ends a circle of links.
+  std::unordered_set<const KOVFeature*> linked;
+  const auto open = [&linked](const KOVFeature& feature, KOVI2DGeoVisu* visu) {
+    Open opened{&feature, {}, 0, visu != nullptr};
+    if (std::optional<std::vector<KOVBaseUnknown_var>> reached =
+            visu != nullptr ? visu->GetLinkedElements() : std::nullopt) {
+      for (const KOVFeature_var target : *reached) {
+        if (target && KOVIsShown(*target) && linked.insert(target.Get()).second)
+          opened.components.push_back(target.Get());
+      }
+      return opened;
+    }
     feature.ForEachComponent([&](KOVFeature& component) {
       if (KOVIsShown(component)) opened.components.push_back(&component);
     });
     return opened;
   };
+  Open first = open(element, &visu);
+  if (first.components.empty()) return;
   std::vector<Open> walk;
-  walk.push_back(open(element, true));
+  walk.push_back(std::move(first));
   while (!walk.empty()) {
     Open& top = walk.back();
     if (top.next < top.components.size()) {
       const KOVFeature& component = *top.components[top.next++];
-      walk.push_back(open(component, Is<KOVI2DGeoVisu>(&component)));
+      walk.push_back(open(component, KOVI2DGeoVisu_var(&component).Get()));
       continue;
     }
     const KOVFeature& done = *top.feature;
@@ -350,7 +361,7 @@ void KOV2DBagRep::AddElement(const KOVBaseUnknown_var& element) {
     BuiltAhead built;
     const KOVScopeGuard done([] { builtAhead = nullptr; });
     builtAhead = &built;
-    BuildDeeplyNestedFirst(*feature, built);
+    BuildDeeplyNestedFirst(*feature, *visu, built);
     rep = visu->BuildRep();
   } else if (builtAhead != nullptr && feature && ahead != builtAhead->end()) {
     rep = std::move(ahead->second);

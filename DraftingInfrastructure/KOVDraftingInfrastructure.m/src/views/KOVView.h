@@ -27,6 +27,9 @@ class KOVView : public KOVViewAdapter {
   int UpdateGenerativeView() override;
   int UpdateViewSketch(const KOVBaseUnknown_var& domain) override;
 
+  /// Erasing the view is all that its removal does.
+  void remove(int /*closing*/) override { EraseAsLastStep(); }
+
  private:
   KOVIDftGenData_var FindGenerationData();
 

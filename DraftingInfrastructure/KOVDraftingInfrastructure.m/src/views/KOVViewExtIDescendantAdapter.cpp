@@ -5,10 +5,41 @@
 #include "KOVDftModelToolbox.h"
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVModelEvents.h"
+#include "KOVScopeGuard.h"
 
 namespace {
 
 constexpr KOVAttr kChildren = KOVKeySetMechMod::GetKeyMechanicalFeature_FtrList();
+
+}  // namespace
+
+/// A feature searched by a listing, with the view whose rules say which of its children the
+/// listing searches through, and the view to add once all below it is listed.
+struct KOVViewExtIDescendantAdapter::Searched {
+  KOVHandle<KOVViewExtIDescendantAdapter> lister;
+  KOVISpecAttrAccess_var attributes;
+  KOVList<KOVISpecAttrKey_var> keys;
+  int key = 0;
+  KOVListValKOVBaseUnknown_var children;
+  int child = 0;
+  KOVISpecObject_var addedAfter;
+};
+
+namespace {
+
+/// The listing in progress that a view it meets among its children joins, rather than listing
+/// all below itself by a call of its own; empty while no such view is being asked.
+struct Joining {
+  std::vector<KOVViewExtIDescendantAdapter::Searched>* stack = nullptr;
+  const KOVBaseUnknown* view = nullptr;
+  const char* type = nullptr;
+  const KOVListValKOVISpecObject_var* found = nullptr;
+};
+
+Joining& Joined() {
+  static Joining joining;
+  return joining;
+}
 
 }  // namespace
 
@@ -58,34 +89,40 @@ void KOVViewExtIDescendantAdapter::GetDirectChildren(const char* type,
 
 void KOVViewExtIDescendantAdapter::GetAllChildren(const char* type,
                                                   KOVListValKOVISpecObject_var& children) {
-  Scan(GetImpl(), type, children);
+  // A view met by the listing of a view above it joins that listing, which searches it next, as a
+  // call would: views appended to one another to any depth take no deeper stack.
+  if (Joining& joining = Joined();
+      joining.view == GetImpl() && joining.type == type && joining.found == &children) {
+    std::vector<Searched>& stack = *std::exchange(joining, {}).stack;
+    Enter(stack, GetImpl(), type, children);
+    return;
+  }
+  std::vector<Searched> stack;
+  Enter(stack, GetImpl(), type, children);
+  Scan(stack, type, children);
 }
 
-void KOVViewExtIDescendantAdapter::Scan(const KOVISpecObject_var& feature, const char* type,
+void KOVViewExtIDescendantAdapter::Enter(std::vector<Searched>& stack,
+                                         const KOVISpecObject_var& entered, const char* type,
+                                         KOVListValKOVISpecObject_var& found) {
+  KOVISpecAttrAccess_var attributes = entered;
+  if (!Present(attributes)) return;
+  if (entered->Answers(type)) found.Append(entered);
+  KOVList<KOVISpecAttrKey_var> keys = attributes->ListKeys();
+  stack.push_back({this, std::move(attributes), std::move(keys)});
+}
+
+void KOVViewExtIDescendantAdapter::Scan(std::vector<Searched>& stack, const char* type,
                                         KOVListValKOVISpecObject_var& found) {
   // Each feature searched here keeps its place on a stack of its own, so that what an application
   // nests to any depth takes no deeper stack of calls; the order is that of a walk by calls.
-  struct Searched {
-    KOVISpecAttrAccess_var attributes;
-    KOVList<KOVISpecAttrKey_var> keys;
-    int key = 0;
-    KOVListValKOVBaseUnknown_var children;
-    int child = 0;
-  };
-  std::vector<Searched> stack;
-  const auto enter = [&](const KOVISpecObject_var& entered) {
-    KOVISpecAttrAccess_var attributes = entered;
-    if (!Present(attributes)) return;
-    if (entered->Answers(type)) found.Append(entered);
-    KOVList<KOVISpecAttrKey_var> keys = attributes->ListKeys();
-    stack.push_back({std::move(attributes), std::move(keys)});
-  };
-  enter(feature);
   while (!stack.empty()) {
     Searched& top = stack.back();
     if (top.child == top.children.Size()) {
       if (top.key == top.keys.Size()) {
+        const KOVISpecObject_var addedAfter = std::move(top.addedAfter);
         stack.pop_back();
+        if (addedAfter && addedAfter->Answers(type)) found.Append(addedAfter);
         continue;
       }
       const KOVISpecAttrKey_var& key = top.keys[++top.key];
@@ -98,10 +135,20 @@ void KOVViewExtIDescendantAdapter::Scan(const KOVISpecObject_var& feature, const
     const bool inList = top.keys[top.key]->GetType() == KOVAttrKind::List;
     const KOVISpecObject_var child = top.children[++top.child];
     if (const KOVIDescendants_var descendants = child) {
-      descendants->GetAllChildren(type, found);
-      if (inList && child->Answers(type)) found.Append(child);
-    } else if (CanScanChild(child)) {
-      enter(child);
+      const std::size_t below = stack.size();
+      const Joining outer = std::exchange(Joined(), {&stack, child->GetImpl(), type, &found});
+      {
+        const KOVScopeGuard restore([outer] { Joined() = outer; });
+        descendants->GetAllChildren(type, found);
+      }
+      if (stack.size() > below) {
+        // The child joined this listing: it is added, if it is to be, once all below it is.
+        if (inList) stack.back().addedAfter = child;
+      } else if (inList && child->Answers(type)) {
+        found.Append(child);
+      }
+    } else if (stack.back().lister->CanScanChild(child)) {
+      stack.back().lister->Enter(stack, child, type, found);
     }
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "KOVSpecObject.h"
 
 /// The operations of KOVIDescendants, over the feature list of a view.
@@ -20,12 +22,18 @@ class KOVViewExtIDescendantAdapter : public KOVBaseUnknown {
   /// Begins with the view itself, when that is of the type.
   void GetAllChildren(const char* type, KOVListValKOVISpecObject_var& children);
 
+  struct Searched;
+
  protected:
   /// Whether `GetAllChildren` searches through a child that does not list its own descendants.
   virtual bool CanScanChild(const KOVISpecObject_var& child) = 0;
 
  private:
   KOVISpecAttrAccess_var Attributes() const { return GetImpl(); }
-  void Scan(const KOVISpecObject_var& feature, const char* type,
-            KOVListValKOVISpecObject_var& found);
+  /// Lists `entered` if it is of the type, and puts it on the stack to be searched by the rules of
+  /// this view.
+  void Enter(std::vector<Searched>& stack, const KOVISpecObject_var& entered, const char* type,
+             KOVListValKOVISpecObject_var& found);
+  static void Scan(std::vector<Searched>& stack, const char* type,
+                   KOVListValKOVISpecObject_var& found);
 };

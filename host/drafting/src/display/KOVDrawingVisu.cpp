@@ -75,6 +75,19 @@ class KOVSheetVisu : public KOV2DGeoVisuAdapter {
     }
     return rep;
   }
+
+  /// The make-ups of the views, in the order that BuildRep adds them.
+  std::optional<std::vector<KOVBaseUnknown_var>> GetLinkedElements() override {
+    std::vector<KOVBaseUnknown_var> makeUps;
+    const KOVISheet_var sheet = this;
+    if (!sheet) return makeUps;
+    const KOVIView_var background = sheet->GetBackgroundView();
+    makeUps.push_back(KOVDftModelToolbox::FindMakeup(background));
+    for (const KOVISpecObject_var& view : sheet->GetViewList()) {
+      if (view != background) makeUps.push_back(KOVDftModelToolbox::FindMakeup(view));
+    }
+    return makeUps;
+  }
 };
 
 class KOVMakeUpVisu : public KOV2DGeoVisuAdapter {
@@ -89,6 +102,16 @@ class KOVMakeUpVisu : public KOV2DGeoVisuAdapter {
     const auto rep = KOVNew<KOV2DBagRep>(KOVDrwCoordConverter(view).GetTransformation());
     rep->AddElement(view);
     return rep;
+  }
+
+  /// Its view.
+  std::optional<std::vector<KOVBaseUnknown_var>> GetLinkedElements() override {
+    std::vector<KOVBaseUnknown_var> views;
+    const KOVIDftViewMakeUp_var makeUp = this;
+    KOVIView_var view;
+    if (makeUp && SUCCEEDED(makeUp->GetView(static_cast<KOVIView**>(view.Out()))) && view)
+      views.emplace_back(view);
+    return views;
   }
 };
 
