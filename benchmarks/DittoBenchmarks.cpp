@@ -1,4 +1,5 @@
-// Placing and exploding the dittos of a detail of 20 lines.
+// Placing and exploding the dittos of a detail of 20 lines, and placing dittos of many details of
+// another drawing.
 #include "Bench.h"
 #include "TestDittos.h"
 #include "TestDrawing.h"
@@ -46,7 +47,30 @@ void ExplodeDittos(benchmark::State& state) {
   }
 }
 
+/// Places in one view a ditto of each of many details of another drawing, each of which the view's
+/// drawing copies.
+void PlaceForeignDittos(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    TestDrawing source;
+    std::vector<KOVBaseUnknown_var> details;
+    for (int each = 0; each < meter.Size(); ++each) {
+      details.push_back(source.AddDetail());
+      DrawLine(details.back(), {0, 0}, {1.0 + each, 0});
+    }
+    const TestDrawing user;
+    const KOVISketch_var view = user.AddView();
+    meter.Time([&] {
+      KOVTransaction transaction(user.document);
+      for (const KOVBaseUnknown_var& detail : details) PlaceDitto(view, detail);
+      transaction.Commit();
+    });
+    meter.Check(view->GetComponents("KOVI2DDitto").Size() == meter.Size());
+  }
+}
+
 }  // namespace
 
 KOV_BENCHMARK(PlaceDittos, "dittos", 10000);
+KOV_BENCHMARK(PlaceForeignDittos, "dittos/foreign", 300);
 KOV_BENCHMARK(ExplodeDittos, "explode", 100);

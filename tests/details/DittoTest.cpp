@@ -734,6 +734,22 @@ TEST_F(ExternalDetails, CanBeExposedOrIsolated) {
   EXPECT_FALSE(copy);
 }
 
+TEST_F(ExternalDetails, ACopyThatAnUndoTiesToItsSourceAgainServesTheNextDitto) {
+  const KOVIDftView_var nut = AddDetail("Nut");
+  const KOVI2DDitto_var ditto = PlaceDitto(userView, bolt);
+  const KOVBaseUnknown_var copy = DetailOf(ditto);
+  for (const auto& edit : std::initializer_list<std::function<void()>>{
+           [&] { KOVDfsDittoServices::IsolateFromExternalReference(ditto); },
+           [&] { PlaceDitto(userView, nut); }}) {
+    KOVTransaction transaction(user.document);
+    edit();
+    transaction.Commit();
+  }
+  ASSERT_EQ(user.document->Undo(), S_OK);
+  ASSERT_EQ(user.document->Undo(), S_OK);
+  EXPECT_EQ(DetailOf(PlaceDitto(userView, bolt)), copy);
+}
+
 TEST_F(ExternalDetails, OfALongChainAreDrawnAndGoOnAShortStack) {
   const KOVIDftView_var first = AddDetail();
   KOVIDftView_var last = first;

@@ -9,8 +9,6 @@
 // `KOVDocument::New("KOVDrawing")` makes the drafting container and its members, without a root.
 #pragma once
 
-#include <unordered_map>
-
 #include "KOVDocument.h"
 
 KOV_HANDLES(KOVIDrwAccessContainer, KOVIDftDocumentServices, KOVITriContAccess,
@@ -63,24 +61,30 @@ class KOVITriContRelatives : public KOVBaseUnknown {
   virtual HRESULT RemoveAssociation(int force) = 0;
 };
 
+class KOVDbiMirrorIndex;
+
 /// Gives the mirror containers of one drafting container for a series of sources, each made if
-/// need be, after one look at the mirrors that are there when the first is asked for. From then on,
-/// while it lives, nothing else may add a mirror to that container or change what one stands for.
+/// need be. The drafting container keeps an index of its mirrors by what they stand for, which it
+/// builds again once a mirror made elsewhere, or anything else, has linked to it or unlinked from
+/// it, or a replay has put back a state.
 class KOVDbiMirrorContFinder {
  public:
   /// Costs nothing until a mirror is asked for, as most callers need none.
-  explicit KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container) : container_(container) {}
+  explicit KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container);
+  ~KOVDbiMirrorContFinder();
+  KOVDbiMirrorContFinder(const KOVDbiMirrorContFinder&) = delete;
+  KOVDbiMirrorContFinder& operator=(const KOVDbiMirrorContFinder&) = delete;
   /// As KOVDbiMirrorContToolbox::GetMirrorCont(container, source).
   KOVIContainer_var GetMirrorCont(const KOVBaseUnknown_var& source);
 
  private:
-  /// Finds the drafting container and the mirrors that it has.
+  /// Finds the drafting container and its index.
   void Look();
 
   KOVBaseUnknown_var container_;
   bool looked_ = false;
   KOVFeature* drafting_ = nullptr;
-  std::unordered_map<const KOVBaseUnknown*, KOVIContainer_var> mirrors_;
+  KOVHandle<KOVDbiMirrorIndex> index_;
 };
 
 class KOVDbiMirrorContToolbox {
@@ -89,6 +93,8 @@ class KOVDbiMirrorContToolbox {
   /// need be. A mirror stands for its drafting container here. Empty when `container` is none.
   static KOVIContainer_var GetMirrorCont(const KOVBaseUnknown_var& container,
                                          const KOVBaseUnknown_var& source);
+  /// Makes a mirror stand for `source`.
+  static HRESULT SetSource(const KOVBaseUnknown_var& mirror, const KOVBaseUnknown_var& source);
   /// Appends the mirrors of a drafting container, oldest first.
   static HRESULT GetAllAssociatedMirrorConts(const KOVBaseUnknown_var& container,
                                              KOVListValKOVBaseUnknown_var& mirrors);

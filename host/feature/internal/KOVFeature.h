@@ -116,6 +116,12 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// The features of the document that link to this one, once per link, and its instances.
   std::span<const KOVValue> Users() const { return Values(kUsers); }
   std::span<const KOVValue> Instances() const { return Values(kInstances); }
+  /// Differs after each link to this feature that an edit makes or unmakes, as do its users, until
+  /// a replay or a close puts back a state.
+  std::uint32_t UsersEdits() const { return state_.usersEdits; }
+  /// Differs after each state that a replay or a close has put back, in any feature. With the
+  /// edits of a feature's users, it keys what is derived from them.
+  static std::uint64_t RestoredStates() { return restoredStates_; }
 
   /// How many features and containers of documents exist now, deleted ones included. A startup,
   /// which stands for its type for the whole session, is none of them. Once a document has closed,
@@ -204,6 +210,8 @@ class KOVFeature : public KOVISpecAttrAccess {
     KOVFeature* father = nullptr;
     KOVAttr fatherKey = "";
     bool alive = false;
+    // Counts the links that edits made to the feature or unmade. A replay may take it back.
+    std::uint32_t usersEdits = 0;
     Stamp changed = 0;
     Stamp changedItself = 0;
     Stamp built = 0;
@@ -258,6 +266,7 @@ class KOVFeature : public KOVISpecAttrAccess {
   static void CloseStamp() { lastChanged_ = nullptr; }
 
   static inline Stamp latestStamp_ = 0;
+  static inline std::uint64_t restoredStates_ = 0;
   // Whose change the latest stamp was given to, while another below it may share it.
   static inline const KOVFeature* lastChanged_ = nullptr;
 

@@ -64,6 +64,7 @@ void KOVContainerFeature::Close() {
   CollectAll(all);
   for (const KOVFeature_var& feature : all) {
     feature->state_ = {.layout = feature->state_.layout};
+    ++KOVFeature::restoredStates_;
     KOVFeature::CloseStamp();
     feature->ApplyLife();
   }

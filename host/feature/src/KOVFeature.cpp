@@ -212,6 +212,7 @@ void KOVFeature::Connect(KOVAttr key, const KOVValue& value) {
   } else if (value.GetTag() == Tag::Link && target->Document() == Document()) {
     const KOVAttr otherEnd = key == kReference ? kInstances : kUsers;
     target->Put(otherEnd, true, target->Values(otherEnd).size(), {Tag::Link, this});
+    ++target->state_.usersEdits;
   }
 }
 
@@ -224,6 +225,7 @@ void KOVFeature::Disconnect(KOVAttr key, const KOVValue& value) {
   } else if (value.GetTag() == Tag::Link && target->Document() == Document()) {
     const KOVAttr otherEnd = key == kReference ? kInstances : kUsers;
     target->Take(otherEnd, target->GetPosition(otherEnd, this) - 1);
+    ++target->state_.usersEdits;
   }
 }
 

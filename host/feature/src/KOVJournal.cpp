@@ -69,6 +69,7 @@ void KOVJournal::Entry::Swap(const KOVJournal& journal) {
   // Held before they are let go, so that a list on both sides stays the journal's.
   for (const KOVValue& value : feature->state_.values) Hold(value, journal);
   std::swap(feature->state_, state);
+  ++KOVFeature::restoredStates_;
   KOVFeature::CloseStamp();
   for (const KOVValue& value : feature->state_.values) Release(value);
   feature->ApplyLife();
@@ -87,6 +88,7 @@ bool KOVJournal::ListEdit::IsUndoneBy(const ListEdit& other) const {
 }
 
 void KOVJournal::ListEdit::Apply(bool insert) const {
+  ++KOVFeature::restoredStates_;
   if (insert) {
     list.List()->Insert(offset, member);
   } else {

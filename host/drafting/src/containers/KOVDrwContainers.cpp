@@ -1,5 +1,7 @@
 #include "KOVDrwContainers.h"
 
+#include <unordered_map>
+
 #include "KOVFeature.h"
 #include "KOVSessionUndo.h"
 #include "ties/KOVIDftDocumentServices.h"
@@ -161,31 +163,102 @@ KOVIContainer_var KOVDbiMirrorContToolbox::GetMirrorCont(const KOVBaseUnknown_va
   return KOVDbiMirrorContFinder(container).GetMirrorCont(source);
 }
 
+/// The mirrors of a drafting container by what they stand for, as they were when it last looked.
+/// A mirror comes or goes, by an edit or a paste, only with its link to the drafting container,
+/// and a replay or a close may put back any state: either makes the index look again. What a
+/// mirror stands for changes otherwise only through `KOVDbiMirrorContToolbox::SetSource`.
+class KOVDbiMirrorIndex : public KOVBaseUnknown {
+  KOV_CLASS(KOVDbiMirrorIndex, KOVBaseUnknown, DataExtension);
+
+ public:
+  /// The entry of the source, after a new look at the mirrors if they may have changed.
+  KOVIContainer_var& Entry(KOVFeature& drafting, const KOVBaseUnknown* source) {
+    if (!IsCurrent(drafting)) Build(drafting);
+    return mirrors_[source];
+  }
+
+  /// Takes in a mirror made for the source, once the index was current: when its link to the
+  /// container is all that changed since, the rest stands.
+  void Made(const KOVFeature& drafting, std::uint32_t before, const KOVBaseUnknown* source,
+            const KOVIContainer_var& mirror) {
+    if (built_ && edits_ == before && restored_ == KOVFeature::RestoredStates() &&
+        drafting.UsersEdits() == before + 1) {
+      mirrors_.insert_or_assign(source, mirror);
+      edits_ = drafting.UsersEdits();
+    } else {
+      built_ = false;
+    }
+  }
+
+  /// Forgets all, as a mirror stands for something else now, or an entry lost its mirror.
+  void Forget() { built_ = false; }
+
+ private:
+  bool IsCurrent(const KOVFeature& drafting) const {
+    return built_ && edits_ == drafting.UsersEdits() && restored_ == KOVFeature::RestoredStates();
+  }
+
+  void Build(KOVFeature& drafting) {
+    mirrors_.clear();
+    KOVListValKOVBaseUnknown_var mirrors;
+    KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(&drafting, mirrors);
+    // The oldest mirror of a source is the one that counts.
+    for (const KOVIContainer_var mirror : mirrors) mirrors_.try_emplace(SourceOf(mirror), mirror);
+    edits_ = drafting.UsersEdits();
+    restored_ = KOVFeature::RestoredStates();
+    built_ = true;
+  }
+
+  // A source that has closed with its document is still told apart from no source.
+  std::unordered_map<const KOVBaseUnknown*, KOVIContainer_var> mirrors_;
+  std::uint32_t edits_ = 0;
+  std::uint64_t restored_ = 0;
+  bool built_ = false;
+};
+
+KOVDbiMirrorContFinder::KOVDbiMirrorContFinder(const KOVBaseUnknown_var& container)
+    : container_(container) {}
+
+KOVDbiMirrorContFinder::~KOVDbiMirrorContFinder() = default;
+
 void KOVDbiMirrorContFinder::Look() {
   looked_ = true;
   KOVFeature* drafting = LogicalPlaceOf(container_);
   if (drafting == nullptr || drafting->Container() == nullptr) return;
   drafting_ = drafting;
-  KOVListValKOVBaseUnknown_var mirrors;
-  KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(drafting_, mirrors);
-  // The oldest mirror of a source is the one that counts.
-  for (const KOVIContainer_var mirror : mirrors) mirrors_.try_emplace(SourceOf(mirror), mirror);
+  index_ = KOVExtensionOf<KOVDbiMirrorIndex>(drafting_);
 }
 
 KOVIContainer_var KOVDbiMirrorContFinder::GetMirrorCont(const KOVBaseUnknown_var& source) {
   if (!looked_) Look();
-  if (drafting_ == nullptr) return nullptr;
-  // A source that has closed with its document is still told apart from no source.
-  KOVIContainer_var& known = mirrors_[source.Impl()];
+  if (drafting_ == nullptr || !index_) return nullptr;
+  const KOVIContainer_var known = index_->Entry(*drafting_, source.Impl());
   if (known) return known;
+  // An entry whose mirror has gone, though the users did not change, is looked for again.
+  if (known.Impl() != nullptr) {
+    index_->Forget();
+    if (const KOVIContainer_var found = index_->Entry(*drafting_, source.Impl())) return found;
+  }
 
+  const std::uint32_t before = drafting_->UsersEdits();
   const KOVFeature_var mirror =
       KOVIFactoryOfContainers_var(drafting_->Container())->CreateContainer("KOVDrwMirrorCont");
   mirror->SetSpecObject("DrwCont", drafting_);
   if (source.Impl() != nullptr) mirror->SetExternalObject("Source", source.Impl());
   KOVOmbPerformAfterContainerCreation(mirror);
-  known = mirror;
+  index_->Made(*drafting_, before, source.Impl(), mirror);
   return mirror;
+}
+
+HRESULT KOVDbiMirrorContToolbox::SetSource(const KOVBaseUnknown_var& mirror,
+                                           const KOVBaseUnknown_var& source) {
+  if (!IsMirror(mirror)) return E_INVALIDARG;
+  KOVFeature& feature = KOVFeature::Of(mirror.Get());
+  const HRESULT status = feature.SetExternalObject("Source", source);
+  if (KOVFeature* drafting = feature.Target("DrwCont")) {
+    if (const auto index = KOVExtensionOf<KOVDbiMirrorIndex>(drafting)) index->Forget();
+  }
+  return status;
 }
 
 HRESULT KOVDbiMirrorContToolbox::GetAllAssociatedMirrorConts(

@@ -1,6 +1,7 @@
 #include "KOVDeepCopy.h"
 #include "KOVDetailModel.h"
 #include "KOVDftModelToolbox.h"
+#include "KOVDrwContainers.h"
 #include "KOVDrwDressUp.h"
 #include "KOVDrwSubscriber.h"
 #include "KOVModelEvents.h"
@@ -219,7 +220,7 @@ HRESULT KOVDbiDittoServices::IsolateFromExternalReference(const KOVBaseUnknown_v
   if (!detail) return E_INVALIDARG;
   if (!detail->HasValue(KOVFeature::kReference)) return S_FALSE;
   // The mirror no longer stands for the source, of which the next use gets a new copy.
-  detail->Container()->SetExternalObject("Source", detail);
+  KOVDbiMirrorContToolbox::SetSource(detail->Container(), detail);
   return detail->Unset(KOVFeature::kReference);
 }
 
