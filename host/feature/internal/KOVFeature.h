@@ -255,8 +255,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// A change stamps the feature and all its fathers, as a stamp newer than all before it. A
   /// change of the feature changed last, or of one of its components, may take the same stamp
   /// instead: the stamp that it replaces is then nowhere left, so that no comparison of stamps
-  /// can tell. It does so until anything reads a stamp, history moves or a state is put back. Then
-  /// its climb ends at the first father that has the stamp, as that one's fathers have it too.
+  /// can tell. So may the change of a father that a feature changed last leaves as it is deleted,
+  /// as its stamp is dropped with the rest of its state before anything can read it. It does so
+  /// until anything reads a stamp, history moves or a state is put back. Then its climb ends at
+  /// the first father that has the stamp, as that one's fathers have it too.
   static Stamp Read(Stamp stamp) {
     CloseStamp();
     return stamp;
@@ -269,6 +271,8 @@ class KOVFeature : public KOVISpecAttrAccess {
   static inline std::uint64_t restoredStates_ = 0;
   // Whose change the latest stamp was given to, while another below it may share it.
   static inline const KOVFeature* lastChanged_ = nullptr;
+  // The feature whose deletion is taking it from its father and dropping its state.
+  static inline const KOVFeature* leaving_ = nullptr;
 
   State state_;
   KOVHandle<KOVContainerFeature> container_;

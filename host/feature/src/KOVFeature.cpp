@@ -26,7 +26,12 @@ KOVFeature::Stamp KOVFeature::NewStamp() {
 }
 
 KOVFeature::Stamp KOVFeature::StampOfChange() {
-  const bool shared = lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father());
+  // A feature on its way out, once it has left its father, loses its stamp with the rest of its
+  // state before anything can read it: while no stamp has been read, it takes the latest.
+  if (this == leaving_ && Father() == nullptr && lastChanged_ != nullptr) return latestStamp_;
+  const bool shared =
+      lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father() ||
+                                  (lastChanged_ == leaving_ && leaving_->Father() == this));
   lastChanged_ = this;
   return shared ? latestStamp_ : ++latestStamp_;
 }
@@ -334,6 +339,10 @@ KOVList<KOVFeature_var> KOVFeature::ErasedWithIt() {
 }
 
 void KOVFeature::EraseItself() {
+  // While this feature leaves, its father's change may share the stamp of this one's, which the
+  // father has too, and this one's own changes the latest stamp, as this one's stamp goes below.
+  const KOVFeature* const enclosing = leaving_;
+  leaving_ = this;
   Detach();
   while (!Users().empty()) Users().back().Feature()->DropLinkTo(*this);
   while (!Instances().empty()) Instances().back().Feature()->Unset(kReference);
@@ -350,7 +359,8 @@ void KOVFeature::EraseItself() {
     if (FAILED(Unset(value->key))) break;
   }
   Change() = {.layout = state_.layout};
-  CloseStamp();
+  leaving_ = enclosing;
+  if (lastChanged_ == this) CloseStamp();
   ApplyLife();
   Unbind();
 }
