@@ -284,6 +284,23 @@ TEST_F(FeatureTest, DeletingAChainStampsWhatStaysInTheOrderOfItsChanges) {
   }
 }
 
+// Deleting a feature is a change of its own: whatever changed just before it, in its document or
+// in another, the latest stamp moves past that change.
+TEST_F(FeatureTest, DeletingAFeatureMovesTheLatestStampPastTheChangeBeforeIt) {
+  const KOVDocument_var other = KOVDocument::New("TestDocument");
+  const KOVIContainer_var otherContainer = NewContainer(other);
+  for (const bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere);
+    const KOVFeature_var edited = KOVFeature::Create(kNode, elsewhere ? otherContainer : container);
+    const KOVFeature_var erased = Node();
+    (void)KOVFeature::LatestStamp();
+    edited->SetInteger("Count", 1);
+    erased->Erase();
+    ASSERT_TRUE(erased->IsNull());
+    EXPECT_LT(edited->ChangeStamp(), KOVFeature::LatestStamp());
+  }
+}
+
 // The same for what the steps above leave out: deletion, moves between fathers, inputs, copies,
 // updates, transactions with their undo, redo and abort, two documents, and features let go whose
 // addresses new ones may take. What each step leaves up to date must not depend on reads either.
