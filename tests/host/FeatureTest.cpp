@@ -285,7 +285,7 @@ TEST_F(FeatureTest, DeletingAChainStampsWhatStaysInTheOrderOfItsChanges) {
 }
 
 // Deleting a feature is a change of its own: whatever changed just before it, in its document or
-// in another, the latest stamp moves past that change.
+// in another, the latest stamp moves past that change, as it would with a stamp of its own.
 TEST_F(FeatureTest, DeletingAFeatureMovesTheLatestStampPastTheChangeBeforeIt) {
   const KOVDocument_var other = KOVDocument::New("TestDocument");
   const KOVIContainer_var otherContainer = NewContainer(other);
@@ -299,6 +299,12 @@ TEST_F(FeatureTest, DeletingAFeatureMovesTheLatestStampPastTheChangeBeforeIt) {
     ASSERT_TRUE(erased->IsNull());
     EXPECT_LT(edited->ChangeStamp(), KOVFeature::LatestStamp());
   }
+  // So it does past the change of the father that it leaves.
+  const KOVFeature_var father = Node();
+  const KOVFeature_var erased = father->CreateComponent("Children", kNode);
+  (void)KOVFeature::LatestStamp();
+  erased->Erase();
+  EXPECT_LT(father->ChangeStamp(), KOVFeature::LatestStamp());
 }
 
 // The same for what the steps above leave out: deletion, moves between fathers, inputs, copies,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "KOVDocument.h"
@@ -146,7 +147,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   Stamp OwnStamp() const { return Read(state_.changedItself); }
   /// The last stamp given out in the process, by a change or an update of any feature. While it
   /// stays the same, no feature has changed or come up to date.
-  static Stamp LatestStamp() { return Read(latestStamp_); }
+  static Stamp LatestStamp() {
+    if (std::exchange(owesStamp_, false)) ++latestStamp_;
+    return Read(latestStamp_);
+  }
   /// The later of the last change and the last update.
   Stamp Age() const { return Read(std::max(state_.changed, state_.built)); }
   bool IsUpToDate() const { return state_.built > state_.changed && !HaveInputsChanged(); }
@@ -273,6 +277,8 @@ class KOVFeature : public KOVISpecAttrAccess {
   static inline const KOVFeature* lastChanged_ = nullptr;
   // The feature whose deletion is taking it from its father and dropping its state.
   static inline const KOVFeature* leaving_ = nullptr;
+  // Whether the latest change was such a feature's, which left the latest stamp where it was.
+  static inline bool owesStamp_ = false;
 
   State state_;
   KOVHandle<KOVContainerFeature> container_;

@@ -22,17 +22,24 @@ std::atomic<std::int64_t> existing{0};
 
 KOVFeature::Stamp KOVFeature::NewStamp() {
   CloseStamp();
+  owesStamp_ = false;
   return ++latestStamp_;
 }
 
 KOVFeature::Stamp KOVFeature::StampOfChange() {
   // A feature on its way out, once it has left its father, loses its stamp with the rest of its
-  // state before anything can read it: while no stamp has been read, it takes the latest.
-  if (this == leaving_ && Father() == nullptr && lastChanged_ != nullptr) return latestStamp_;
+  // state before anything can read it: while no stamp has been read, it takes the latest, and owes
+  // the latest stamp the step past it that a stamp of its own would have made.
+  if (this == leaving_ && Father() == nullptr && lastChanged_ != nullptr) {
+    owesStamp_ = true;
+    return latestStamp_;
+  }
   const bool shared =
       lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father() ||
                                   (lastChanged_ == leaving_ && leaving_->Father() == this));
   lastChanged_ = this;
+  // A change after the one that owed is the latest, as it would have been.
+  owesStamp_ = false;
   return shared ? latestStamp_ : ++latestStamp_;
 }
 
