@@ -43,6 +43,22 @@ void DeleteComponentChain(benchmark::State& state) {
   }
 }
 
+/// Builds a chain of components from its top: each new one goes into the one made before it.
+void BuildComponentChainDown(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    const KOVFeature_var top = KOVFeature::Create(kLink, drawing.container);
+    KOVFeature_var innermost = top;
+    meter.Time([&] {
+      for (int link = 1; link < meter.Size(); ++link) {
+        innermost = innermost->CreateComponent("Child", kLink);
+      }
+    });
+    meter.Check(innermost && innermost->Father() != nullptr);
+  }
+}
+
 /// Builds a product from its deepest level up: each new reference holds the one made before it.
 void BuildProductUpward(benchmark::State& state) {
   Meter meter(state);
@@ -64,4 +80,5 @@ void BuildProductUpward(benchmark::State& state) {
 
 KOV_BENCHMARK(CopyComponentChain, "components/copy", 1000);
 KOV_BENCHMARK(DeleteComponentChain, "components/delete", 1000);
+KOV_BENCHMARK(BuildComponentChainDown, "components/build-down", 1000);
 KOV_BENCHMARK(BuildProductUpward, "product/upward", 300);

@@ -253,6 +253,60 @@ TEST_F(FeatureTest, StampsOrderFeaturesByTheirChangesWhetherAnythingReadThemOrNo
   }
 }
 
+// A deleted chain of components leaves each of its features in turn, the innermost first, and each
+// father's change may share the stamp of the feature that leaves it. What stays must still order as
+// if each change had its own stamp: the father that stays after the one that linked to the chain,
+// whoever changed last before the deletion.
+TEST_F(FeatureTest, DeletingAChainStampsWhatStaysInTheOrderOfItsChanges) {
+  for (const bool innermostChangedLast : {false, true}) {
+    SCOPED_TRACE(innermostChangedLast);
+    const KOVFeature_var root = Node(), user = Node(), other = Node();
+    const KOVFeature_var top = root->CreateComponent("Child", kNode);
+    const KOVFeature_var middle = top->CreateComponent("Child", kNode);
+    const KOVFeature_var innermost = middle->CreateComponent("Child", kNode);
+    user->SetSpecObject("Peers", middle);
+    other->SetInteger("Count", 1);
+    const KOVFeature::Stamp readRoot = root->ChangeStamp(), readUser = user->ChangeStamp();
+    KOVTransaction transaction(document);
+    if (innermostChangedLast) innermost->SetInteger("Count", 2);
+    top->Erase();
+    transaction.Commit();
+    ASSERT_TRUE(top->IsNull() && middle->IsNull() && innermost->IsNull());
+    EXPECT_NE(root->ChangeStamp(), readRoot);
+    EXPECT_NE(user->ChangeStamp(), readUser);
+    EXPECT_LT(other->ChangeStamp(), user->ChangeStamp());
+    EXPECT_LT(user->ChangeStamp(), root->ChangeStamp());
+    EXPECT_TRUE(KOVISpecObject_var(user)->IsOlderThan(root));
+    EXPECT_FALSE(KOVISpecObject_var(root)->IsOlderThan(user));
+    ASSERT_EQ(document->Undo(), S_OK);
+    EXPECT_EQ(root->ChangeStamp(), readRoot);
+    EXPECT_EQ(user->ChangeStamp(), readUser);
+  }
+}
+
+// Deleting a feature is a change of its own: whatever changed just before it, in its document or
+// in another, the latest stamp moves past that change, as it would with a stamp of its own.
+TEST_F(FeatureTest, DeletingAFeatureMovesTheLatestStampPastTheChangeBeforeIt) {
+  const KOVDocument_var other = KOVDocument::New("TestDocument");
+  const KOVIContainer_var otherContainer = NewContainer(other);
+  for (const bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere);
+    const KOVFeature_var edited = KOVFeature::Create(kNode, elsewhere ? otherContainer : container);
+    const KOVFeature_var erased = Node();
+    (void)KOVFeature::LatestStamp();
+    edited->SetInteger("Count", 1);
+    erased->Erase();
+    ASSERT_TRUE(erased->IsNull());
+    EXPECT_LT(edited->ChangeStamp(), KOVFeature::LatestStamp());
+  }
+  // So it does past the change of the father that it leaves.
+  const KOVFeature_var father = Node();
+  const KOVFeature_var erased = father->CreateComponent("Children", kNode);
+  (void)KOVFeature::LatestStamp();
+  erased->Erase();
+  EXPECT_LT(father->ChangeStamp(), KOVFeature::LatestStamp());
+}
+
 // The same for what the steps above leave out: deletion, moves between fathers, inputs, copies,
 // updates, transactions with their undo, redo and abort, two documents, and features let go whose
 // addresses new ones may take. What each step leaves up to date must not depend on reads either.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "KOVDocument.h"
@@ -146,7 +147,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   Stamp OwnStamp() const { return Read(state_.changedItself); }
   /// The last stamp given out in the process, by a change or an update of any feature. While it
   /// stays the same, no feature has changed or come up to date.
-  static Stamp LatestStamp() { return Read(latestStamp_); }
+  static Stamp LatestStamp() {
+    if (std::exchange(owesStamp_, false)) ++latestStamp_;
+    return Read(latestStamp_);
+  }
   /// The later of the last change and the last update.
   Stamp Age() const { return Read(std::max(state_.changed, state_.built)); }
   bool IsUpToDate() const { return state_.built > state_.changed && !HaveInputsChanged(); }
@@ -255,8 +259,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// A change stamps the feature and all its fathers, as a stamp newer than all before it. A
   /// change of the feature changed last, or of one of its components, may take the same stamp
   /// instead: the stamp that it replaces is then nowhere left, so that no comparison of stamps
-  /// can tell. It does so until anything reads a stamp, history moves or a state is put back. Then
-  /// its climb ends at the first father that has the stamp, as that one's fathers have it too.
+  /// can tell. So may the change of a father that a feature changed last leaves as it is deleted,
+  /// as its stamp is dropped with the rest of its state before anything can read it. It does so
+  /// until anything reads a stamp, history moves or a state is put back. Then its climb ends at
+  /// the first father that has the stamp, as that one's fathers have it too.
   static Stamp Read(Stamp stamp) {
     CloseStamp();
     return stamp;
@@ -269,6 +275,10 @@ class KOVFeature : public KOVISpecAttrAccess {
   static inline std::uint64_t restoredStates_ = 0;
   // Whose change the latest stamp was given to, while another below it may share it.
   static inline const KOVFeature* lastChanged_ = nullptr;
+  // The feature whose deletion is taking it from its father and dropping its state.
+  static inline const KOVFeature* leaving_ = nullptr;
+  // Whether the latest change was such a feature's, which left the latest stamp where it was.
+  static inline bool owesStamp_ = false;
 
   State state_;
   KOVHandle<KOVContainerFeature> container_;

@@ -22,12 +22,24 @@ std::atomic<std::int64_t> existing{0};
 
 KOVFeature::Stamp KOVFeature::NewStamp() {
   CloseStamp();
+  owesStamp_ = false;
   return ++latestStamp_;
 }
 
 KOVFeature::Stamp KOVFeature::StampOfChange() {
-  const bool shared = lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father());
+  // A feature on its way out, once it has left its father, loses its stamp with the rest of its
+  // state before anything can read it: while no stamp has been read, it takes the latest, and owes
+  // the latest stamp the step past it that a stamp of its own would have made.
+  if (this == leaving_ && Father() == nullptr && lastChanged_ != nullptr) {
+    owesStamp_ = true;
+    return latestStamp_;
+  }
+  const bool shared =
+      lastChanged_ != nullptr && (lastChanged_ == this || lastChanged_ == Father() ||
+                                  (lastChanged_ == leaving_ && leaving_->Father() == this));
   lastChanged_ = this;
+  // A change after the one that owed is the latest, as it would have been.
+  owesStamp_ = false;
   return shared ? latestStamp_ : ++latestStamp_;
 }
 
@@ -334,6 +346,10 @@ KOVList<KOVFeature_var> KOVFeature::ErasedWithIt() {
 }
 
 void KOVFeature::EraseItself() {
+  // While this feature leaves, its father's change may share the stamp of this one's, which the
+  // father has too, and this one's own changes the latest stamp, as this one's stamp goes below.
+  const KOVFeature* const enclosing = leaving_;
+  leaving_ = this;
   Detach();
   while (!Users().empty()) Users().back().Feature()->DropLinkTo(*this);
   while (!Instances().empty()) Instances().back().Feature()->Unset(kReference);
@@ -350,7 +366,8 @@ void KOVFeature::EraseItself() {
     if (FAILED(Unset(value->key))) break;
   }
   Change() = {.layout = state_.layout};
-  CloseStamp();
+  leaving_ = enclosing;
+  if (lastChanged_ == this) CloseStamp();
   ApplyLife();
   Unbind();
 }
