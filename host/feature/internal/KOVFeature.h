@@ -214,8 +214,9 @@ class KOVFeature : public KOVISpecAttrAccess {
     KOVFeature* father = nullptr;
     KOVAttr fatherKey = "";
     bool alive = false;
-    // Counts the links that edits made to the feature or unmade. A replay may take it back.
-    std::uint32_t usersEdits = 0;
+    // Counts the links that edits made to the feature or unmade, in the room that `alive` leaves.
+    // A replay may take it back.
+    std::uint32_t usersEdits : 24 = 0;
     Stamp changed = 0;
     Stamp changedItself = 0;
     Stamp built = 0;
@@ -253,6 +254,8 @@ class KOVFeature : public KOVISpecAttrAccess {
   KOVValue Take(KOVAttr key, std::size_t offset);
   void Connect(KOVAttr key, const KOVValue& value);
   void Disconnect(KOVAttr key, const KOVValue& value);
+  /// Counts a link that an edit made to this feature or unmade.
+  void CountUsersEdit();
   void DropLinkTo(const KOVFeature& target);
   Stamp InputStamps() const;
 

@@ -224,7 +224,7 @@ void KOVFeature::Connect(KOVAttr key, const KOVValue& value) {
   } else if (value.GetTag() == Tag::Link && target->Document() == Document()) {
     const KOVAttr otherEnd = key == kReference ? kInstances : kUsers;
     target->Put(otherEnd, true, target->Values(otherEnd).size(), {Tag::Link, this});
-    ++target->state_.usersEdits;
+    target->CountUsersEdit();
   }
 }
 
@@ -237,8 +237,14 @@ void KOVFeature::Disconnect(KOVAttr key, const KOVValue& value) {
   } else if (value.GetTag() == Tag::Link && target->Document() == Document()) {
     const KOVAttr otherEnd = key == kReference ? kInstances : kUsers;
     target->Take(otherEnd, target->GetPosition(otherEnd, this) - 1);
-    ++target->state_.usersEdits;
+    target->CountUsersEdit();
   }
+}
+
+void KOVFeature::CountUsersEdit() {
+  ++state_.usersEdits;
+  // Come round, the count could meet one that a key holds: that is as if a state were put back.
+  if (state_.usersEdits == 0) ++restoredStates_;
 }
 
 void KOVFeature::DropLinkTo(const KOVFeature& target) {
