@@ -287,3 +287,31 @@ TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExportTest, TheLinesOfATextThatThePageCanAddressShowWhereTheyDidBeforeALongLineJoinedThem) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  // The left ends of the glyphs drawn, in millimetres from the left edge of the paper.
+  const auto glyphs = [&] {
+    EXPECT_THAT(Export("svg", file), IsEmpty());
+    const std::string svg = Content(file);
+    const std::regex use(R"re(<use xlink:href="#glyph[^"]*" x="(\S+)")re");
+    std::vector<double> lefts;
+    for (std::sregex_iterator match(svg.begin(), svg.end(), use); match != std::sregex_iterator();
+         ++match)
+      lefts.push_back(std::stod((*match)[1]) / kPointsPerMillimetre);
+    return lefts;
+  };
+  const KOVIDrwTextProperties_var properties = annotations->CreateText("A", {0, 10});
+  ASSERT_EQ(properties->SetHeight(100), S_OK);
+  ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Right), S_OK);
+  const std::vector<double> alone = glyphs();
+  ASSERT_EQ(alone.size(), 1U);
+  // A second line, of some 14 km, that ends at the anchor too.
+  ASSERT_EQ(KOVIDrwText_var(properties)->SetText("A\n" + std::string(100'000, 'W')), S_OK);
+  EXPECT_THAT(glyphs(), testing::Contains(testing::DoubleNear(alone[0], 0.01)));
+}
+
+}  // namespace
