@@ -314,23 +314,18 @@ class CairoGenerator final : public KOVPrintGenerator {
     std::ranges::replace_if(characters, IsNoncharacter, kReplacementCharacter);
     std::istringstream rows(KOVFromWide(characters.c_str()));  // as valid UTF-8
     // Cairo holds where a line starts in fixed point, which wraps beyond the reach of the device:
-    // a text shows whole where every line starts within it, or not at all.
-    std::vector<std::pair<std::string, KOVMathPoint2D>> lines;
+    // a line that starts beyond it is left out, and the others show where they would alone.
     const KOVMathVector2D along = KOVDirectionAt(text.angle);
-    for (std::string line; std::getline(rows, line);) {
+    int row = 0;
+    for (std::string line; std::getline(rows, line); ++row) {
       cairo_text_extents_t extents;
       cairo_text_extents(Cr(), line.c_str(), &extents);
-      const KOVMathPoint2D start{
-          -text.alignment * extents.x_advance,
-          static_cast<double>(lines.size()) * KOVText2D::kLinePitch * text.height};
+      const KOVMathPoint2D start{-text.alignment * extents.x_advance,
+                                 row * KOVText2D::kLinePitch * text.height};
       if (!Inside(reach_,
                   text.anchor + start.x * along + start.y * KOVMathVector2D{along.y, -along.x})) {
-        lines.clear();
-        break;
+        continue;
       }
-      lines.emplace_back(std::move(line), start);
-    }
-    for (const auto& [line, start] : lines) {
       cairo_move_to(Cr(), start.x, start.y);
       cairo_show_text(Cr(), line.c_str());
     }
