@@ -44,6 +44,19 @@ class ExportTest : public DrawingTest {
     return keys;
   }
 
+  /// The left ends of the glyphs in the exported picture, in millimetres from the left edge of
+  /// the paper.
+  std::vector<double> GlyphLefts() const {
+    EXPECT_THAT(Export("svg", file), IsEmpty());
+    const std::string svg = Content(file);
+    const std::regex use(R"re(<use xlink:href="#glyph[^"]*" x="(\S+)")re");
+    std::vector<double> lefts;
+    for (std::sregex_iterator match(svg.begin(), svg.end(), use); match != std::sregex_iterator();
+         ++match)
+      lefts.push_back(std::stod((*match)[1]) / kPointsPerMillimetre);
+    return lefts;
+  }
+
   /// The ends of the red lines in the exported picture, in millimetres from the lower left corner.
   std::vector<KOVMathPoint2D> RedEnds() const {
     EXPECT_THAT(Export("svg", file), IsEmpty());
@@ -233,30 +246,32 @@ TEST_F(ExportTest, ALongTextThatReachesItsAnchorFromBeyondWhatThePageCanAddressI
   const KOVIDftView_var view = AddView("Notes", {100, 80});
   DrawRedLine(view, {0, 0}, {10, 0});
   const KOVIDrwAnnotationFactory_var annotations = view;
-  // The left ends of the glyphs drawn, in millimetres from the left edge of the paper.
-  const auto glyphs = [&] {
-    EXPECT_THAT(Export("svg", file), IsEmpty());
-    const std::string svg = Content(file);
-    const std::regex use(R"re(<use xlink:href="#glyph[^"]*" x="(\S+)")re");
-    std::vector<double> lefts;
-    for (std::sregex_iterator match(svg.begin(), svg.end(), use); match != std::sregex_iterator();
-         ++match)
-      lefts.push_back(std::stod((*match)[1]) / kPointsPerMillimetre);
-    return lefts;
-  };
   // Its line, of some 14 km, ends at the anchor.
   const KOVIDrwTextProperties_var properties =
       annotations->CreateText(std::string(100'000, 'W'), {0, 10});
   ASSERT_EQ(properties->SetHeight(100), S_OK);
   ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Right), S_OK);
-  EXPECT_THAT(glyphs(), testing::Each(testing::Lt(100)));
+  EXPECT_THAT(GlyphLefts(), testing::Each(testing::Lt(100)));
   EXPECT_THAT(RedEnds(),
               ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})));
   for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
 
   // From its anchor on, it shows.
   ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Left), S_OK);
-  EXPECT_THAT(glyphs(), testing::Contains(testing::DoubleNear(100, 0.01)));
+  EXPECT_THAT(GlyphLefts(), testing::Contains(testing::DoubleNear(100, 0.01)));
+}
+
+TEST_F(ExportTest, TheLinesOfATextThatThePageCanAddressShowWhereTheyDidBeforeALongLineJoinedThem) {
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  const KOVIDrwAnnotationFactory_var annotations = view;
+  const KOVIDrwTextProperties_var properties = annotations->CreateText("A", {0, 10});
+  ASSERT_EQ(properties->SetHeight(100), S_OK);
+  ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Right), S_OK);
+  const std::vector<double> alone = GlyphLefts();
+  ASSERT_EQ(alone.size(), 1U);
+  // A second line, of some 14 km, that ends at the anchor too.
+  ASSERT_EQ(KOVIDrwText_var(properties)->SetText("A\n" + std::string(100'000, 'W')), S_OK);
+  EXPECT_THAT(GlyphLefts(), testing::Contains(testing::DoubleNear(alone[0], 0.01)));
 }
 
 TEST_F(ExportTest, ATextThatHoldsANoncharacterIsDrawnWithTheRestOfThePage) {
@@ -284,34 +299,6 @@ TEST_F(ExportTest, TheOfferDependsOnScaleAndEnvironmentButTheAcceptanceDoesNot) 
   KOVISpecAttrAccess_var(drawing)->SetDouble("WorldScale", 2);
   EXPECT_THAT(data->GetExportFormats(), ElementsAre("catalog"));
   EXPECT_EQ(data->IsExportFormat("vqk"), 1);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(ExportTest, TheLinesOfATextThatThePageCanAddressShowWhereTheyDidBeforeALongLineJoinedThem) {
-  const KOVIDftView_var view = AddView("Notes", {100, 80});
-  const KOVIDrwAnnotationFactory_var annotations = view;
-  // The left ends of the glyphs drawn, in millimetres from the left edge of the paper.
-  const auto glyphs = [&] {
-    EXPECT_THAT(Export("svg", file), IsEmpty());
-    const std::string svg = Content(file);
-    const std::regex use(R"re(<use xlink:href="#glyph[^"]*" x="(\S+)")re");
-    std::vector<double> lefts;
-    for (std::sregex_iterator match(svg.begin(), svg.end(), use); match != std::sregex_iterator();
-         ++match)
-      lefts.push_back(std::stod((*match)[1]) / kPointsPerMillimetre);
-    return lefts;
-  };
-  const KOVIDrwTextProperties_var properties = annotations->CreateText("A", {0, 10});
-  ASSERT_EQ(properties->SetHeight(100), S_OK);
-  ASSERT_EQ(properties->SetJustification(KOVDrwJustification::Right), S_OK);
-  const std::vector<double> alone = glyphs();
-  ASSERT_EQ(alone.size(), 1U);
-  // A second line, of some 14 km, that ends at the anchor too.
-  ASSERT_EQ(KOVIDrwText_var(properties)->SetText("A\n" + std::string(100'000, 'W')), S_OK);
-  EXPECT_THAT(glyphs(), testing::Contains(testing::DoubleNear(alone[0], 0.01)));
 }
 
 }  // namespace
