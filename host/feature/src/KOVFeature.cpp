@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "KOVContainerFeature.h"
+#include "KOVHandOff.h"
 #include "KOVJournal.h"
 #include "KOVLayout.h"
 #include "KOVScopeGuard.h"
@@ -269,22 +270,18 @@ void KOVFeature::Detach() {
 namespace {
 
 /// The component whose removal a deletion is asking for, and how that deletion takes it into its
-/// walk; empty while no such removal runs.
+/// walk.
 struct AskedToRemove {
   const KOVFeature* component = nullptr;
   const std::function<void(KOVFeature&)>* takeIn = nullptr;
 };
 
-AskedToRemove& Asked() {
-  static AskedToRemove asked;
-  return asked;
-}
-
 }  // namespace
 
 void KOVFeature::EraseAsLastStep() {
-  if (AskedToRemove& asked = Asked(); asked.component == this) {
-    (*std::exchange(asked, {}).takeIn)(*this);
+  if (const auto asked = KOVHandOff<AskedToRemove>::Take(
+          [this](const AskedToRemove& offered) { return offered.component == this; })) {
+    (*asked->takeIn)(*this);
     return;
   }
   Erase();
@@ -324,8 +321,7 @@ void KOVFeature::Erase() {
       KOVFeature& part = *level.contents[level.position--];
       if (!KOVHasPlainAnswer<LifeCycleObject>(part)) {
         if (LifeCycleObject_var lifeCycle = &part) {
-          const AskedToRemove outer = std::exchange(Asked(), {&part, &takeIn});
-          const KOVScopeGuard restore([outer] { Asked() = outer; });
+          const KOVHandOff<AskedToRemove> offer({&part, &takeIn});
           lifeCycle->remove();
         }
       }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "KOVFeature.h"
+#include "KOVHandOff.h"
 #include "KOVQntRelation.h"
 #include "KOVQntTypes.h"
-#include "KOVScopeGuard.h"
 #include "ties/KOVIInstance.h"
 #include "ties/KOVIInstanceAttributes.h"
 
@@ -77,11 +77,6 @@ struct Entering {
   int recursively = 0;
 };
 
-Entering& Entered() {
-  static Entering entering;
-  return entering;
-}
-
 }  // namespace
 
 void KOVQntBasicAdapter::VisitChildren(KOVIVisitor* visitor, int recursively) {
@@ -92,10 +87,11 @@ void KOVQntBasicAdapter::VisitChildren(KOVIVisitor* visitor, int recursively) {
   // call would: publishers in one another to any depth take no deeper stack. What a publisher of
   // its own shows first, as a sheet its name and scale, it has shown by then. A visit of another
   // kind that the publisher's own showing starts goes on by calls, done before the walk goes on.
-  if (Entering& entering = Entered(); entering.publisher == GetImpl() &&
-                                      entering.visitor == visitor &&
-                                      entering.recursively == recursively) {
-    std::exchange(entering, {}).walk->push_back(std::move(listed));
+  if (const auto entering = KOVHandOff<Entering>::Take([&](const Entering& offered) {
+        return offered.publisher == GetImpl() && offered.visitor == visitor &&
+               offered.recursively == recursively;
+      })) {
+    entering->walk->push_back(std::move(listed));
     return;
   }
   std::vector<VisitedChildren> walk;
@@ -114,8 +110,7 @@ void KOVQntBasicAdapter::VisitChildren(KOVIVisitor* visitor, int recursively) {
     if (deep == 0) continue;
     const KOVIParmPublisher_var publisher = child;
     if (publisher && each->VisitPublisherForRecursion(publisher)) {
-      const Entering outer = std::exchange(Entered(), {&walk, child->GetImpl(), each, deep});
-      const KOVScopeGuard restore([outer] { Entered() = outer; });
+      const KOVHandOff<Entering> offer({&walk, child->GetImpl(), each, deep});
       publisher->VisitChildren(each, deep);
     }
   }

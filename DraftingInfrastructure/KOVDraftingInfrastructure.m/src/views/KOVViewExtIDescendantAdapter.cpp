@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "KOVDftModelToolbox.h"
+#include "KOVHandOff.h"
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVModelEvents.h"
-#include "KOVScopeGuard.h"
 
 namespace {
 
@@ -28,18 +28,13 @@ struct KOVViewExtIDescendantAdapter::Searched {
 namespace {
 
 /// The listing in progress that a view it meets among its children joins, rather than listing
-/// all below itself by a call of its own; empty while no such view is being asked.
+/// all below itself by a call of its own.
 struct Joining {
   std::vector<KOVViewExtIDescendantAdapter::Searched>* stack = nullptr;
   const KOVBaseUnknown* view = nullptr;
   const char* type = nullptr;
   const KOVListValKOVISpecObject_var* found = nullptr;
 };
-
-Joining& Joined() {
-  static Joining joining;
-  return joining;
-}
 
 }  // namespace
 
@@ -91,10 +86,10 @@ void KOVViewExtIDescendantAdapter::GetAllChildren(const char* type,
                                                   KOVListValKOVISpecObject_var& children) {
   // A view met by the listing of a view above it joins that listing, which searches it next, as a
   // call would: views appended to one another to any depth take no deeper stack.
-  if (Joining& joining = Joined();
-      joining.view == GetImpl() && joining.type == type && joining.found == &children) {
-    std::vector<Searched>& stack = *std::exchange(joining, {}).stack;
-    Enter(stack, GetImpl(), type, children);
+  if (const auto joining = KOVHandOff<Joining>::Take([&](const Joining& offered) {
+        return offered.view == GetImpl() && offered.type == type && offered.found == &children;
+      })) {
+    Enter(*joining->stack, GetImpl(), type, children);
     return;
   }
   std::vector<Searched> stack;
@@ -136,9 +131,8 @@ void KOVViewExtIDescendantAdapter::Scan(std::vector<Searched>& stack, const char
     const KOVISpecObject_var child = top.children[++top.child];
     if (const KOVIDescendants_var descendants = child) {
       const std::size_t below = stack.size();
-      const Joining outer = std::exchange(Joined(), {&stack, child->GetImpl(), type, &found});
       {
-        const KOVScopeGuard restore([outer] { Joined() = outer; });
+        const KOVHandOff<Joining> offer({&stack, child->GetImpl(), type, &found});
         descendants->GetAllChildren(type, found);
       }
       if (stack.size() > below) {

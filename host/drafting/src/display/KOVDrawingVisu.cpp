@@ -68,25 +68,31 @@ class KOVSheetVisu : public KOV2DGeoVisuAdapter {
     if (!sheet) return nullptr;
     const auto rep = KOVNew<KOV2DBagRep>();
     if (const KOVIDftSheetFormat_var format = this) DrawPaperFrame(format->GetPaperSize(), *rep);
-    const KOVIView_var background = sheet->GetBackgroundView();
-    rep->AddChild(RepOnSheet(background));
-    for (const KOVISpecObject_var& view : sheet->GetViewList()) {
-      if (view != background) rep->AddChild(RepOnSheet(view));
-    }
+    ForEachViewDrawn(sheet,
+                     [&](const KOVBaseUnknown_var& view) { rep->AddChild(RepOnSheet(view)); });
     return rep;
   }
 
   /// The make-ups of the views, in the order that BuildRep adds them.
   std::optional<std::vector<KOVBaseUnknown_var>> GetLinkedElements() override {
     std::vector<KOVBaseUnknown_var> makeUps;
-    const KOVISheet_var sheet = this;
-    if (!sheet) return makeUps;
-    const KOVIView_var background = sheet->GetBackgroundView();
-    makeUps.push_back(KOVDftModelToolbox::FindMakeup(background));
-    for (const KOVISpecObject_var& view : sheet->GetViewList()) {
-      if (view != background) makeUps.push_back(KOVDftModelToolbox::FindMakeup(view));
+    if (const KOVISheet_var sheet = this) {
+      ForEachViewDrawn(sheet, [&](const KOVBaseUnknown_var& view) {
+        makeUps.push_back(KOVDftModelToolbox::FindMakeup(view));
+      });
     }
     return makeUps;
+  }
+
+ private:
+  /// The background view first, then the others in the sheet's order.
+  template <class Visit>
+  static void ForEachViewDrawn(const KOVISheet_var& sheet, Visit visit) {
+    const KOVIView_var background = sheet->GetBackgroundView();
+    visit(background);
+    for (const KOVISpecObject_var& view : sheet->GetViewList()) {
+      if (view != background) visit(view);
+    }
   }
 };
 
@@ -95,10 +101,8 @@ class KOVMakeUpVisu : public KOV2DGeoVisuAdapter {
 
  public:
   KOV2DRep_var BuildRep() override {
-    const KOVIDftViewMakeUp_var makeUp = this;
-    KOVIView_var view;
-    if (!makeUp || FAILED(makeUp->GetView(static_cast<KOVIView**>(view.Out()))) || !view)
-      return nullptr;
+    const KOVIView_var view = View();
+    if (!view) return nullptr;
     const auto rep = KOVNew<KOV2DBagRep>(KOVDrwCoordConverter(view).GetTransformation());
     rep->AddElement(view);
     return rep;
@@ -107,11 +111,16 @@ class KOVMakeUpVisu : public KOV2DGeoVisuAdapter {
   /// Its view.
   std::optional<std::vector<KOVBaseUnknown_var>> GetLinkedElements() override {
     std::vector<KOVBaseUnknown_var> views;
+    if (const KOVIView_var view = View()) views.emplace_back(view);
+    return views;
+  }
+
+ private:
+  KOVIView_var View() {
     const KOVIDftViewMakeUp_var makeUp = this;
     KOVIView_var view;
-    if (makeUp && SUCCEEDED(makeUp->GetView(static_cast<KOVIView**>(view.Out()))) && view)
-      views.emplace_back(view);
-    return views;
+    if (!makeUp || FAILED(makeUp->GetView(static_cast<KOVIView**>(view.Out())))) return nullptr;
+    return view;
   }
 };
 
