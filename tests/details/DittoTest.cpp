@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <list>
+#include <random>
+#include <set>
 
 #include "DetailTest.h"
 #include "KOVDftAggregation.h"
@@ -748,6 +750,76 @@ TEST_F(ExternalDetails, ACopyThatAnUndoTiesToItsSourceAgainServesTheNextDitto) {
   ASSERT_EQ(user.document->Undo(), S_OK);
   ASSERT_EQ(user.document->Undo(), S_OK);
   EXPECT_EQ(DetailOf(PlaceDitto(userView, bolt)), copy);
+}
+
+/// Whether a walk from `placed` comes to `target` through what details show: from a copy to its
+/// source, and from a detail through each ditto below it, not into the ditto, to the ditto's detail.
+bool ShowsAtAnyDepth(KOVFeature& placed, const KOVFeature& target) {
+  std::vector<KOVFeature*> open{&placed};
+  std::set<const KOVFeature*> seen{&placed};
+  const auto reach = [&](KOVFeature* next) {
+    if (next != nullptr && seen.insert(next).second) open.push_back(next);
+  };
+  while (!open.empty()) {
+    KOVFeature& detail = *open.back();
+    open.pop_back();
+    if (&detail == &target) return true;
+    reach(detail.Target(KOVFeature::kReference));
+    detail.ForEachBelow([&](KOVFeature& below) {
+      if (!Is<KOVI2DDitto>(&below)) return true;
+      reach(below.Target(KOVFeature::kReference));
+      return false;
+    });
+  }
+  return false;
+}
+
+// Details of two drawings that show one another at random, from sub-sketches within sub-sketches
+// too, with copies of either in the other, some made before their source came to show more, and
+// some dittos deleted again.
+TEST_F(ExternalDetails, TheCheckForADetailHoldingItselfAnswersAsAWalkThroughAllThatIsShown) {
+  int cycles = 0;
+  int checks = 0;
+  for (unsigned seed = 1; seed <= 80; ++seed) {
+    std::mt19937 random(seed);
+    const auto any = [&](const auto& list) { return list[random() % list.size()]; };
+    std::array<TestDrawing, 2> drawings;
+    std::vector<KOVFeature_var> details;
+    std::vector<KOVFeature_var> holders;
+    std::vector<KOVFeature_var> dittos;
+    for (TestDrawing& drawing : drawings) {
+      for (int count = 0; count < 4; ++count) details.push_back(drawing.AddDetail());
+    }
+    holders = details;
+    for (int step = 0; step < 40; ++step) {
+      if (const unsigned choice = random() % 10; choice < 2) {
+        const KOVFeature_var holder = any(holders);
+        const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", holder->Container());
+        KOVIDescendants_var(holder)->Append(subSketch);
+        holders.push_back(subSketch);
+      } else if (choice < 3 && !dittos.empty()) {
+        const KOVFeature_var doomed = any(dittos);
+        std::erase(dittos, doomed);
+        if (!doomed->IsNull()) KOVDftModelToolbox::DeleteSpec(doomed);
+      } else if (const KOVFeature_var ditto = PlaceDitto(any(holders), any(details))) {
+        dittos.push_back(ditto);
+        const KOVFeature_var shown = ditto->Target(KOVFeature::kReference);
+        if (std::ranges::find(details, shown) == details.end()) details.push_back(shown);
+      }
+    }
+    for (const KOVFeature_var& target : details) {
+      for (const KOVFeature_var& placed : details) {
+        if (target->IsNull() || placed->IsNull()) continue;
+        bool cycle = false;
+        ASSERT_EQ(KOVDbiDittoServices::KOVCheckForDetailCycle(target, placed, cycle), S_OK);
+        ASSERT_EQ(cycle, ShowsAtAnyDepth(*placed, *target)) << "Seed " << seed;
+        cycles += cycle ? 1 : 0;
+        ++checks;
+      }
+    }
+  }
+  EXPECT_GT(cycles, checks / 10);
+  EXPECT_LT(cycles, checks / 2);
 }
 
 TEST_F(ExternalDetails, OfALongChainAreDrawnAndGoOnAShortStack) {

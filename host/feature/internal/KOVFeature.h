@@ -117,6 +117,9 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// The features of the document that link to this one, once per link, and its instances.
   std::span<const KOVValue> Users() const { return Values(kUsers); }
   std::span<const KOVValue> Instances() const { return Values(kInstances); }
+  /// Whether a feature of another document has ever linked to this one. Such a link leaves no
+  /// back-link, so until then the users and instances are all that link to the feature.
+  bool IsLinkedFromOtherDocuments() const { return linkedFromOtherDocuments_; }
   /// Differs after each link to this feature that an edit makes or unmakes, as do its users, until
   /// a replay or a close puts back a state.
   std::uint32_t UsersEdits() const { return state_.usersEdits; }
@@ -293,4 +296,5 @@ class KOVFeature : public KOVISpecAttrAccess {
   Recorded recorded_ = Recorded::No;
   bool erasing_ = false;
   const bool isStartup_;
+  bool linkedFromOtherDocuments_ = false;
 };

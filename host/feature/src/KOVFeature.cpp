@@ -222,7 +222,9 @@ void KOVFeature::Connect(KOVAttr key, const KOVValue& value) {
     State& state = target->Edit();
     state.father = this;
     state.fatherKey = key;
-  } else if (value.GetTag() == Tag::Link && target->Document() == Document()) {
+  } else if (value.GetTag() == Tag::Link && target->Document() != Document()) {
+    target->linkedFromOtherDocuments_ = true;
+  } else if (value.GetTag() == Tag::Link) {
     const KOVAttr otherEnd = key == kReference ? kInstances : kUsers;
     target->Put(otherEnd, true, target->Values(otherEnd).size(), {Tag::Link, this});
     target->CountUsersEdit();

@@ -1,5 +1,6 @@
 #include "KOVDetailModel.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "KOVDeepCopy.h"
@@ -58,6 +59,96 @@ KOVFeature_var Localize(KOVFeature& detail, const KOVFeature& target,
   fresh.Append(copy);
   return copy;
 }
+
+/// Whether a walk from the placed detail through what details show comes to the target. Alone,
+/// the walk down can go far: through each copy to its source, it visits the copies that every
+/// document below holds. So the same walk runs up from the target, by the back-links of what shows
+/// it, in turns with the walk down, and whichever has seen all that it can reach first answers.
+/// What another document has ever linked to may be shown from where no back-link leads: there the
+/// walk up gives up, and the walk down answers alone.
+class ContainmentSearch {
+ public:
+  ContainmentSearch(KOVFeature& placed, KOVFeature& target)
+      : placed_(placed), target_(target), down_(placed), up_(target) {}
+
+  bool Run() {
+    while (KOVFeature* detail = down_.Next()) {
+      if (detail == &target_) return true;
+      LookDownFrom(*detail);
+      while (upMayAnswer_ && upSteps_ <= downSteps_) {
+        if (const std::optional<bool> answer = LookUp()) return *answer;
+      }
+    }
+    return false;
+  }
+
+ private:
+  /// Features found, and those whose neighbours are still to be looked at.
+  class Frontier {
+   public:
+    explicit Frontier(KOVFeature& start) : open_{&start}, seen_{&start} {}
+    void Reach(KOVFeature* feature) {
+      if (feature != nullptr && seen_.insert(feature).second) open_.push_back(feature);
+    }
+    KOVFeature* Next() {
+      if (open_.empty()) return nullptr;
+      KOVFeature* next = open_.back();
+      open_.pop_back();
+      return next;
+    }
+
+   private:
+    std::vector<KOVFeature*> open_;
+    std::unordered_set<const KOVFeature*> seen_;
+  };
+
+  void LookDownFrom(KOVFeature& detail) {
+    const auto reach = [&](KOVFeature* next) {
+      ++downSteps_;
+      down_.Reach(next);
+    };
+    // A copy stands for its source: it comes home to the source's document as the source, and
+    // the source may have come to show more than the copy took with it.
+    reach(&OriginalOf(detail));
+    ForEachDittoIn(detail, [&](const KOVFeature& ditto) { reach(DetailOf(ditto)); });
+  }
+
+  /// One step up, so that the turns stay even however many show one feature: the next feature to
+  /// look from, the next that links to it, or the next father above a ditto of it. Answers once
+  /// the placed detail is found, or all that shows the target has been seen.
+  std::optional<bool> LookUp() {
+    ++upSteps_;
+    if (climbing_ != nullptr) {
+      // What holds a ditto shows its detail, up to the first ditto, which the walk down does not
+      // enter.
+      up_.Reach(climbing_);
+      climbing_ = Is<KOVI2DDitto>(climbing_) ? nullptr : climbing_->Father();
+    } else if (shown_ != nullptr && nextUser_ < shown_->Instances().size()) {
+      KOVFeature& user = *shown_->Instances()[nextUser_++].Feature();
+      if (user.Target(KOVFeature::kReference) != shown_) return std::nullopt;
+      up_.Reach(&user);  // as a copy of it, or as a ditto that shows it
+      if (Is<KOVI2DDitto>(&user)) climbing_ = user.Father();
+    } else {
+      shown_ = up_.Next();
+      nextUser_ = 0;
+      if (shown_ == nullptr) return false;
+      if (shown_ == &placed_) return true;
+      upMayAnswer_ = !shown_->IsLinkedFromOtherDocuments();
+    }
+    return std::nullopt;
+  }
+
+  KOVFeature& placed_;
+  KOVFeature& target_;
+  Frontier down_;
+  Frontier up_;
+  std::size_t downSteps_ = 0;
+  std::size_t upSteps_ = 0;
+  bool upMayAnswer_ = true;
+  KOVFeature* shown_ = nullptr;
+  std::size_t nextUser_ = 0;
+  KOVFeature* climbing_ = nullptr;
+};
 
 }  // namespace
 
@@ -144,23 +235,8 @@ Features ChildrenOf(const KOVFeature& ditto) {
 }
 
 bool WouldContainItself(KOVFeature& owner, KOVFeature& placed) {
-  const KOVFeature* target = DetailAround(owner);
-  if (target == nullptr) return false;
-  std::vector<KOVFeature*> open{&placed};
-  std::unordered_set<const KOVFeature*> seen{&placed};
-  const auto reach = [&](KOVFeature* detail) {
-    if (detail != nullptr && seen.insert(detail).second) open.push_back(detail);
-  };
-  while (!open.empty()) {
-    KOVFeature& detail = *open.back();
-    open.pop_back();
-    if (&detail == target) return true;
-    // A copy stands for its source: it comes home to the source's document as the source, and
-    // the source may have come to show more than the copy took with it.
-    reach(&OriginalOf(detail));
-    for (const KOVFeature_var& ditto : DittosIn(detail)) reach(DetailOf(*ditto));
-  }
-  return false;
+  KOVFeature* target = DetailAround(owner);
+  return target != nullptr && ContainmentSearch(placed, *target).Run();
 }
 
 bool MayHold(KOVFeature& owner, const KOVFeature& member) {
