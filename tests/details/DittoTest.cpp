@@ -753,7 +753,8 @@ TEST_F(ExternalDetails, ACopyThatAnUndoTiesToItsSourceAgainServesTheNextDitto) {
 }
 
 /// Whether a walk from `placed` comes to `target` through what details show: from a copy to its
-/// source, and from a detail through each ditto below it, not into the ditto, to the ditto's detail.
+/// source, and from a detail through each ditto below it, not into the ditto, to the ditto's
+/// detail.
 bool ShowsAtAnyDepth(KOVFeature& placed, const KOVFeature& target) {
   std::vector<KOVFeature*> open{&placed};
   std::set<const KOVFeature*> seen{&placed};
