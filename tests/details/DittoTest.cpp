@@ -775,48 +775,89 @@ bool ShowsAtAnyDepth(KOVFeature& placed, const KOVFeature& target) {
   return false;
 }
 
-// Details of two drawings that show one another at random, from sub-sketches within sub-sketches
-// too, with copies of either in the other, some made before their source came to show more, and
-// some dittos deleted again.
+// Details of three drawings that show one another at random, from sub-sketches within sub-sketches
+// too, with dittos in views, copies of one another's details and of copies, some made before their
+// source came to show more; some dittos and details deleted again, dittos made to show another
+// detail, edits undone, redone and aborted in any drawing, and a drawing closed.
 TEST_F(ExternalDetails, TheCheckForADetailHoldingItselfAnswersAsAWalkThroughAllThatIsShown) {
   int cycles = 0;
   int checks = 0;
-  for (unsigned seed = 1; seed <= 80; ++seed) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 random(seed);
     const auto any = [&](const auto& list) { return list[random() % list.size()]; };
-    std::array<TestDrawing, 2> drawings;
+    std::array<TestDrawing, 3> drawings;
     std::vector<KOVFeature_var> details;
     std::vector<KOVFeature_var> holders;
     std::vector<KOVFeature_var> dittos;
     for (TestDrawing& drawing : drawings) {
-      for (int count = 0; count < 4; ++count) details.push_back(drawing.AddDetail());
+      for (int count = 0; count < 3; ++count) details.push_back(drawing.AddDetail());
     }
     holders = details;
-    for (int step = 0; step < 40; ++step) {
-      if (const unsigned choice = random() % 10; choice < 2) {
-        const KOVFeature_var holder = any(holders);
-        const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", holder->Container());
-        KOVIDescendants_var(holder)->Append(subSketch);
-        holders.push_back(subSketch);
-      } else if (choice < 3 && !dittos.empty()) {
-        const KOVFeature_var doomed = any(dittos);
-        std::erase(dittos, doomed);
-        if (!doomed->IsNull()) KOVDftModelToolbox::DeleteSpec(doomed);
-      } else if (const KOVFeature_var ditto = PlaceDitto(any(holders), any(details))) {
-        dittos.push_back(ditto);
-        const KOVFeature_var shown = ditto->Target(KOVFeature::kReference);
-        if (std::ranges::find(details, shown) == details.end()) details.push_back(shown);
+    for (TestDrawing& drawing : drawings) holders.push_back(drawing.AddView());
+    const auto live = [](const KOVFeature_var& feature) { return !feature->IsNull(); };
+    const auto expectSameAnswer = [&](const KOVFeature_var& target, const KOVFeature_var& placed) {
+      if (target->IsNull() || placed->IsNull()) return;
+      bool cycle = false;
+      ASSERT_EQ(KOVDbiDittoServices::KOVCheckForDetailCycle(target, placed, cycle), S_OK);
+      ASSERT_EQ(cycle, ShowsAtAnyDepth(*placed, *target)) << "Seed " << seed;
+      cycles += cycle ? 1 : 0;
+      ++checks;
+    };
+    // Each edit goes in a transaction of the drawing that it changes, or is aborted there.
+    const auto edit = [&](const KOVFeature_var& in, const std::function<void()>& change) {
+      const KOVDocument_var document = KOVDocumentOf(in);
+      if (!document || FAILED(document->BeginTransaction())) return;
+      change();
+      if (random() % 8 == 0) {
+        document->AbortTransaction();
+      } else {
+        document->CommitTransaction();
       }
+    };
+    for (int step = 0; step < 60; ++step) {
+      const KOVFeature_var holder = any(holders);
+      if (const unsigned choice = random() % 24; choice < 3 && live(holder)) {
+        edit(holder, [&] {
+          const KOVFeature_var subSketch = KOVFeature::Create("DftSubSketch", holder->Container());
+          KOVIDescendants_var(holder)->Append(subSketch);
+          holders.push_back(subSketch);
+        });
+      } else if (choice < 5 && !dittos.empty()) {
+        const KOVFeature_var doomed = any(dittos);
+        if (live(doomed)) edit(doomed, [&] { KOVDftModelToolbox::DeleteSpec(doomed); });
+      } else if (const KOVFeature_var doomed = any(details); choice < 6 && live(doomed)) {
+        edit(doomed, [&] { KOVDftModelToolbox::DeleteSpec(doomed); });
+      } else if (choice < 9) {
+        const KOVDocument_var document = any(drawings).document;
+        if (choice < 8) {
+          document->Undo();
+        } else {
+          document->Redo();
+        }
+      } else if (const KOVFeature_var ditto = dittos.empty() ? nullptr : any(dittos);
+                 choice < 11 && ditto && live(ditto)) {
+        const KOVFeature_var detail = any(details);
+        if (live(detail)) {
+          edit(ditto, [&] {
+            KOVDbiDittoServices::ReplaceDetail(ditto, detail, true, false, random() % 2 == 0,
+                                               false);
+          });
+        }
+      } else if (choice == 11 && step > 20 && drawings[2].document->GetRootContainer()) {
+        drawings[2].document->Close();
+      } else if (const KOVFeature_var detail = any(details); live(holder) && live(detail)) {
+        edit(holder, [&] {
+          if (const KOVFeature_var placed = PlaceDitto(holder, detail)) dittos.push_back(placed);
+        });
+      }
+      for (const KOVFeature_var& ditto : dittos) {
+        const KOVFeature_var shown = ditto->Target(KOVFeature::kReference);
+        if (shown && std::ranges::find(details, shown) == details.end()) details.push_back(shown);
+      }
+      expectSameAnswer(any(details), any(details));
     }
     for (const KOVFeature_var& target : details) {
-      for (const KOVFeature_var& placed : details) {
-        if (target->IsNull() || placed->IsNull()) continue;
-        bool cycle = false;
-        ASSERT_EQ(KOVDbiDittoServices::KOVCheckForDetailCycle(target, placed, cycle), S_OK);
-        ASSERT_EQ(cycle, ShowsAtAnyDepth(*placed, *target)) << "Seed " << seed;
-        cycles += cycle ? 1 : 0;
-        ++checks;
-      }
+      for (const KOVFeature_var& placed : details) expectSameAnswer(target, placed);
     }
   }
   EXPECT_GT(cycles, checks / 10);
