@@ -87,8 +87,11 @@ class ContainmentSearch {
   class Frontier {
    public:
     explicit Frontier(KOVFeature& start) : open_{&start}, seen_{&start} {}
-    void Reach(KOVFeature* feature) {
-      if (feature != nullptr && seen_.insert(feature).second) open_.push_back(feature);
+    /// Whether the feature is new to the search.
+    bool Reach(KOVFeature* feature) {
+      if (feature == nullptr || !seen_.insert(feature).second) return false;
+      open_.push_back(feature);
+      return true;
     }
     KOVFeature* Next() {
       if (open_.empty()) return nullptr;
@@ -103,10 +106,8 @@ class ContainmentSearch {
   };
 
   void LookDownFrom(KOVFeature& detail) {
-    const auto reach = [&](KOVFeature* next) {
-      ++downSteps_;
-      down_.Reach(next);
-    };
+    // The walk up takes as many steps as the walk down finds features, not as it looks at them.
+    const auto reach = [&](KOVFeature* next) { downSteps_ += down_.Reach(next) ? 1 : 0; };
     // A copy stands for its source: it comes home to the source's document as the source, and
     // the source may have come to show more than the copy took with it.
     reach(&OriginalOf(detail));
