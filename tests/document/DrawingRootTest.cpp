@@ -9,6 +9,7 @@
 #include "KOVModelEvents.h"
 #include "KOVQntParameters.h"
 #include "KOVRep.h"
+#include "Recorders.h"
 #include "SmallStack.h"
 
 namespace {
@@ -205,6 +206,43 @@ TEST_F(DrawingRoot, DrawsOnAShortStackTheDrawingsHeldByItsViewsManyLevelsDeep) {
   std::vector<double> expected(kDrawings);
   std::iota(expected.begin(), expected.end(), 1.0);
   EXPECT_EQ(levels, expected);
+}
+
+TEST_F(DrawingRoot, UpdatesOnAShortStackTheDrawingsHeldByItsViewsManyLevelsDeep) {
+  constexpr int kDrawings = 500;
+  const KOVIDftView_var first = AddView();
+  const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+  const auto build = KOVNew<CountedBuild>();
+  const Staged counted = Replace<KOVIFeatureBuild>(DrawLine(views.back()), build);
+  // Each view lies on a sheet of its own drawing.
+  const auto allUpToDate = [&](bool upToDate) {
+    return std::ranges::all_of(views, [&](const KOVFeature_var& view) {
+      const KOVFeature* drawing = view->Father()->Father();
+      return Is<KOVIDrawing>(drawing) && view->IsUpToDate() == upToDate &&
+             drawing->IsUpToDate() == upToDate;
+    });
+  };
+  int status = kUpdateSucceeded;
+  // A failure at the bottom fails each level above once.
+  build->status = E_FAIL;
+  OnASmallStack([&] { status = Update(); });
+  EXPECT_EQ(status, kUpdateFailed);
+  EXPECT_EQ(build->count, 1);
+  EXPECT_TRUE(allUpToDate(false));
+
+  // A locked view keeps what it holds as it is.
+  KOVIDrwLock_var(views[kDrawings / 2])->SetLockStatus(true);
+  build->status = S_OK;
+  OnASmallStack([&] { status = Update(); });
+  EXPECT_EQ(status, kUpdateSucceeded);
+  EXPECT_EQ(build->count, 1);
+  EXPECT_FALSE(KOVFeature_var(views.back())->IsUpToDate());
+
+  KOVIDrwLock_var(views[kDrawings / 2])->SetLockStatus(false);
+  OnASmallStack([&] { status = Update(); });
+  EXPECT_EQ(status, kUpdateSucceeded);
+  EXPECT_EQ(build->count, 2);
+  EXPECT_TRUE(allUpToDate(true));
 }
 
 TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {

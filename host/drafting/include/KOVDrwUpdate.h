@@ -66,6 +66,10 @@ class KOVDrwUpdateToolbox {
   static int UpdateDependencies(const KOVBaseUnknown_var& dependent,
                                 const KOVBaseUnknown_var& domain);
 
+  /// Updates a drawing's dependencies. Far down drawings held by views in one another, the drawings
+  /// below it are updated first, from the innermost, so that the stack does not grow with them.
+  static int UpdateDrawing(const KOVBaseUnknown_var& drawing, const KOVBaseUnknown_var& domain);
+
   /// Runs `update`, the detail's own work, unless it has already failed in the running update. Far
   /// down a chain of nested details the rest of the chain is updated first, from its end, so that
   /// the stack does not grow with the chain.

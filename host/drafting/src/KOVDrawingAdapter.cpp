@@ -199,7 +199,7 @@ void KOVDrawingAdapter::Remove(const KOVBaseUnknown_var& component, int closing)
 }
 
 int KOVDrawingAdapter::Update(const KOVBaseUnknown_var& domain) {
-  return KOVDrwUpdateToolbox::UpdateDependencies(this, domain);
+  return KOVDrwUpdateToolbox::UpdateDrawing(this, domain);
 }
 
 void KOVDrawingAdapter::GetAllChildren(const char* type, KOVListValKOVISpecObject_var& children) {

@@ -8,6 +8,7 @@
 #include "KOVDetails.h"
 #include "KOVDrawingModel.h"
 #include "KOVFeature.h"
+#include "KOVScopeGuard.h"
 #include "details/KOVDetailModel.h"
 
 namespace {
@@ -28,6 +29,10 @@ class UpdateLevel {
   }
 
   static bool IsDeep() { return depth > kDeepestRecursion; }
+
+  /// While the drawings below a deep one are updated from the innermost, each of them finds those
+  /// below it up to date, and need not look for them again.
+  static inline bool updatingHeldDrawings = false;
 
   static void Settle(const KOVFeature& detail, int result) {
     if (depth == 0) return;
@@ -94,6 +99,24 @@ detailing::Features UnsettledDetailsIn(KOVFeature& outer) {
   return ordered;
 }
 
+bool IsLocked(const KOVIDrwLock_var& view) {
+  bool locked = false;
+  return view && SUCCEEDED(view->GetLockStatus(locked)) && locked;
+}
+
+/// The drawings held below `outer` by its views, or by theirs, each after those that it holds. A
+/// locked view stays as it is, with all that it holds.
+std::vector<KOVFeature_var> DrawingsHeldIn(const KOVFeature& outer) {
+  std::vector<KOVFeature_var> held;
+  outer.ForEachBelow([&](KOVFeature& below) {
+    if (Is<KOVIDrawing>(&below)) held.emplace_back(&below);
+    return !IsLocked(&below);
+  });
+  // Each drawing comes before all below it.
+  std::ranges::reverse(held);
+  return held;
+}
+
 bool LiesBelow(const KOVFeature& feature, const KOVFeature& ancestor) {
   const KOVFeature* above = feature.Father();
   while (above != nullptr && above != &ancestor) above = above->Father();
@@ -157,11 +180,6 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
   return true;
 }
 
-bool IsLocked(const KOVIDrwLock_var& view) {
-  bool locked = false;
-  return view && SUCCEEDED(view->GetLockStatus(locked)) && locked;
-}
-
 }  // namespace
 
 KOVListValKOVISpecObject_var KOVCompDrwUpdateAdapter::GetListDependencies() {
@@ -217,6 +235,24 @@ int KOVDrwUpdateToolbox::UpdateDependencies(const KOVBaseUnknown_var& dependent,
   }
   self->SetUpToDate(!failed);
   return failed ? kUpdateFailed : kUpdateSucceeded;
+}
+
+int KOVDrwUpdateToolbox::UpdateDrawing(const KOVBaseUnknown_var& drawing,
+                                       const KOVBaseUnknown_var& domain) {
+  const KOVFeature_var feature = drawing;
+  if (!feature) return UpdateDependencies(drawing, domain);
+  if (UpdateLevel::ResultOf(*feature) == kUpdateFailed) return kUpdateFailed;
+  if (UpdateLevel::IsDeep() && !UpdateLevel::updatingHeldDrawings) {
+    UpdateLevel::updatingHeldDrawings = true;
+    const KOVScopeGuard done([] { UpdateLevel::updatingHeldDrawings = false; });
+    for (const KOVFeature_var& held : DrawingsHeldIn(*feature)) {
+      const KOVISpecObject_var updatable = held;
+      if (!updatable || held->IsUpToDate()) continue;
+      // One that fails fails the view that holds it when that asks again, as its update would.
+      if (updatable->Update(domain) != kUpdateSucceeded) UpdateLevel::Settle(*held, kUpdateFailed);
+    }
+  }
+  return UpdateDependencies(drawing, domain);
 }
 
 int KOVDrwUpdateToolbox::UpdateDetail(const KOVBaseUnknown_var& detail,
