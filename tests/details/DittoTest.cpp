@@ -372,6 +372,24 @@ TEST_F(Dittos, HaveTheirOwnCopyOfAModifiableText) {
   EXPECT_THAT(OwnTextsOf(after), ElementsAre());
 }
 
+TEST_F(Dittos, WithTextsOfTheirOwnInALongChainAreDrawnOnceAndOnAShortStack) {
+  std::vector<KOVIDftView_var> chain;
+  for (int level = 0; level < 500; ++level) chain.push_back(AddDetail());
+  chain.push_back(bolt);
+  for (const KOVIDftView_var& detail : chain) {
+    ASSERT_EQ(KOVIDftDetailServices_var(detail)->BecomeModifiable(Write(detail, "M6"), 1), S_OK);
+  }
+  for (std::size_t level = 0; level + 1 < chain.size(); ++level) {
+    ASSERT_TRUE(PlaceDitto(chain[level], chain[level + 1], {0.1, 0}));
+  }
+  PlaceDitto(view, chain.front(), {0, 2});
+  const auto recorded = KOVNew<RecordedLine>(KOVSegment2D{{0, 0}, {10, 0}});
+  const Staged staged = Replace<KOVI2DGeoVisu>(line, recorded);
+  EXPECT_NE(Printed(view).find("<path"), std::string::npos);
+  EXPECT_EQ(recorded->count, 1) << "A chain has one road to its innermost detail.";
+  EXPECT_LT(std::abs(StackPosition() - recorded->frame), kShortStack);
+}
+
 using DeletedFeatures = HostTest;
 
 // Handles taken before a deletion call into extensions that outlive their feature.

@@ -146,42 +146,59 @@ class KOVDetailVisu : public KOVSketchVisu {
     if (IsDetail(*this)) return KOVSketchVisu::BuildRep();
     const KOVFeature& ditto = KOVFeature::Of(this);
     const Construction construction;
-    if (KOVFeature* detail = DetailOf(ditto)) BuildNestedFirst(*detail);
+    const bool showsDetailWhole = !ditto.HasValue(kElements);
+    if (KOVFeature* detail = DetailOf(ditto); detail != nullptr && showsDetailWhole)
+      BuildNestedFirst(*detail);
     const auto rep = KOVNew<KOV2DBagRep>(Placement::Of(ditto).Map());
-    if (ditto.HasValue(kElements)) {
-      for (const KOVFeature_var& child : ChildrenOf(ditto)) rep->AddElement(child);
-    } else {
+    if (showsDetailWhole) {
       rep->AddChild(SharedRepOf(DetailOf(ditto)));
+    } else {
+      for (const KOVFeature_var& child : ChildrenOf(ditto)) rep->AddElement(child);
     }
     return rep;
   }
 
+  /// A ditto with texts of its own adds the elements that it shows one by one, so that those
+  /// nested deeply through such dittos are built first too.
+  std::optional<std::vector<KOVBaseUnknown_var>> GetLinkedElements() override {
+    const KOVFeature& ditto = KOVFeature::Of(this);
+    if (IsDetail(*this) || !ditto.HasValue(kElements)) return std::nullopt;
+    std::vector<KOVBaseUnknown_var> shown;
+    for (const KOVFeature_var& child : ChildrenOf(ditto)) shown.emplace_back(child);
+    return shown;
+  }
+
  private:
-  /// Builds the shared representations of the details that `detail` shows, and of those that they
-  /// show, innermost first: each then finds those that it needs built, so that the calls do not go
-  /// deeper with the nesting. The representation of `detail` itself is left to its caller.
+  /// Builds the shared representations of the details that dittos below `detail` show whole, and
+  /// of those that they show, innermost first: each then finds those that it needs built, so that
+  /// the calls do not go deeper with the nesting. The walk passes through a ditto with texts of its
+  /// own without building its detail's, which that ditto does not show. The representation of
+  /// `detail` itself is left to its caller.
   static void BuildNestedFirst(KOVFeature& detail) {
     if (IsShared(&detail)) return;
     struct Open {
       KOVFeature* detail;
       Features dittos;
+      bool isShownWhole;
       int next = 1;
     };
     std::unordered_set<const KOVFeature*> seen{&detail};
     std::vector<Open> open;
-    open.push_back({&detail, DittosIn(detail)});
+    open.push_back({&detail, DittosIn(detail), false});
     while (!open.empty()) {
       Open& top = open.back();
       if (top.next <= top.dittos.Size()) {
-        KOVFeature* nested = DetailOf(*top.dittos[top.next++]);
+        const KOVFeature& ditto = *top.dittos[top.next++];
+        KOVFeature* nested = DetailOf(ditto);
         if (nested != nullptr && !IsShared(nested) && seen.insert(nested).second) {
-          open.push_back({nested, DittosIn(*nested)});
+          open.push_back({nested, DittosIn(*nested), !ditto.HasValue(kElements)});
         }
         continue;
       }
       KOVFeature* done = top.detail;
+      const bool isShownWhole = top.isShownWhole;
       open.pop_back();
-      if (done != &detail) SharedRepOf(done);
+      if (isShownWhole) SharedRepOf(done);
     }
   }
 };
