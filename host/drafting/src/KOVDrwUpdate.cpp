@@ -272,6 +272,8 @@ int KOVDrwUpdateToolbox::UpdateDetail(const KOVBaseUnknown_var& detail,
   if (UpdateLevel::IsDeep()) {
     // A failure among these comes up again through the ditto that shows it.
     for (const KOVFeature_var& nested : UnsettledDetailsIn(*feature)) {
+      // As for a dependency of a view, one that is up to date is not asked.
+      if (IsDeeplyUpToDate(*nested)) continue;
       if (const KOVISpecObject_var updatable = nested) updatable->Update(domain);
     }
   }
