@@ -206,6 +206,37 @@ TEST_F(FeatureTest, UpdateStatusFollowsComponentsInputsAndAnUndoElsewhere) {
   }
 }
 
+// An update keeps what it has read of features while `Edits` stays: a build leaves it, as it leaves
+// all other features as they were, and each other way in which a feature's state can differ moves
+// it.
+TEST_F(FeatureTest, EditsMoveWithEveryChangeOfAStateButABuild) {
+  const KOVFeature_var father = Node();
+  const KOVFeature_var child = father->CreateComponent("Child", kNode);
+  const KOVFeature_var other = Node();
+  std::uint64_t before = KOVFeature::Edits();
+  child->SetUpToDate(true);
+  EXPECT_EQ(KOVFeature::Edits(), before) << "a build";
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"an edit", [&] { child->SetInteger("Count", 2); }},
+      {"a link", [&] { other->SetSpecObject("Input", child); }},
+      {"a fall out of date", [&] { child->SetUpToDate(false); }},
+      {"a new feature", [&] { father->CreateComponent("Children", kNode); }},
+      {"a deletion", [&] { other->Erase(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    before = KOVFeature::Edits();
+    change();
+    EXPECT_NE(KOVFeature::Edits(), before) << name;
+  }
+  KOVTransaction transaction(document);
+  child->SetInteger("Count", 3);
+  transaction.Commit();
+  before = KOVFeature::Edits();
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_NE(KOVFeature::Edits(), before) << "an undo";
+}
+
 // Changes that follow one another unread may share a stamp. Whatever a run of edits leaves, its
 // stamps must order the features as they do when every change is read at once, and so takes a
 // stamp of its own.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "KOVAddressTable.h"
@@ -25,6 +27,7 @@ class UpdateLevel {
     if (--depth == 0) {
       results.Clear();
       ForgetStale();
+      ForgetListed();
     }
   }
 
@@ -61,17 +64,50 @@ class UpdateLevel {
     return found != nullptr ? std::optional(*found) : std::nullopt;
   }
 
+  /// The dependencies that `feature` listed to a walk of this update, while no feature has been
+  /// edited since: they would list the same again, so a later walk need not ask.
+  static std::optional<std::span<KOVFeature* const>> KnownDependencies(const KOVFeature& feature) {
+    const Listed* found = listedAt == KOVFeature::Edits() ? listed.Find(&feature) : nullptr;
+    if (found == nullptr) return std::nullopt;
+    return std::span<KOVFeature* const>(listedFeatures).subspan(found->first, found->count);
+  }
+
+  static void NoteDependencies(const KOVFeature& feature, std::span<KOVFeature* const> features) {
+    if (depth == 0) return;
+    if (listedAt != KOVFeature::Edits()) {
+      ForgetListed();
+      listedAt = KOVFeature::Edits();
+    }
+    listed.Insert(&feature, {static_cast<std::uint32_t>(listedFeatures.size()),
+                             static_cast<std::uint32_t>(features.size())});
+    listedFeatures.insert(listedFeatures.end(), features.begin(), features.end());
+  }
+
  private:
   static constexpr int kDeepestRecursion = 8;
 
+  /// Where a feature's dependencies lie in `listedFeatures`.
+  struct Listed {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+  };
+
   static void ForgetStale() {
     if (!stale.Empty()) stale.Clear();
+  }
+
+  static void ForgetListed() {
+    listed.Clear();
+    std::vector<KOVFeature*>().swap(listedFeatures);
   }
 
   static inline int depth = 0;
   static inline KOVAddressTable<int> results;
   static inline KOVAddressTable<> stale;
   static inline KOVFeature::Stamp staleAt = 0;
+  static inline KOVAddressTable<Listed> listed;
+  static inline std::vector<KOVFeature*> listedFeatures;
+  static inline std::uint64_t listedAt = 0;
 };
 
 /// The details nested in `outer` that the update has yet to meet, each after those that it holds.
@@ -140,6 +176,7 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
   std::vector<Step> open;
   open.push_back({&root, 0});
   KOVAddressTable<> shared;
+  std::vector<KOVFeature*> listing;
   auto visitOnce = [&](KOVFeature* feature, int way) {
     if (feature != nullptr && shared.Insert(feature).second) open.push_back({feature, way});
   };
@@ -166,10 +203,15 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
     } else {
       visitOnce(feature->Target(KOVFeature::kReference), way);
     }
-    if (const KOVIDrwUpdateObservable_var observable = feature) {
+    if (const auto known = UpdateLevel::KnownDependencies(*feature)) {
+      for (KOVFeature* dependency : *known) visitOnce(dependency, way);
+    } else if (const KOVIDrwUpdateObservable_var observable = feature) {
+      listing.clear();
       for (const KOVFeature_var dependency : observable->GetListDependencies()) {
         visitOnce(dependency.Get(), way);
+        if (dependency) listing.push_back(dependency.Get());
       }
+      UpdateLevel::NoteDependencies(*feature, listing);
     } else {
       feature->ForEachComponent([&](KOVFeature& component) { open.push_back({&component, way}); });
     }
@@ -266,6 +308,8 @@ int KOVDrwUpdateToolbox::UpdateDetail(const KOVBaseUnknown_var& detail,
   if (UpdateLevel::IsDeep()) {
     // A failure among these comes up again through the ditto that shows it.
     for (const KOVFeature_var& nested : UnsettledDetailsIn(*feature)) {
+      // As for a dependency of a view, one that is up to date is not asked.
+      if (IsDeeplyUpToDate(*nested)) continue;
       if (const KOVISpecObject_var updatable = nested) updatable->Update(domain);
     }
   }

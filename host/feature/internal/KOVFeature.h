@@ -126,6 +126,9 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// Differs after each state that a replay or a close has put back, in any feature. With the
   /// edits of a feature's users, it keys what is derived from them.
   static std::uint64_t RestoredStates() { return restoredStates_; }
+  /// Differs after any edit of a feature's state but an update, a fall out of date included, and
+  /// after each state put back: what a walk reads from features holds while it stays the same.
+  static std::uint64_t Edits() { return edits_ + restoredStates_; }
 
   /// How many features and containers of documents exist now, deleted ones included. A startup,
   /// which stands for its type for the whole session, is none of them. Once a document has closed,
@@ -279,6 +282,7 @@ class KOVFeature : public KOVISpecAttrAccess {
 
   static inline Stamp latestStamp_ = 0;
   static inline std::uint64_t restoredStates_ = 0;
+  static inline std::uint64_t edits_ = 0;
   // Whose change the latest stamp was given to, while another below it may share it.
   static inline const KOVFeature* lastChanged_ = nullptr;
   // The feature whose deletion is taking it from its father and dropping its state.

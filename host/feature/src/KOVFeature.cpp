@@ -135,6 +135,7 @@ KOVJournal* KOVFeature::Journal() const {
 }
 
 KOVFeature::State& KOVFeature::Edit() {
+  ++edits_;
   if (KOVDocument* document = Document()) document->Journal().Record(*this);
   return state_;
 }
@@ -145,6 +146,7 @@ KOVFeature::State& KOVFeature::EditStamps() {
 }
 
 KOVFeature::State& KOVFeature::Change() {
+  ++edits_;
   KOVDocument* document = Document();
   if (document == nullptr) return state_;
   KOVJournal& journal = document->Journal();
@@ -405,6 +407,7 @@ void KOVFeature::SetUpToDate(bool upToDate) {
     state.builtInputs = inputs;
     return;
   }
+  ++edits_;
   for (KOVFeature* feature = this; feature != nullptr; feature = feature->Father()) {
     if (feature->state_.built != 0) feature->EditStamps().built = 0;
   }

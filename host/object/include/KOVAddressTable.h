@@ -51,7 +51,7 @@ class KOVAddressTable {
  private:
   struct Slot {
     const void* key = nullptr;
-    Value value{};
+    [[no_unique_address]] Value value{};  // so that a slot of a set is its key alone
   };
   static constexpr std::size_t kFirstSize = 16;
 
