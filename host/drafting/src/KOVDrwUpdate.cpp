@@ -78,9 +78,10 @@ class UpdateLevel {
       ForgetListed();
       listedAt = KOVFeature::Edits();
     }
-    listed.Insert(&feature, {static_cast<std::uint32_t>(listedFeatures.size()),
-                             static_cast<std::uint32_t>(features.size())});
+    // The features go first, so that an entry never points past them.
+    const auto first = static_cast<std::uint32_t>(listedFeatures.size());
     listedFeatures.insert(listedFeatures.end(), features.begin(), features.end());
+    listed.Insert(&feature, {first, static_cast<std::uint32_t>(features.size())});
   }
 
  private:
