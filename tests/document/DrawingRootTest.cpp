@@ -245,6 +245,60 @@ TEST_F(DrawingRoot, UpdatesOnAShortStackTheDrawingsHeldByItsViewsManyLevelsDeep)
   EXPECT_TRUE(allUpToDate(true));
 }
 
+/// A new drawing in a container of its own, with one view, which it answers.
+KOVIDftView_var NewDrawingWithAView(const KOVDocument_var& document) {
+  const KOVIDftDrawing_var drawing = KOVDftModelToolbox::CreateDrawing(
+      KOVIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("KOVDrwCont"));
+  KOVIDftView_var view;
+  KOVIDftSheet_var(KOVIDrawing_var(drawing)->GetCurrentSheet())
+      ->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "View",
+                         view.Out());
+  return view;
+}
+
+TEST_F(DrawingRoot, FarDownLeavesAsTheyAreTheDrawingsThatItsUpdateDoesNotReach) {
+  // Far enough down for the update to take the drawings below first.
+  constexpr int kDrawings = 12;
+  constexpr int kHolder = 7;
+  const auto sheetOf = [](const KOVIDftView_var& view) { return KOVFeature_var(view)->Father(); };
+  struct Staging {
+    std::unique_ptr<Staged> staged;
+    KOVIDftView_var unreached;  // a view of the drawing that the update does not reach
+    bool asserts = false;
+  };
+  // Each stages the view that holds the next drawing, or the sheet that shows it.
+  const std::vector<std::pair<const char*, std::function<Staging(const KOVIDftView_var&)>>> cases =
+      {{"below a sheet that lists no view",
+        [&](const KOVIDftView_var& holder) {
+          return Staging{
+              std::make_unique<Staged>(sheetOf(holder), KOVISheet::MetaObject(), nullptr), nullptr,
+              true};
+        }},
+       {"held by a sheet", [&](const KOVIDftView_var& holder) {
+          const KOVIDftView_var view = NewDrawingWithAView(document);
+          const KOVISpecObject_var held = KOVFeature_var(view)->Father()->Father();
+          EXPECT_EQ(KOVIParmPublisher_var(sheetOf(holder))->AppendElement(held), S_OK);
+          return Staging{nullptr, view};
+        }}};
+  for (const auto& [shape, stage] : cases) {
+    SCOPED_TRACE(shape);
+    const KOVIDftView_var first = AddView();
+    const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+    ASSERT_EQ(Update(), kUpdateSucceeded);
+    const Staging staging = stage(views[kHolder]);
+    const KOVIDftView_var unreached = staging.unreached ? staging.unreached : views[kHolder + 1];
+    const auto build = KOVNew<CountedBuild>();
+    const Staged counted = Replace<KOVIFeatureBuild>(DrawLine(unreached), build);
+    Update();
+    if (staging.asserts) ExpectLogged({"NULL handler"});
+    EXPECT_EQ(build->count, 0);
+    EXPECT_FALSE(KOVFeature_var(unreached)->Father()->Father()->IsUpToDate());
+    KOVTransaction transaction(document);
+    EXPECT_EQ(KOVFEDelete(first), S_OK);
+    transaction.Commit();
+  }
+}
+
 TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {
   constexpr int kDrawings = 400;
   const KOVIDftView_var first = AddView();

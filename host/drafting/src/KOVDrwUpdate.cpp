@@ -104,15 +104,34 @@ bool IsLocked(const KOVIDrwLock_var& view) {
   return view && SUCCEEDED(view->GetLockStatus(locked)) && locked;
 }
 
-/// The drawings held below `outer` by its views, or by theirs, each after those that it holds. A
-/// locked view stays as it is, with all that it holds.
-std::vector<KOVFeature_var> DrawingsHeldIn(const KOVFeature& outer) {
+/// The drawings that the update of `outer` reaches below it: through its sheets and their views,
+/// then what a view holds that is out of date, as its sketch's update does; each comes after those
+/// that it holds. A locked view stays as it is, with all that it holds, and what a sheet or a
+/// drawing holds other than through its views is not theirs to update.
+std::vector<KOVFeature_var> DrawingsHeldIn(KOVFeature& outer) {
   std::vector<KOVFeature_var> held;
-  outer.ForEachBelow([&](KOVFeature& below) {
-    if (Is<KOVIDrawing>(&below)) held.emplace_back(&below);
-    return !IsLocked(&below);
-  });
-  // Each drawing comes before all below it.
+  std::vector<KOVFeature_var> open{KOVFeature_var(&outer)};
+  while (!open.empty()) {
+    const KOVFeature_var drawing = std::move(open.back());
+    open.pop_back();
+    if (drawing.Get() != &outer) held.push_back(drawing);
+    std::vector<KOVFeature_var> inner;
+    const KOVIDrawing_var root = drawing;
+    for (const KOVISheet_var sheet : root ? root->GetSheetList() : KOVListValKOVISpecObject_var()) {
+      for (const KOVFeature_var view :
+           sheet ? sheet->GetViewList() : KOVListValKOVISpecObject_var()) {
+        if (!view || view->IsUpToDate() || IsLocked(view)) continue;
+        view->ForEachBelow([&](KOVFeature& below) {
+          if (below.IsUpToDate()) return false;
+          if (!Is<KOVIDrawing>(&below)) return true;
+          inner.emplace_back(&below);
+          return false;
+        });
+      }
+    }
+    // Those found first are taken first, so that each drawing comes before all below it.
+    open.insert(open.end(), inner.rbegin(), inner.rend());
+  }
   std::ranges::reverse(held);
   return held;
 }
