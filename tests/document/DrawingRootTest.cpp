@@ -8,7 +8,9 @@
 #include "KOVEvents.h"
 #include "KOVModelEvents.h"
 #include "KOVQntParameters.h"
+#include "KOVQntTypes.h"
 #include "KOVRep.h"
+#include "KOVScopeGuard.h"
 #include "Recorders.h"
 #include "SmallStack.h"
 
@@ -297,6 +299,37 @@ TEST_F(DrawingRoot, FarDownLeavesAsTheyAreTheDrawingsThatItsUpdateDoesNotReach) 
     EXPECT_EQ(KOVFEDelete(first), S_OK);
     transaction.Commit();
   }
+}
+
+TEST_F(DrawingRoot, FarDownADrawingThatFailedIsTriedAgainOnceChanged) {
+  constexpr int kDrawings = 12;
+  constexpr int kHolder = 5;
+  const KOVIDftView_var first = AddView();
+  const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+  const auto build = KOVNew<CountedBuild>();
+  build->status = E_FAIL;
+  const KOVBaseUnknown_var failing = DrawLine(views.back());
+  const Staged counted = Replace<KOVIFeatureBuild>(failing, build);
+  const KOVISpecObject_var held = KOVFeature_var(views[kHolder + 1])->Father()->Father();
+  // Once the view that holds it has found it failed, the line that fails goes, and the drawing is
+  // asked again.
+  int again = kUpdateFailed;
+  const auto functions = KOVIFunctionDictionary_var(KOVGlobalFunctions::GetTypeDictionary());
+  functions->DefineFunction(
+      "DrwPackage", "View", "UpdateView",
+      [&](const KOVIInstance_var& instance, const KOVListValKOVBaseUnknown_var&) {
+        if (instance == views[kHolder] && failing) {
+          LifeCycleObject_var(failing)->remove();
+          again = held->Update();
+        }
+        return nullptr;
+      });
+  const KOVScopeGuard undefine(
+      [&] { functions->DefineFunction("DrwPackage", "View", "UpdateView", {}); });
+  EXPECT_EQ(Update(), kUpdateFailed);
+  EXPECT_EQ(build->count, 1);
+  EXPECT_EQ(again, kUpdateSucceeded);
+  EXPECT_TRUE(held->IsUpToDate());
 }
 
 TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {

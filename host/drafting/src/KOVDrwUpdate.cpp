@@ -24,6 +24,7 @@ class UpdateLevel {
   ~UpdateLevel() {
     if (--depth == 0) {
       results.Clear();
+      failedDrawings.Clear();
       ForgetStale();
     }
   }
@@ -33,6 +34,17 @@ class UpdateLevel {
   /// While the drawings below a deep one are updated from the innermost, each of them finds those
   /// below it up to date, and need not look for them again.
   static inline bool updatingHeldDrawings = false;
+
+  /// A drawing that failed below a deep one fails again untried, as long as nothing in it changes.
+  static void SettleFailed(const KOVFeature& drawing) {
+    if (depth == 0) return;
+    *failedDrawings.Insert(&drawing).first = drawing.ChangeStamp();
+  }
+
+  static bool HasFailedAsItIs(const KOVFeature& drawing) {
+    const KOVFeature::Stamp* failedAt = failedDrawings.Find(&drawing);
+    return failedAt != nullptr && *failedAt == drawing.ChangeStamp();
+  }
 
   static void Settle(const KOVFeature& detail, int result) {
     if (depth == 0) return;
@@ -70,6 +82,7 @@ class UpdateLevel {
 
   static inline int depth = 0;
   static inline KOVAddressTable<int> results;
+  static inline KOVAddressTable<KOVFeature::Stamp> failedDrawings;
   static inline KOVAddressTable<> stale;
   static inline KOVFeature::Stamp staleAt = 0;
 };
@@ -260,7 +273,7 @@ int KOVDrwUpdateToolbox::UpdateDrawing(const KOVBaseUnknown_var& drawing,
                                        const KOVBaseUnknown_var& domain) {
   const KOVFeature_var feature = drawing;
   if (!feature) return UpdateDependencies(drawing, domain);
-  if (UpdateLevel::ResultOf(*feature) == kUpdateFailed) return kUpdateFailed;
+  if (UpdateLevel::HasFailedAsItIs(*feature)) return kUpdateFailed;
   if (UpdateLevel::IsDeep() && !UpdateLevel::updatingHeldDrawings) {
     UpdateLevel::updatingHeldDrawings = true;
     const KOVScopeGuard done([] { UpdateLevel::updatingHeldDrawings = false; });
@@ -268,7 +281,7 @@ int KOVDrwUpdateToolbox::UpdateDrawing(const KOVBaseUnknown_var& drawing,
       const KOVISpecObject_var updatable = held;
       if (!updatable || held->IsUpToDate()) continue;
       // One that fails fails the view that holds it when that asks again, as its update would.
-      if (updatable->Update(domain) != kUpdateSucceeded) UpdateLevel::Settle(*held, kUpdateFailed);
+      if (updatable->Update(domain) != kUpdateSucceeded) UpdateLevel::SettleFailed(*held);
     }
   }
   return UpdateDependencies(drawing, domain);
