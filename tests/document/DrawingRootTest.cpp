@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include "DrawingTest.h"
@@ -330,6 +331,62 @@ TEST_F(DrawingRoot, FarDownADrawingThatFailedIsTriedAgainOnceChanged) {
   EXPECT_EQ(build->count, 1);
   EXPECT_EQ(again, kUpdateSucceeded);
   EXPECT_TRUE(held->IsUpToDate());
+}
+
+TEST_F(DrawingRoot, FarDownDrawingsHeldSideBySideAreUpdatedInTheOrderOfTheirViews) {
+  constexpr int kDrawings = 6;
+  // The view that holds the first may delete the second when its update ends.
+  for (const bool deleting : {false, true}) {
+    SCOPED_TRACE(deleting ? "the first deletes the second" : "as they are");
+    const KOVIDftView_var first = AddView();
+    const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+    // The last drawing shows two views, each holding a drawing of its own.
+    const KOVIDftView_var left = views.back();
+    KOVIDftView_var right;
+    KOVIDftSheet_var(KOVFeature_var(left)->Father())
+        ->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "Right",
+                           right.Out());
+    const KOVIDftView_var heldLeft = HoldDrawings(left, 1).back();
+    const KOVIDftView_var heldRight = HoldDrawings(right, 1).back();
+    const std::map<const KOVBaseUnknown*, std::string> names = {{left.Impl(), "left"},
+                                                                {right.Impl(), "right"},
+                                                                {heldLeft.Impl(), "held left"},
+                                                                {heldRight.Impl(), "held right"}};
+    std::vector<std::string> updated;
+    const auto functions = KOVIFunctionDictionary_var(KOVGlobalFunctions::GetTypeDictionary());
+    functions->DefineFunction(
+        "DrwPackage", "View", "UpdateView",
+        [&](const KOVIInstance_var& instance, const KOVListValKOVBaseUnknown_var&) {
+          const auto named = names.find(instance.Impl());
+          if (named == names.end()) return nullptr;
+          updated.push_back(named->second);
+          if (deleting && named->second == "held left") {
+            KOVTransaction transaction(document);
+            EXPECT_EQ(KOVFEDelete(right), S_OK);
+            transaction.Commit();
+          }
+          return nullptr;
+        });
+    const KOVScopeGuard undefine(
+        [&] { functions->DefineFunction("DrwPackage", "View", "UpdateView", {}); });
+    EXPECT_EQ(Update(), kUpdateSucceeded);
+    if (deleting) {
+      EXPECT_THAT(updated, ElementsAre("held left", "left"));
+    } else {
+      // Each after what it holds, and those side by side in the order of their views.
+      const auto at = [&](const char* name) {
+        return std::ranges::find(updated, name) - updated.begin();
+      };
+      EXPECT_EQ(updated.size(), 4);
+      EXPECT_LT(at("held left"), at("held right"));
+      EXPECT_LT(at("held left"), at("left"));
+      EXPECT_LT(at("held right"), at("right"));
+      EXPECT_LT(at("left"), at("right"));
+    }
+    KOVTransaction transaction(document);
+    EXPECT_EQ(KOVFEDelete(first), S_OK);
+    transaction.Commit();
+  }
 }
 
 TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {

@@ -119,17 +119,26 @@ bool IsLocked(const KOVIDrwLock_var& view) {
 
 /// The drawings that the update of `outer` reaches below it: through its sheets and their views,
 /// then what a view holds that is out of date, as its sketch's update does; each comes after those
-/// that it holds. A locked view stays as it is, with all that it holds, and what a sheet or a
-/// drawing holds other than through its views is not theirs to update.
+/// that it holds, and those side by side come in the order of their sheets and views. A locked view
+/// stays as it is, with all that it holds, and what a sheet or a drawing holds other than through
+/// its views is not theirs to update.
 std::vector<KOVFeature_var> DrawingsHeldIn(KOVFeature& outer) {
+  struct Step {
+    KOVFeature_var drawing;
+    bool leaving = false;
+  };
   std::vector<KOVFeature_var> held;
-  std::vector<KOVFeature_var> open{KOVFeature_var(&outer)};
+  std::vector<Step> open{{&outer}};
   while (!open.empty()) {
-    const KOVFeature_var drawing = std::move(open.back());
+    Step step = std::move(open.back());
     open.pop_back();
-    if (drawing.Get() != &outer) held.push_back(drawing);
+    if (step.leaving) {
+      held.push_back(std::move(step.drawing));
+      continue;
+    }
+    if (step.drawing.Get() != &outer) open.push_back({step.drawing, true});
     std::vector<KOVFeature_var> inner;
-    const KOVIDrawing_var root = drawing;
+    const KOVIDrawing_var root = step.drawing;
     for (const KOVISheet_var sheet : root ? root->GetSheetList() : KOVListValKOVISpecObject_var()) {
       for (const KOVFeature_var view :
            sheet ? sheet->GetViewList() : KOVListValKOVISpecObject_var()) {
@@ -142,10 +151,9 @@ std::vector<KOVFeature_var> DrawingsHeldIn(KOVFeature& outer) {
         });
       }
     }
-    // Those found first are taken first, so that each drawing comes before all below it.
-    open.insert(open.end(), inner.rbegin(), inner.rend());
+    // Those found first are taken first, as the update of their sheets and views takes them.
+    for (auto found = inner.rbegin(); found != inner.rend(); ++found) open.push_back({*found});
   }
-  std::ranges::reverse(held);
   return held;
 }
 
