@@ -389,6 +389,30 @@ TEST_F(DrawingRoot, FarDownDrawingsHeldSideBySideAreUpdatedInTheOrderOfTheirView
   }
 }
 
+TEST_F(DrawingRoot, FarDownADrawingOfAnotherDocumentThatAViewUpdatesIsUpdatedOnAShortStack) {
+  constexpr int kDrawings = 12;
+  constexpr int kOtherDrawings = 500;
+  const std::vector<KOVIDftView_var> views = HoldDrawings(AddView(), kDrawings);
+  const TestDrawing other;
+  HoldDrawings(other.AddView(), kOtherDrawings);
+  // The innermost view updates the other document when its own update ends.
+  int otherStatus = kUpdateFailed;
+  const auto functions = KOVIFunctionDictionary_var(KOVGlobalFunctions::GetTypeDictionary());
+  functions->DefineFunction(
+      "DrwPackage", "View", "UpdateView",
+      [&](const KOVIInstance_var& instance, const KOVListValKOVBaseUnknown_var&) {
+        if (instance == views.back()) otherStatus = other.Update();
+        return nullptr;
+      });
+  const KOVScopeGuard undefine(
+      [&] { functions->DefineFunction("DrwPackage", "View", "UpdateView", {}); });
+  int status = kUpdateFailed;
+  OnASmallStack([&] { status = Update(); });
+  EXPECT_EQ(status, kUpdateSucceeded);
+  EXPECT_EQ(otherStatus, kUpdateSucceeded);
+  EXPECT_TRUE(KOVFeature_var(other.drawing)->IsUpToDate());
+}
+
 TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {
   constexpr int kDrawings = 400;
   const KOVIDftView_var first = AddView();

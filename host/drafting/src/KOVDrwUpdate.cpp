@@ -25,15 +25,30 @@ class UpdateLevel {
     if (--depth == 0) {
       results.Clear();
       failedDrawings.Clear();
+      taken.Clear();
+      takingRuns.clear();
       ForgetStale();
     }
   }
 
   static bool IsDeep() { return depth > kDeepestRecursion; }
 
-  /// While the drawings below a deep one are updated from the innermost, each of them finds those
-  /// below it up to date, and need not look for them again.
-  static inline bool updatingHeldDrawings = false;
+  /// Starts a run that updates `held`, the drawings below a deep one, from the innermost: each of
+  /// them finds those below it done, and need not look for them again. A drawing that the run does
+  /// not hold, as one of another document that a view's update updates, still looks for its own.
+  static std::size_t StartTaking(const std::vector<KOVFeature_var>& held) {
+    const std::size_t run = takingRuns.size();
+    takingRuns.push_back(true);
+    for (const KOVFeature_var& drawing : held) *taken.Insert(drawing.Get()).first = run;
+    return run;
+  }
+
+  static void EndTaking(std::size_t run) { takingRuns[run] = false; }
+
+  static bool IsBeingTaken(const KOVFeature& drawing) {
+    const std::size_t* run = taken.Find(&drawing);
+    return run != nullptr && takingRuns[*run];
+  }
 
   /// A drawing that failed below a deep one fails again untried, as long as nothing in it changes.
   static void SettleFailed(const KOVFeature& drawing) {
@@ -83,6 +98,8 @@ class UpdateLevel {
   static inline int depth = 0;
   static inline KOVAddressTable<int> results;
   static inline KOVAddressTable<KOVFeature::Stamp> failedDrawings;
+  static inline KOVAddressTable<std::size_t> taken;
+  static inline std::vector<bool> takingRuns;
   static inline KOVAddressTable<> stale;
   static inline KOVFeature::Stamp staleAt = 0;
 };
@@ -282,10 +299,11 @@ int KOVDrwUpdateToolbox::UpdateDrawing(const KOVBaseUnknown_var& drawing,
   const KOVFeature_var feature = drawing;
   if (!feature) return UpdateDependencies(drawing, domain);
   if (UpdateLevel::HasFailedAsItIs(*feature)) return kUpdateFailed;
-  if (UpdateLevel::IsDeep() && !UpdateLevel::updatingHeldDrawings) {
-    UpdateLevel::updatingHeldDrawings = true;
-    const KOVScopeGuard done([] { UpdateLevel::updatingHeldDrawings = false; });
-    for (const KOVFeature_var& held : DrawingsHeldIn(*feature)) {
+  if (UpdateLevel::IsDeep() && !UpdateLevel::IsBeingTaken(*feature)) {
+    const std::vector<KOVFeature_var> below = DrawingsHeldIn(*feature);
+    const std::size_t run = UpdateLevel::StartTaking(below);
+    const KOVScopeGuard done([run] { UpdateLevel::EndTaking(run); });
+    for (const KOVFeature_var& held : below) {
       const KOVISpecObject_var updatable = held;
       if (!updatable || held->IsUpToDate()) continue;
       // One that fails fails the view that holds it when that asks again, as its update would.
