@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include "DrawingTest.h"
@@ -8,7 +9,9 @@
 #include "KOVEvents.h"
 #include "KOVModelEvents.h"
 #include "KOVQntParameters.h"
+#include "KOVQntTypes.h"
 #include "KOVRep.h"
+#include "KOVScopeGuard.h"
 #include "Recorders.h"
 #include "SmallStack.h"
 
@@ -243,6 +246,171 @@ TEST_F(DrawingRoot, UpdatesOnAShortStackTheDrawingsHeldByItsViewsManyLevelsDeep)
   EXPECT_EQ(status, kUpdateSucceeded);
   EXPECT_EQ(build->count, 2);
   EXPECT_TRUE(allUpToDate(true));
+}
+
+/// A new drawing in a container of its own, with one view, which it answers.
+KOVIDftView_var NewDrawingWithAView(const KOVDocument_var& document) {
+  const KOVIDftDrawing_var drawing = KOVDftModelToolbox::CreateDrawing(
+      KOVIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("KOVDrwCont"));
+  KOVIDftView_var view;
+  KOVIDftSheet_var(KOVIDrawing_var(drawing)->GetCurrentSheet())
+      ->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "View",
+                         view.Out());
+  return view;
+}
+
+TEST_F(DrawingRoot, FarDownLeavesAsTheyAreTheDrawingsThatItsUpdateDoesNotReach) {
+  // Far enough down for the update to take the drawings below first.
+  constexpr int kDrawings = 12;
+  constexpr int kHolder = 7;
+  const auto sheetOf = [](const KOVIDftView_var& view) { return KOVFeature_var(view)->Father(); };
+  struct Staging {
+    std::unique_ptr<Staged> staged;
+    KOVIDftView_var unreached;  // a view of the drawing that the update does not reach
+    bool asserts = false;
+  };
+  // Each stages the view that holds the next drawing, or the sheet that shows it.
+  const std::vector<std::pair<const char*, std::function<Staging(const KOVIDftView_var&)>>> cases =
+      {{"below a sheet that lists no view",
+        [&](const KOVIDftView_var& holder) {
+          return Staging{
+              std::make_unique<Staged>(sheetOf(holder), KOVISheet::MetaObject(), nullptr), nullptr,
+              true};
+        }},
+       {"held by a sheet", [&](const KOVIDftView_var& holder) {
+          const KOVIDftView_var view = NewDrawingWithAView(document);
+          const KOVISpecObject_var held = KOVFeature_var(view)->Father()->Father();
+          EXPECT_EQ(KOVIParmPublisher_var(sheetOf(holder))->AppendElement(held), S_OK);
+          return Staging{nullptr, view};
+        }}};
+  for (const auto& [shape, stage] : cases) {
+    SCOPED_TRACE(shape);
+    const KOVIDftView_var first = AddView();
+    const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+    ASSERT_EQ(Update(), kUpdateSucceeded);
+    const Staging staging = stage(views[kHolder]);
+    const KOVIDftView_var unreached = staging.unreached ? staging.unreached : views[kHolder + 1];
+    const auto build = KOVNew<CountedBuild>();
+    const Staged counted = Replace<KOVIFeatureBuild>(DrawLine(unreached), build);
+    Update();
+    if (staging.asserts) ExpectLogged({"NULL handler"});
+    EXPECT_EQ(build->count, 0);
+    EXPECT_FALSE(KOVFeature_var(unreached)->Father()->Father()->IsUpToDate());
+    KOVTransaction transaction(document);
+    EXPECT_EQ(KOVFEDelete(first), S_OK);
+    transaction.Commit();
+  }
+}
+
+TEST_F(DrawingRoot, FarDownADrawingThatFailedIsTriedAgainOnceChanged) {
+  constexpr int kDrawings = 12;
+  constexpr int kHolder = 5;
+  const KOVIDftView_var first = AddView();
+  const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+  const auto build = KOVNew<CountedBuild>();
+  build->status = E_FAIL;
+  const KOVBaseUnknown_var failing = DrawLine(views.back());
+  const Staged counted = Replace<KOVIFeatureBuild>(failing, build);
+  const KOVISpecObject_var held = KOVFeature_var(views[kHolder + 1])->Father()->Father();
+  // Once the view that holds it has found it failed, the line that fails goes, and the drawing is
+  // asked again.
+  int again = kUpdateFailed;
+  const auto functions = KOVIFunctionDictionary_var(KOVGlobalFunctions::GetTypeDictionary());
+  functions->DefineFunction(
+      "DrwPackage", "View", "UpdateView",
+      [&](const KOVIInstance_var& instance, const KOVListValKOVBaseUnknown_var&) {
+        if (instance == views[kHolder] && failing) {
+          LifeCycleObject_var(failing)->remove();
+          again = held->Update();
+        }
+        return nullptr;
+      });
+  const KOVScopeGuard undefine(
+      [&] { functions->DefineFunction("DrwPackage", "View", "UpdateView", {}); });
+  EXPECT_EQ(Update(), kUpdateFailed);
+  EXPECT_EQ(build->count, 1);
+  EXPECT_EQ(again, kUpdateSucceeded);
+  EXPECT_TRUE(held->IsUpToDate());
+}
+
+TEST_F(DrawingRoot, FarDownDrawingsHeldSideBySideAreUpdatedInTheOrderOfTheirViews) {
+  constexpr int kDrawings = 6;
+  // The view that holds the first may delete the second when its update ends.
+  for (const bool deleting : {false, true}) {
+    SCOPED_TRACE(deleting ? "the first deletes the second" : "as they are");
+    const KOVIDftView_var first = AddView();
+    const std::vector<KOVIDftView_var> views = HoldDrawings(first, kDrawings);
+    // The last drawing shows two views, each holding a drawing of its own.
+    const KOVIDftView_var left = views.back();
+    KOVIDftView_var right;
+    KOVIDftSheet_var(KOVFeature_var(left)->Father())
+        ->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "Right",
+                           right.Out());
+    const KOVIDftView_var heldLeft = HoldDrawings(left, 1).back();
+    const KOVIDftView_var heldRight = HoldDrawings(right, 1).back();
+    const std::map<const KOVBaseUnknown*, std::string> names = {{left.Impl(), "left"},
+                                                                {right.Impl(), "right"},
+                                                                {heldLeft.Impl(), "held left"},
+                                                                {heldRight.Impl(), "held right"}};
+    std::vector<std::string> updated;
+    const auto functions = KOVIFunctionDictionary_var(KOVGlobalFunctions::GetTypeDictionary());
+    functions->DefineFunction(
+        "DrwPackage", "View", "UpdateView",
+        [&](const KOVIInstance_var& instance, const KOVListValKOVBaseUnknown_var&) {
+          const auto named = names.find(instance.Impl());
+          if (named == names.end()) return nullptr;
+          updated.push_back(named->second);
+          if (deleting && named->second == "held left") {
+            KOVTransaction transaction(document);
+            EXPECT_EQ(KOVFEDelete(right), S_OK);
+            transaction.Commit();
+          }
+          return nullptr;
+        });
+    const KOVScopeGuard undefine(
+        [&] { functions->DefineFunction("DrwPackage", "View", "UpdateView", {}); });
+    EXPECT_EQ(Update(), kUpdateSucceeded);
+    if (deleting) {
+      EXPECT_THAT(updated, ElementsAre("held left", "left"));
+    } else {
+      // Each after what it holds, and those side by side in the order of their views.
+      const auto at = [&](const char* name) {
+        return std::ranges::find(updated, name) - updated.begin();
+      };
+      EXPECT_EQ(updated.size(), 4);
+      EXPECT_LT(at("held left"), at("held right"));
+      EXPECT_LT(at("held left"), at("left"));
+      EXPECT_LT(at("held right"), at("right"));
+      EXPECT_LT(at("left"), at("right"));
+    }
+    KOVTransaction transaction(document);
+    EXPECT_EQ(KOVFEDelete(first), S_OK);
+    transaction.Commit();
+  }
+}
+
+TEST_F(DrawingRoot, FarDownADrawingOfAnotherDocumentThatAViewUpdatesIsUpdatedOnAShortStack) {
+  constexpr int kDrawings = 12;
+  constexpr int kOtherDrawings = 500;
+  const std::vector<KOVIDftView_var> views = HoldDrawings(AddView(), kDrawings);
+  const TestDrawing other;
+  HoldDrawings(other.AddView(), kOtherDrawings);
+  // The innermost view updates the other document when its own update ends.
+  int otherStatus = kUpdateFailed;
+  const auto functions = KOVIFunctionDictionary_var(KOVGlobalFunctions::GetTypeDictionary());
+  functions->DefineFunction(
+      "DrwPackage", "View", "UpdateView",
+      [&](const KOVIInstance_var& instance, const KOVListValKOVBaseUnknown_var&) {
+        if (instance == views.back()) otherStatus = other.Update();
+        return nullptr;
+      });
+  const KOVScopeGuard undefine(
+      [&] { functions->DefineFunction("DrwPackage", "View", "UpdateView", {}); });
+  int status = kUpdateFailed;
+  OnASmallStack([&] { status = Update(); });
+  EXPECT_EQ(status, kUpdateSucceeded);
+  EXPECT_EQ(otherStatus, kUpdateSucceeded);
+  EXPECT_TRUE(KOVFeature_var(other.drawing)->IsUpToDate());
 }
 
 TEST_F(DrawingRoot, DeletesOnAShortStackAViewThatHoldsDrawingsManyLevelsDeep) {

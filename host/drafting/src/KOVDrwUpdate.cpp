@@ -26,6 +26,9 @@ class UpdateLevel {
   ~UpdateLevel() {
     if (--depth == 0) {
       results.Clear();
+      failedDrawings.Clear();
+      taken.Clear();
+      takingRuns.clear();
       ForgetStale();
       ForgetListed();
     }
@@ -33,9 +36,33 @@ class UpdateLevel {
 
   static bool IsDeep() { return depth > kDeepestRecursion; }
 
-  /// While the drawings below a deep one are updated from the innermost, each of them finds those
-  /// below it up to date, and need not look for them again.
-  static inline bool updatingHeldDrawings = false;
+  /// Starts a run that updates `held`, the drawings below a deep one, from the innermost: each of
+  /// them finds those below it done, and need not look for them again. A drawing that the run does
+  /// not hold, as one of another document that a view's update updates, still looks for its own.
+  static std::size_t StartTaking(const std::vector<KOVFeature_var>& held) {
+    const std::size_t run = takingRuns.size();
+    takingRuns.push_back(true);
+    for (const KOVFeature_var& drawing : held) *taken.Insert(drawing.Get()).first = run;
+    return run;
+  }
+
+  static void EndTaking(std::size_t run) { takingRuns[run] = false; }
+
+  static bool IsBeingTaken(const KOVFeature& drawing) {
+    const std::size_t* run = taken.Find(&drawing);
+    return run != nullptr && takingRuns[*run];
+  }
+
+  /// A drawing that failed below a deep one fails again untried, as long as nothing in it changes.
+  static void SettleFailed(const KOVFeature& drawing) {
+    if (depth == 0) return;
+    *failedDrawings.Insert(&drawing).first = drawing.ChangeStamp();
+  }
+
+  static bool HasFailedAsItIs(const KOVFeature& drawing) {
+    const KOVFeature::Stamp* failedAt = failedDrawings.Find(&drawing);
+    return failedAt != nullptr && *failedAt == drawing.ChangeStamp();
+  }
 
   static void Settle(const KOVFeature& detail, int result) {
     if (depth == 0) return;
@@ -104,6 +131,9 @@ class UpdateLevel {
 
   static inline int depth = 0;
   static inline KOVAddressTable<int> results;
+  static inline KOVAddressTable<KOVFeature::Stamp> failedDrawings;
+  static inline KOVAddressTable<std::size_t> taken;
+  static inline std::vector<bool> takingRuns;
   static inline KOVAddressTable<> stale;
   static inline KOVFeature::Stamp staleAt = 0;
   static inline KOVAddressTable<Listed> listed;
@@ -141,16 +171,43 @@ bool IsLocked(const KOVIDrwLock_var& view) {
   return view && SUCCEEDED(view->GetLockStatus(locked)) && locked;
 }
 
-/// The drawings held below `outer` by its views, or by theirs, each after those that it holds. A
-/// locked view stays as it is, with all that it holds.
-std::vector<KOVFeature_var> DrawingsHeldIn(const KOVFeature& outer) {
+/// The drawings that the update of `outer` reaches below it: through its sheets and their views,
+/// then what a view holds that is out of date, as its sketch's update does; each comes after those
+/// that it holds, and those side by side come in the order of their sheets and views. A locked view
+/// stays as it is, with all that it holds, and what a sheet or a drawing holds other than through
+/// its views is not theirs to update.
+std::vector<KOVFeature_var> DrawingsHeldIn(KOVFeature& outer) {
+  struct Step {
+    KOVFeature_var drawing;
+    bool leaving = false;
+  };
   std::vector<KOVFeature_var> held;
-  outer.ForEachBelow([&](KOVFeature& below) {
-    if (Is<KOVIDrawing>(&below)) held.emplace_back(&below);
-    return !IsLocked(&below);
-  });
-  // Each drawing comes before all below it.
-  std::ranges::reverse(held);
+  std::vector<Step> open{{&outer}};
+  while (!open.empty()) {
+    Step step = std::move(open.back());
+    open.pop_back();
+    if (step.leaving) {
+      held.push_back(std::move(step.drawing));
+      continue;
+    }
+    if (step.drawing.Get() != &outer) open.push_back({step.drawing, true});
+    std::vector<KOVFeature_var> inner;
+    const KOVIDrawing_var root = step.drawing;
+    for (const KOVISheet_var sheet : root ? root->GetSheetList() : KOVListValKOVISpecObject_var()) {
+      for (const KOVFeature_var view :
+           sheet ? sheet->GetViewList() : KOVListValKOVISpecObject_var()) {
+        if (!view || view->IsUpToDate() || IsLocked(view)) continue;
+        view->ForEachBelow([&](KOVFeature& below) {
+          if (below.IsUpToDate()) return false;
+          if (!Is<KOVIDrawing>(&below)) return true;
+          inner.emplace_back(&below);
+          return false;
+        });
+      }
+    }
+    // Those found first are taken first, as the update of their sheets and views takes them.
+    for (auto found = inner.rbegin(); found != inner.rend(); ++found) open.push_back({*found});
+  }
   return held;
 }
 
@@ -284,15 +341,16 @@ int KOVDrwUpdateToolbox::UpdateDrawing(const KOVBaseUnknown_var& drawing,
                                        const KOVBaseUnknown_var& domain) {
   const KOVFeature_var feature = drawing;
   if (!feature) return UpdateDependencies(drawing, domain);
-  if (UpdateLevel::ResultOf(*feature) == kUpdateFailed) return kUpdateFailed;
-  if (UpdateLevel::IsDeep() && !UpdateLevel::updatingHeldDrawings) {
-    UpdateLevel::updatingHeldDrawings = true;
-    const KOVScopeGuard done([] { UpdateLevel::updatingHeldDrawings = false; });
-    for (const KOVFeature_var& held : DrawingsHeldIn(*feature)) {
+  if (UpdateLevel::HasFailedAsItIs(*feature)) return kUpdateFailed;
+  if (UpdateLevel::IsDeep() && !UpdateLevel::IsBeingTaken(*feature)) {
+    const std::vector<KOVFeature_var> below = DrawingsHeldIn(*feature);
+    const std::size_t run = UpdateLevel::StartTaking(below);
+    const KOVScopeGuard done([run] { UpdateLevel::EndTaking(run); });
+    for (const KOVFeature_var& held : below) {
       const KOVISpecObject_var updatable = held;
       if (!updatable || held->IsUpToDate()) continue;
       // One that fails fails the view that holds it when that asks again, as its update would.
-      if (updatable->Update(domain) != kUpdateSucceeded) UpdateLevel::Settle(*held, kUpdateFailed);
+      if (updatable->Update(domain) != kUpdateSucceeded) UpdateLevel::SettleFailed(*held);
     }
   }
   return UpdateDependencies(drawing, domain);
