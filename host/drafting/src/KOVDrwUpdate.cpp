@@ -141,29 +141,41 @@ class UpdateLevel {
   static inline std::uint64_t listedAt = 0;
 };
 
-/// The details nested in `outer` that the update has yet to meet, each after those that it holds.
-/// They are asked for their update only when their turn comes, when the update meets them anyway.
-detailing::Features UnsettledDetailsIn(KOVFeature& outer) {
+/// What lies below `outer` by the steps that `pushInner(feature, push)` names with `push`, each
+/// once and after all that it leads to, `outer` left out. The feature pushed last is taken first.
+template <class PushInner>
+std::vector<KOVFeature_var> InnermostFirst(KOVFeature& outer, PushInner pushInner) {
   struct Step {
-    KOVFeature* detail;
+    KOVFeature* feature;
     bool leaving = false;
   };
-  detailing::Features ordered;
+  std::vector<KOVFeature_var> ordered;
   std::vector<Step> open{{&outer}};
   KOVAddressTable<> entered;
   while (!open.empty()) {
-    const auto [detail, leaving] = open.back();
+    const auto [feature, leaving] = open.back();
     open.pop_back();
-    if (leaving) ordered.Append(detail);
-    if (!entered.Insert(detail).second) continue;
-    if (detail != &outer) open.push_back({detail, true});
-    // Visited in place, as a list of them would hold each ditto for nothing.
-    detailing::ForEachDittoIn(*detail, [&](const KOVFeature& ditto) {
-      KOVFeature* nested = detailing::DetailOf(ditto);
-      if (nested != nullptr && !UpdateLevel::ResultOf(*nested)) open.push_back({nested});
-    });
+    if (leaving) {
+      ordered.emplace_back(feature);
+      continue;
+    }
+    if (!entered.Insert(feature).second) continue;
+    if (feature != &outer) open.push_back({feature, true});
+    pushInner(*feature, [&](KOVFeature* inner) { open.push_back({inner}); });
   }
   return ordered;
+}
+
+/// The details nested in `outer` that the update has yet to meet, each after those that it holds.
+/// They are asked for their update only when their turn comes, when the update meets them anyway.
+std::vector<KOVFeature_var> UnsettledDetailsIn(KOVFeature& outer) {
+  return InnermostFirst(outer, [](const KOVFeature& detail, const auto& push) {
+    // Visited in place, as a list of them would hold each ditto for nothing.
+    detailing::ForEachDittoIn(detail, [&](const KOVFeature& ditto) {
+      KOVFeature* nested = detailing::DetailOf(ditto);
+      if (nested != nullptr && !UpdateLevel::ResultOf(*nested)) push(nested);
+    });
+  });
 }
 
 bool IsLocked(const KOVIDrwLock_var& view) {
@@ -177,22 +189,9 @@ bool IsLocked(const KOVIDrwLock_var& view) {
 /// stays as it is, with all that it holds, and what a sheet or a drawing holds other than through
 /// its views is not theirs to update.
 std::vector<KOVFeature_var> DrawingsHeldIn(KOVFeature& outer) {
-  struct Step {
-    KOVFeature_var drawing;
-    bool leaving = false;
-  };
-  std::vector<KOVFeature_var> held;
-  std::vector<Step> open{{&outer}};
-  while (!open.empty()) {
-    Step step = std::move(open.back());
-    open.pop_back();
-    if (step.leaving) {
-      held.push_back(std::move(step.drawing));
-      continue;
-    }
-    if (step.drawing.Get() != &outer) open.push_back({step.drawing, true});
-    std::vector<KOVFeature_var> inner;
-    const KOVIDrawing_var root = step.drawing;
+  return InnermostFirst(outer, [](KOVFeature& drawing, const auto& push) {
+    std::vector<KOVFeature*> inner;
+    const KOVIDrawing_var root = &drawing;
     for (const KOVISheet_var sheet : root ? root->GetSheetList() : KOVListValKOVISpecObject_var()) {
       for (const KOVFeature_var view :
            sheet ? sheet->GetViewList() : KOVListValKOVISpecObject_var()) {
@@ -200,15 +199,14 @@ std::vector<KOVFeature_var> DrawingsHeldIn(KOVFeature& outer) {
         view->ForEachBelow([&](KOVFeature& below) {
           if (below.IsUpToDate()) return false;
           if (!Is<KOVIDrawing>(&below)) return true;
-          inner.emplace_back(&below);
+          inner.push_back(&below);
           return false;
         });
       }
     }
     // Those found first are taken first, as the update of their sheets and views takes them.
-    for (auto found = inner.rbegin(); found != inner.rend(); ++found) open.push_back({*found});
-  }
-  return held;
+    for (auto found = inner.rbegin(); found != inner.rend(); ++found) push(*found);
+  });
 }
 
 bool LiesBelow(const KOVFeature& feature, const KOVFeature& ancestor) {

@@ -1,6 +1,7 @@
 #include "KOVDetailModel.h"
 
 #include <optional>
+#include <span>
 #include <unordered_set>
 
 #include "KOVDeepCopy.h"
@@ -124,17 +125,19 @@ class ContainmentSearch {
       // enter.
       up_.Reach(climbing_);
       climbing_ = Is<KOVI2DDitto>(climbing_) ? nullptr : climbing_->Father();
-    } else if (shown_ != nullptr && nextUser_ < shown_->Instances().size()) {
-      KOVFeature& user = *shown_->Instances()[nextUser_++].Feature();
+    } else if (nextUser_ < users_.size()) {
+      KOVFeature& user = *users_[nextUser_++].Feature();
       if (user.Target(KOVFeature::kReference) != shown_) return std::nullopt;
       up_.Reach(&user);  // as a copy of it, or as a ditto that shows it
       if (Is<KOVI2DDitto>(&user)) climbing_ = user.Father();
     } else {
       shown_ = up_.Next();
-      nextUser_ = 0;
       if (shown_ == nullptr) return false;
       if (shown_ == &placed_) return true;
       upMayAnswer_ = !shown_->IsLinkedFromOtherDocuments();
+      // Nothing changes during the search, so what links to the feature stays where it is.
+      users_ = shown_->Instances();
+      nextUser_ = 0;
     }
     return std::nullopt;
   }
@@ -147,6 +150,7 @@ class ContainmentSearch {
   std::size_t upSteps_ = 0;
   bool upMayAnswer_ = true;
   KOVFeature* shown_ = nullptr;
+  std::span<const KOVValue> users_;
   std::size_t nextUser_ = 0;
   KOVFeature* climbing_ = nullptr;
 };
