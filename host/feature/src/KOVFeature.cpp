@@ -389,6 +389,11 @@ KOVFeature::Stamp KOVFeature::InputStamps() const {
   Stamp sum = 0;
   for (KOVAttr key : state_.layout->Inputs()) {
     for (const KOVValue& value : Values(key)) {
+      // A component or a link holds the feature itself; only an external object may need resolving.
+      if (const KOVFeature* input = value.Feature()) {
+        if (!input->IsNull()) sum += scrambled(input->state_.changed);
+        continue;
+      }
       KOVBaseUnknown_var object = value.Object();
       if (KOVIResolvableLink_var link = object; link && FAILED(link->Resolve(false, object)))
         continue;
