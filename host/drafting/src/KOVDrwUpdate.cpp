@@ -224,13 +224,10 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
     KOVFeature* feature;
     int way;
   };
-  struct Step {
-    KOVFeature_var feature;
-    int way;
-  };
+  // What a listing names lives on in the drawing, as the update's memory of listings relies on.
+  using Step = Entered;
   std::vector<Entered> entered{{&root, -1}};
-  std::vector<Step> open;
-  open.push_back({&root, 0});
+  std::vector<Step> open{{&root, 0}};
   KOVAddressTable<> shared;
   std::vector<KOVFeature*> listing;
   auto visitOnce = [&](KOVFeature* feature, int way) {
@@ -241,19 +238,17 @@ bool IsDeeplyUpToDate(KOVFeature& root) {
     return false;
   };
   while (!open.empty()) {
-    const Step step = std::move(open.back());
+    auto [feature, way] = open.back();
     open.pop_back();
-    const KOVFeature_var& feature = step.feature;
-    int way = step.way;
     if (!feature->IsUpToDate()) return outOfDate(way);
     if (Is<KOVI2DDetail>(feature)) {
       // Its reference is left out: an external detail is a copy, which does not follow its source.
-      if (feature.Get() != &root) {
+      if (feature != &root) {
         const auto known = UpdateLevel::ResultOf(*feature);
         if (known == kUpdateFailed) return outOfDate(way);
         if (known) continue;
         if (UpdateLevel::IsKnownStale(*feature)) return outOfDate(way);
-        entered.push_back({feature.Get(), way});
+        entered.push_back({feature, way});
         way = static_cast<int>(entered.size()) - 1;
       }
     } else {
