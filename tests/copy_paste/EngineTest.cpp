@@ -264,6 +264,7 @@ TEST_F(EngineTest, APasteIntoADocumentThatReplaysIsRefusedAndTheReplayHoldsItsCo
   ASSERT_EQ(pasted.size(), 1);
   EXPECT_TRUE(pasted[0].IsEmpty());
   EXPECT_THAT(std::exchange(shown, {}), ElementsAre("NothingPaste"));
+  ExpectLogged({"BOOL IS FALSE"});  // the view found no copy made of it
   EXPECT_EQ(Dump(document), before);
   EXPECT_THAT(Audit(document), testing::IsEmpty());
   ASSERT_EQ(document->Redo(), S_OK);
