@@ -183,6 +183,35 @@ TEST_F(Dittos, AreNeverPlacedInsideTheirOwnDetail) {
   });
 }
 
+TEST_F(Dittos, AreNotPlacedWhileTheirDrawingReplays) {
+  TestDrawing library;
+  const KOVIDftView_var far = library.AddDetail("Nut");
+  DrawLine(far);
+  for (const KOVIDftView_var& detail : {bolt, far}) {
+    SCOPED_TRACE(KOVAliasOf(detail));
+    const std::string before = Dump(document);
+    ASSERT_EQ(document->BeginTransaction(), S_OK);
+    DrawLine(view);
+    ASSERT_EQ(document->CommitTransaction(), S_OK);
+    const std::string after = Dump(document);
+
+    // A display that hears of the undo places a ditto, as a user's command might while it runs.
+    std::vector<HRESULT> placed;
+    const auto listener = KOVNew<KOVEventSubscriber>();
+    AddCallback(listener.Get(), drawing, kModelEvent, [&](const KOVEvent& /*event*/) {
+      KOVI2DDitto_var ditto;
+      if (document->IsReplaying() && placed.empty()) {
+        placed.push_back(KOVDbiDittoServices::CreateDitto(view, detail, ditto.Out()));
+      }
+    });
+    ASSERT_EQ(document->Undo(), S_OK);
+    EXPECT_THAT(placed, ElementsAre(E_FAIL));
+    EXPECT_EQ(Dump(document), before);
+    EXPECT_EQ(document->Redo(), S_OK);
+    EXPECT_EQ(Dump(document), after);
+  }
+}
+
 TEST_F(Dittos, UpdateADetailOnceHoweverManyRoutesLeadToIt) {
   KOVIDftView_var top = bolt;
   for (int level = 0; level < 40; ++level) {
