@@ -76,10 +76,6 @@ HRESULT KOVDbiDittoServices::CreateDitto(const KOVISketch_var& sketch,
   const KOVFeature_var owner = sketch;
   const KOVFeature_var wanted = FeatureIf<KOVI2DDetail>(detail);
   if (!owner || !wanted || Is<KOVI2DDitto>(owner)) return E_INVALIDARG;
-  // The ditto, and the mirror of a detail of another drawing, come only as the replay has them.
-  if (const KOVDocument* document = owner->Document(); document && document->IsReplaying()) {
-    return E_FAIL;
-  }
   if (WouldContainItself(*owner, *wanted)) return E_FAIL;
 
   const KOVFeature_var local = LocalDetailFor(*wanted, *owner);
