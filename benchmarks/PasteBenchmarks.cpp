@@ -1,5 +1,6 @@
 #include "Bench.h"
 #include "KOVClipboard.h"
+#include "KOVDetails.h"
 #include "TestDrawing.h"
 
 namespace {
@@ -54,7 +55,36 @@ void UndoPaste(benchmark::State& state) {
   }
 }
 
+/// Pastes one detail again and again, each paste on its own, into a drawing that holds the copies
+/// of the pastes before it, and each copy of a ditto into a view.
+void PasteOneByOne(benchmark::State& state, bool dittos) {
+  Meter meter(state);
+  TestDrawing source;
+  const KOVIDftView_var detail = source.AddDetail("Detail");
+  DrawLine(detail);
+  KOVI2DDitto_var ditto;
+  KOVDbiDittoServices::CreateDitto(source.AddView(), detail, ditto.Out());
+  KOVClipboard clipboard;
+  clipboard.Copy({dittos ? KOVBaseUnknown_var(ditto) : KOVBaseUnknown_var(detail)});
+  while (meter.Next()) {
+    TestDrawing target;
+    target.AddDetail("Own");
+    const KOVBaseUnknown_var into =
+        dittos ? KOVBaseUnknown_var(target.AddView()) : KOVBaseUnknown_var(target.detailSheet);
+    int pasted = 0;
+    meter.Time([&] {
+      for (int paste = 0; paste < meter.Size(); ++paste) pasted += clipboard.Paste(into).Size();
+    });
+    meter.Check(pasted == meter.Size());
+  }
+}
+
+void PasteDetailsOneByOne(benchmark::State& state) { PasteOneByOne(state, false); }
+void PasteDittosOneByOne(benchmark::State& state) { PasteOneByOne(state, true); }
+
 }  // namespace
 
 KOV_BENCHMARK(Paste, "paste", 10000);
 KOV_BENCHMARK(UndoPaste, "undo", 10000);
+KOV_BENCHMARK(PasteDetailsOneByOne, "paste/details/one-by-one", 300);
+KOV_BENCHMARK(PasteDittosOneByOne, "paste/dittos/one-by-one", 300);

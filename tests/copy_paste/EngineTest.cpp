@@ -3,6 +3,7 @@
 #include "KOVDrwGenerative.h"
 #include "KOVFrmEditor.h"
 #include "KOVIDrwCCPViewExtension.h"
+#include "KOVModelEvents.h"
 #include "PasteTest.h"
 
 namespace {
@@ -240,6 +241,44 @@ TEST_F(EngineTest, OnlyAPasteIntoADocumentOffersTheFirstGeneratedViewToItsExtens
     EXPECT_EQ(CountedViewExtension::calls, 0);
     EXPECT_TRUE(PasteOne(target));
     EXPECT_EQ(CountedViewExtension::calls, 1);
+  }
+}
+
+TEST_F(EngineTest, APasteIntoADocumentThatReplaysIsRefusedAndTheReplayHoldsItsCourse) {
+  DrawLine(view);
+  AddText(view);
+  const KOVIDftView_var detail = other.AddDetail();
+  DrawLine(detail);
+  const struct {
+    KOVBaseUnknown_var source, target;
+    const char* logged;
+  } cases[] = {{view, sheet, "BOOL IS FALSE"},  // the view found no copy made of it
+               {AddDitto(other.AddView(), detail), view, nullptr},
+               {sheet, drawing, nullptr}};
+  for (const auto& [source, target, logged] : cases) {
+    SCOPED_TRACE(KOVAliasOf(source));
+    const std::string before = Dump(document);
+    ASSERT_EQ(document->BeginTransaction(), S_OK);
+    DrawLine(view, {0, 5}, {10, 5});
+    ASSERT_EQ(document->CommitTransaction(), S_OK);
+    const std::string after = Dump(document);
+    ASSERT_EQ(clipboard.Copy({source}), S_OK);
+
+    // A display that hears of the undo pastes, as a user's command might while it runs.
+    std::vector<Objects> pasted;
+    const auto listener = KOVNew<KOVEventSubscriber>();
+    AddCallback(listener.Get(), drawing, kModelEvent, [&](const KOVEvent& /*event*/) {
+      if (document->IsReplaying() && pasted.empty()) pasted.push_back(clipboard.Paste(target));
+    });
+    ASSERT_EQ(document->Undo(), S_OK);
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_TRUE(pasted[0].IsEmpty());
+    EXPECT_THAT(std::exchange(shown, {}), ElementsAre("NothingPaste"));
+    if (logged != nullptr) ExpectLogged({logged});
+    EXPECT_EQ(Dump(document), before);
+    EXPECT_THAT(Audit(document), testing::IsEmpty());
+    EXPECT_EQ(document->Redo(), S_OK);
+    EXPECT_EQ(Dump(document), after);
   }
 }
 

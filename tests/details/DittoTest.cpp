@@ -183,6 +183,47 @@ TEST_F(Dittos, AreNeverPlacedInsideTheirOwnDetail) {
   });
 }
 
+TEST_F(Dittos, AreNotPlacedNorMadeToShowAnotherDetailWhileTheirDrawingReplays) {
+  TestDrawing library;
+  const KOVIDftView_var far = library.AddDetail("Nut");
+  DrawLine(far);
+  const KOVI2DDitto_var placed = PlaceDitto(view, bolt);
+  KOVI2DDitto_var ditto;
+  KOVI2DDetail_var copy;
+  const struct {
+    const char* name;
+    std::function<HRESULT()> call;
+  } cases[] = {
+      {"placed here", [&] { return KOVDbiDittoServices::CreateDitto(view, bolt, ditto.Out()); }},
+      {"placed from afar",
+       [&] { return KOVDbiDittoServices::CreateDitto(view, far, ditto.Out()); }},
+      {"shown from afar",
+       [&] { return KOVDfsDittoServices::ReplaceDetail(placed, far, true, true, true, true); }},
+      {"copied from afar",
+       [&] { return KOVDfsDetailServices::CopyExternalDetail(far, view, copy.Id(), copy.Out()); }}};
+  for (const auto& [name, call] : cases) {
+    SCOPED_TRACE(name);
+    const std::string before = Dump(document);
+    ASSERT_EQ(document->BeginTransaction(), S_OK);
+    DrawLine(view);
+    ASSERT_EQ(document->CommitTransaction(), S_OK);
+    const std::string after = Dump(document);
+
+    // A display that hears of the undo calls the services, as a user's command might meanwhile.
+    std::vector<HRESULT> answers;
+    const auto listener = KOVNew<KOVEventSubscriber>();
+    AddCallback(listener.Get(), drawing, kModelEvent, [&](const KOVEvent& /*event*/) {
+      if (document->IsReplaying() && answers.empty()) answers.push_back(call());
+    });
+    ASSERT_EQ(document->Undo(), S_OK);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(FAILED(answers[0]));
+    EXPECT_EQ(Dump(document), before);
+    EXPECT_EQ(document->Redo(), S_OK);
+    EXPECT_EQ(Dump(document), after);
+  }
+}
+
 TEST_F(Dittos, UpdateADetailOnceHoweverManyRoutesLeadToIt) {
   KOVIDftView_var top = bolt;
   for (int level = 0; level < 40; ++level) {

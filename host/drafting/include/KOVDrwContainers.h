@@ -90,7 +90,8 @@ class KOVDbiMirrorContFinder {
 class KOVDbiMirrorContToolbox {
  public:
   /// The mirror container in which `container` keeps its copy of `source`, made and initialised if
-  /// need be. A mirror stands for its drafting container here. Empty when `container` is none.
+  /// need be. A mirror stands for its drafting container here. Empty when `container` is none, or
+  /// when there is no mirror yet and the document replays.
   static KOVIContainer_var GetMirrorCont(const KOVBaseUnknown_var& container,
                                          const KOVBaseUnknown_var& source);
   /// Makes a mirror stand for `source`.

@@ -45,7 +45,8 @@ class KOVBaseUnknown_Associations {
 class KOVDeepCopy {
  public:
   /// Phase one: an empty copy of `source` and of each component below it, all associated. A feature
-  /// that is associated already is left out. Answers the copy of `source`.
+  /// that is associated already is left out. Answers the copy of `source`, or null in a container
+  /// whose document replays.
   static KOVBaseUnknown_var Create(const KOVBaseUnknown_var& source,
                                    const KOVIContainer_var& container,
                                    KOVBaseUnknown_Associations& associations);

@@ -240,6 +240,10 @@ KOVIContainer_var KOVDbiMirrorContFinder::GetMirrorCont(const KOVBaseUnknown_var
     if (const KOVIContainer_var found = index_->Entry(*drafting_, source.Impl())) return found;
   }
 
+  // A mirror comes into a document that replays only as the replay has it.
+  if (const KOVDocument* document = drafting_->Document(); document && document->IsReplaying()) {
+    return nullptr;
+  }
   const std::uint32_t before = drafting_->UsersEdits();
   const KOVFeature_var mirror =
       KOVIFactoryOfContainers_var(drafting_->Container())->CreateContainer("KOVDrwMirrorCont");

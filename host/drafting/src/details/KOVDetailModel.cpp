@@ -53,6 +53,7 @@ KOVFeature_var Localize(KOVFeature& detail, const KOVFeature& target,
   if (KOVFeature_var known = mirror->FindMember(KOVI2DDetail::ClassName())) return known;
 
   KOVFeature_var copy = InstanciateForCopy(&detail, {}, mirror);
+  if (!copy) return nullptr;
   copy->SetBoolean(kExternal, true);
   copy->SetSpecObject(KOVFeature::kReference, &original);
   copy->Unset("MakeUp");
