@@ -144,6 +144,9 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// call would, so that removals in one another to any depth take no deeper stack.
   void EraseAsLastStep();
   bool IsBeingErased() const { return erasing_; }
+  /// Whether an undo, redo or abort of the feature's document is replaying its record. Until it
+  /// ends, nothing comes into the document or leaves it but as the record has it.
+  bool IsReplayed() const;
 
   /// Differs for each state of this feature and its components that anything has read, so it can
   /// key what derives from them.
@@ -233,7 +236,6 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// Whether the feature takes edits: it lives, in an open document that no undo, redo or abort
   /// is replaying. A replay restores recorded states, and what its listeners try on top is refused.
   bool IsEditable() const;
-  bool IsReplayed() const;
   KOVJournal* Journal() const;
   /// The one door to the state: the journal records it before the first edit of a transaction.
   State& Edit();

@@ -133,7 +133,7 @@ KOVBaseUnknown_var KOVDeepCopy::Create(const KOVBaseUnknown_var& source,
   KOVContainerFeature* home = KOVContainerFeature::From(container);
   if (!feature || KOVContainerFeature::From(source) != nullptr || home == nullptr) return nullptr;
   // As a new feature, a copy comes into a document that replays only as the replay has it.
-  if (home->Document() != nullptr && home->Document()->IsReplaying()) return nullptr;
+  if (home->IsReplayed()) return nullptr;
   return KOVFeatureCopier::Create(*feature, *home, associations);
 }
 

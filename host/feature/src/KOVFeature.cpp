@@ -81,7 +81,7 @@ KOVFeature_var KOVFeature::Create(const KOVMetaClass& lateType,
   const KOVLayout* layout = KOVLayout::Of(lateType);
   KOVContainerFeature* home = KOVContainerFeature::From(container);
   if (layout == nullptr || layout->IsContainer() || home == nullptr) return nullptr;
-  if (home->Document() != nullptr && home->Document()->IsReplaying()) return nullptr;
+  if (home->IsReplayed()) return nullptr;
   return KOVFeature_var::Adopt(new KOVPlainFeature(*layout, home));
 }
 

@@ -302,9 +302,8 @@ bool KOVSpecObjServices::WillBeRemoved(const KOVBaseUnknown_var& feature) {
 HRESULT KOVFEDelete(const KOVBaseUnknown_var& feature) {
   const KOVFeature_var doomed = feature;
   if (!doomed) return E_INVALIDARG;
-  if (const KOVDocument* document = doomed->Document(); document && document->IsReplaying()) {
-    return E_FAIL;  // the feature may come back, or go, only as the replay has it
-  }
+  // The feature may come back, or go, only as the replay has it.
+  if (doomed->IsReplayed()) return E_FAIL;
   if (KOVISpecObject_var father = doomed->Father()) {
     father->Remove(doomed);
   } else if (LifeCycleObject_var lifeCycle = doomed) {

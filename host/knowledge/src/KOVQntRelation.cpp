@@ -171,10 +171,7 @@ bool KOVQntRelation::IsIntegratedToUpdateProcess() const {
   return !KOVFeature::Of(this).GetBoolean("OutsideUpdate");
 }
 
-bool KOVQntRelation::IsBeingRestored() const {
-  const KOVDocument* document = KOVFeature::Of(this).Document();
-  return document != nullptr && document->IsReplaying();
-}
+bool KOVQntRelation::IsBeingRestored() const { return KOVFeature::Of(this).IsReplayed(); }
 
 KOVUnicodeString KOVQntRelation::Pathname() const {
   KOVUnicodeString path = Name();

@@ -241,9 +241,7 @@ KOVIContainer_var KOVDbiMirrorContFinder::GetMirrorCont(const KOVBaseUnknown_var
   }
 
   // A mirror comes into a document that replays only as the replay has it.
-  if (const KOVDocument* document = drafting_->Document(); document && document->IsReplaying()) {
-    return nullptr;
-  }
+  if (drafting_->IsReplayed()) return nullptr;
   const std::uint32_t before = drafting_->UsersEdits();
   const KOVFeature_var mirror =
       KOVIFactoryOfContainers_var(drafting_->Container())->CreateContainer("KOVDrwMirrorCont");
