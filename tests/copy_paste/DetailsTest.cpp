@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "KOVDftModelToolbox.h"
+#include "KOVKeySetDraftCatalog.h"
 #include "PasteTest.h"
 
 namespace {
@@ -291,3 +294,172 @@ TEST_F(DetailPasteTest, NoDetailComesToShowItselfThroughACopyInAnotherDrawing) {
 }
 
 }  // namespace
+
+/// Pastes of a detail, or of a ditto, one after another into a drawing of their own, with a change
+/// between two of them: the next paste must name its copy as the drawing then is.
+class PasteAfterChangeTest : public DetailPasteTest {
+ public:
+  using Change = std::function<void(TestDrawing& into, const Objects& pasted)>;
+  struct Case {
+    const char* what;
+    Change change;
+    const char* expected;
+    Change before = {};
+  };
+
+  /// Pastes the clipboard in a transaction of its own.
+  KOVBaseUnknown_var PasteInTransaction(const KOVBaseUnknown_var& target) {
+    KOVTransaction transaction(KOVDocumentOf(target));
+    const KOVBaseUnknown_var copy = PasteOne(target);
+    transaction.Commit();
+    return copy;
+  }
+
+  /// The same, but the transaction is aborted once the copy has its name.
+  void ExpectAbortedPasteNamed(const KOVBaseUnknown_var& target, const char* expected) {
+    const KOVTransaction transaction(KOVDocumentOf(target));
+    EXPECT_EQ(KOVAliasOf(PasteOne(target)), expected);
+  }
+
+  /// Each case in a new drawing: two pastes, which take the indexes 2 and 3, the change, and one
+  /// more paste.
+  void Run(const Case& each, bool dittos) {
+    SCOPED_TRACE(each.what);
+    TestDrawing into;
+    into.AddDetail("Own");
+    const KOVBaseUnknown_var target =
+        dittos ? KOVBaseUnknown_var(into.AddView()) : KOVBaseUnknown_var(into.detailSheet);
+    if (each.before) each.before(into, {});
+    Objects pasted;
+    for (const char* expected : {"Bolt[2]", "Bolt[3]"}) {
+      pasted.Append(PasteInTransaction(target));
+      EXPECT_EQ(KOVAliasOf(pasted[pasted.Size()]), expected);
+    }
+    each.change(into, pasted);
+    EXPECT_EQ(KOVAliasOf(PasteInTransaction(target)), each.expected);
+  }
+
+  static void Rename(const KOVBaseUnknown_var& feature, const KOVUnicodeString& name) {
+    KOVIAlias_var(feature)->SetAlias(name);
+  }
+
+  static void Undo(TestDrawing& into, const Objects& /*pasted*/) {
+    EXPECT_EQ(into.document->Undo(), S_OK);
+  }
+};
+
+TEST_F(PasteAfterChangeTest, APastedDetailIsNamedAsTheDrawingIsAfterAnyChange) {
+  clipboard.Copy({detail});
+  const KOVIDftView_var far = other.AddDetail("Bolt");
+  const Case cases[] = {
+      {"a rename", [](auto&, const Objects& pasted) { Rename(pasted[1], "Nut"); }, "Bolt[2]"},
+      {"a rename through the view",
+       [](auto&, const Objects& pasted) { KOVIDftView_var(pasted[1])->SetName(L"Nut"); },
+       "Bolt[2]"},
+      {"a rename of the sheet that holds them",
+       [](TestDrawing& into, auto&) { Rename(into.detailSheet, "Parts"); }, "Bolt[4]"},
+      {"a deletion", [](auto&, const Objects& pasted) { KOVFEDelete(pasted[1]); }, "Bolt[2]"},
+      {"an undo", Undo, "Bolt[3]"},
+      {"an undo and a redo",
+       [](TestDrawing& into, const Objects& pasted) {
+         Undo(into, pasted);
+         EXPECT_EQ(into.document->Redo(), S_OK);
+       },
+       "Bolt[4]"},
+      {"an aborted paste",
+       [&](TestDrawing& into, auto&) { ExpectAbortedPasteNamed(into.detailSheet, "Bolt[4]"); },
+       "Bolt[4]"},
+      {"a new detail", [](TestDrawing& into, auto&) { into.AddDetail("Bolt[4]"); }, "Bolt[5]"},
+      {"a new detail sheet",
+       [](TestDrawing& into, auto&) {
+         KOVIDftView_var added;
+         into.AddSheet(L"More", true)->NewView(std::array{0.0, 0.0}.data(), "Bolt[4]", added.Out());
+       },
+       "Bolt[5]"},
+      {"a sheet that ceases to be a detail sheet",
+       [](TestDrawing& into, auto&) {
+         KOVFeature_var(into.sheet)->SetBoolean(KOVKeySetDraftCatalog::GetKeySheetDetail(), false);
+       },
+       "Bolt[4]",
+       [](TestDrawing& into, auto&) {
+         into.AddView("Bolt[4]");
+         KOVFeature_var(into.sheet)->SetBoolean(KOVKeySetDraftCatalog::GetKeySheetDetail(), true);
+       }},
+      {"a sheet that becomes a detail sheet",
+       [](TestDrawing& into, auto&) {
+         KOVFeature_var(into.sheet)->SetBoolean(KOVKeySetDraftCatalog::GetKeySheetDetail(), true);
+       },
+       "Bolt[5]", [](TestDrawing& into, auto&) { into.AddView("Bolt[4]"); }},
+      {"a paste into another drawing",
+       [&](auto&, auto&) { EXPECT_EQ(KOVAliasOf(PasteOne(other.detailSheet)), "Bolt[2]"); },
+       "Bolt[4]"},
+      {"a detail of another drawing renamed", [&](auto&, auto&) { Rename(far, "Bolt[4]"); },
+       "Bolt[4]"},
+  };
+  for (const Case& each : cases) Run(each, false);
+  // Every drawing so far has closed: one at the same place as a closed one keeps nothing of it.
+  for (int again = 0; again < 2; ++again) {
+    TestDrawing into;
+    into.AddDetail("Own");
+    EXPECT_EQ(KOVAliasOf(PasteOne(into.detailSheet)), "Bolt[2]");
+  }
+}
+
+TEST_F(PasteAfterChangeTest, APastedDittoIsNamedAsItsDetailsDittosAreAfterAnyChange) {
+  KOVIAlias_var(ditto)->SetAlias("Bolt");
+  const KOVIDftView_var assembly = AddDetail("Assembly");
+  Rename(AddDitto(assembly, detail), "Bolt[4]");
+  KOVClipboard nested;
+  nested.Copy({AddDitto(view, assembly)});
+  clipboard.Copy({ditto});
+  const KOVIDftView_var far = other.AddView();
+  const auto detailOf = [](const KOVBaseUnknown_var& pasted) {
+    return KOVI2DDitto_var(pasted)->Detail();
+  };
+  const Case cases[] = {
+      {"a rename", [](auto&, const Objects& pasted) { Rename(pasted[1], "Pin"); }, "Bolt[2]"},
+      {"a rename of the view that holds them",
+       [](auto&, const Objects& pasted) {
+         KOVIDftView_var(KOVISpecObject_var(pasted[1])->GetFather())->SetName(L"Side");
+       },
+       "Bolt[4]"},
+      {"a rename of their detail",
+       [&](auto&, const Objects& pasted) { Rename(detailOf(pasted[1]), "Bolt[4]"); }, "Bolt[4]"},
+      {"a deletion", [](auto&, const Objects& pasted) { KOVFEDelete(pasted[1]); }, "Bolt[2]"},
+      {"an undo", Undo, "Bolt[3]"},
+      {"an undo and a redo",
+       [](TestDrawing& into, const Objects& pasted) {
+         Undo(into, pasted);
+         EXPECT_EQ(into.document->Redo(), S_OK);
+       },
+       "Bolt[4]"},
+      {"an aborted paste",
+       [&](auto&, const Objects& pasted) {
+         const KOVBaseUnknown_var target = KOVISpecObject_var(pasted[1])->GetFather();
+         ExpectAbortedPasteNamed(target, "Bolt[4]");
+       },
+       "Bolt[4]"},
+      {"a new ditto",
+       [&](auto&, const Objects& pasted) {
+         const KOVBaseUnknown_var holder = KOVISpecObject_var(pasted[1])->GetFather();
+         Rename(AddDitto(holder, detailOf(pasted[1])), "Bolt[4]");
+       },
+       "Bolt[5]"},
+      {"a ditto that comes to show another detail",
+       [&](TestDrawing& into, const Objects& pasted) {
+         EXPECT_EQ(KOVDbiDittoServices::ReplaceDetail(pasted[1], into.AddDetail("Other"), false,
+                                                      true, false, false),
+                   S_OK);
+       },
+       "Bolt[2]"},
+      {"a ditto of a detail that holds one of theirs",
+       [&](auto&, const Objects& pasted) {
+         const KOVBaseUnknown_var target = KOVISpecObject_var(pasted[1])->GetFather();
+         EXPECT_EQ(nested.Paste(target).Size(), 1);
+       },
+       "Bolt[5]"},
+      {"a paste into another drawing",
+       [&](auto&, auto&) { EXPECT_EQ(KOVAliasOf(PasteOne(far)), "Bolt[2]"); }, "Bolt[4]"},
+  };
+  for (const Case& each : cases) Run(each, true);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 
 #include "KOVAttributes.h"
@@ -189,6 +190,9 @@ class KOVSpecObjServices {
                                          const KOVBaseUnknown_var& reference);
   /// Whether the feature is in the middle of its removal.
   static bool WillBeRemoved(const KOVBaseUnknown_var& feature);
+  /// Differs after any edit of any feature's state but an update, and after each state that an
+  /// undo, redo, abort or close puts back: what was read from features holds while it stays.
+  static std::uint64_t Edits();
 };
 
 /// Deletes a feature the way a user would: its father, if it has one, is asked to remove it.

@@ -294,6 +294,8 @@ HRESULT KOVSpecObjServices::PlugInstanceToReference(const KOVBaseUnknown_var& in
                    : feature->Unset(KOVFeature::kReference);
 }
 
+std::uint64_t KOVSpecObjServices::Edits() { return KOVFeature::Edits(); }
+
 bool KOVSpecObjServices::WillBeRemoved(const KOVBaseUnknown_var& feature) {
   const KOVFeature_var self = feature;
   return self && self->IsBeingErased();

@@ -77,7 +77,7 @@ HRESULT ImplementationCCP_Adapter::PostProcessPaste(Objects& components,
   TraceList(copyPasteTrace, &components);
 
   int lost = 0;
-  const PasteNaming naming;
+  const PasteNaming naming(components);
   for (const KOVBaseUnknown_var& component : components) {
     const bool isGone = component.Get() != nullptr && !component;
     if (!isGone) {

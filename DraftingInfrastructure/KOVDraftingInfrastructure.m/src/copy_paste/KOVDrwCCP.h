@@ -65,13 +65,23 @@ void AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& ta
 /// While one lives, pasted dittos that are named one after another read the names of their
 /// detail's instances once between them, not once each, and pasted details those of their drawing's
 /// details. Whatever else is settled meanwhile may add, remove or rename those: forget them before
-/// and after it.
+/// and after it. The names are kept once it ends, for the next paste of `pasted` alone: a paste
+/// that a `Carry` spans from its start takes them on when no feature has been edited in between.
 class PasteNaming {
  public:
-  PasteNaming();
+  explicit PasteNaming(const KOVListValKOVBaseUnknown_var& pasted);
   ~PasteNaming();
   PasteNaming(const PasteNaming&) = delete;
   PasteNaming& operator=(const PasteNaming&) = delete;
+
+  /// Spans a paste into a document, from before its first edit.
+  class Carry {
+   public:
+    Carry();
+    ~Carry();
+    Carry(const Carry&) = delete;
+    Carry& operator=(const Carry&) = delete;
+  };
 
   static void ForgetDittos();
   static void ForgetDetails();

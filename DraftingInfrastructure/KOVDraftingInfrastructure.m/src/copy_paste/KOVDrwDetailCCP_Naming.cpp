@@ -1,5 +1,7 @@
 // How a pasted detail or ditto comes to a name that none of its namesakes has.
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -64,7 +66,8 @@ class UsedIndexes {
 
 /// The names that the features from whose names the element's must differ bear, by base. It
 /// follows the renaming of those among them that it is told of, and those that it is told join
-/// them.
+/// them. It knows them by address alone, so that kept from one paste to the next it holds none of
+/// them: it serves only while no feature has been edited since it was last known to be current.
 class Namesakes {
  public:
   explicit Namesakes(const KOVListValKOVISpecObject_var& features) : isEmpty_(features.IsEmpty()) {
@@ -74,16 +77,20 @@ class Namesakes {
   /// Whether there is no feature at all, in which case the element keeps its name.
   bool IsEmpty() const { return isEmpty_; }
 
+  /// How many features it counts.
+  int Size() const { return size_; }
+
   /// Counts a feature among them from now on, unless it already is.
   void Join(const KOVIAlias_var& feature) {
-    if (!members_.Insert(feature)) return;
+    if (!feature || !members_.Insert(Identity(feature)).second) return;
+    ++size_;
     isEmpty_ = false;
     Enter(feature);
   }
 
   /// Renames one of the features, or any other one.
   void Rename(const KOVIAlias_var& feature, const KOVUnicodeString& name) {
-    const bool isMember = members_.Contains(feature);
+    const bool isMember = members_.Contains(Identity(feature));
     if (isMember) Leave(feature);
     feature->SetAlias(name);
     if (isMember) Enter(feature);
@@ -92,6 +99,8 @@ class Namesakes {
   int SmallestFreeIndex(const KOVUnicodeString& base) { return byBase_[base].SmallestFree(); }
 
  private:
+  static const void* Identity(const KOVIAlias_var& feature) { return feature.Impl(); }
+
   void Enter(const KOVIAlias_var& feature) {
     const IndexedName name(feature->GetAlias());
     byBase_[name.base].Add(name.index);
@@ -105,21 +114,27 @@ class Namesakes {
   }
 
   bool isEmpty_;
-  KOVObjectSet members_;
+  int size_ = 0;
+  KOVAddressTable<> members_;
   std::unordered_map<KOVUnicodeString, UsedIndexes> byBase_;
 };
 
-/// The namesakes of each feature's dittos or details, kept by that feature.
+/// The namesakes of each feature's dittos or details, kept by that feature's address.
 class NamesakesBy {
  public:
   Namesakes& Of(const KOVBaseUnknown_var& owner,
                 const std::function<KOVListValKOVISpecObject_var()>& read) {
     auto found = byOwner_.find(owner.Impl());
-    if (found == byOwner_.end()) {
-      found = byOwner_.try_emplace(owner.Impl(), owner, Namesakes(read())).first;
-    }
-    return found->second.second;
+    if (found == byOwner_.end()) found = byOwner_.try_emplace(owner.Impl(), read()).first;
+    return found->second;
   }
+
+  Namesakes* Find(const KOVBaseUnknown_var& owner) {
+    const auto found = byOwner_.find(owner.Impl());
+    return found != byOwner_.end() ? &found->second : nullptr;
+  }
+
+  void Forget(const KOVBaseUnknown_var& owner) { byOwner_.erase(owner.Impl()); }
 
   // Every settled component forgets them, so this keeps no buckets to wipe.
   void Forget() {
@@ -127,15 +142,24 @@ class NamesakesBy {
   }
 
  private:
-  std::unordered_map<const KOVBaseUnknown*, std::pair<KOVBaseUnknown_var, Namesakes>> byOwner_;
+  std::unordered_map<const KOVBaseUnknown*, Namesakes> byOwner_;
 };
 
 /// The namesakes kept while pasted dittos, or pasted details, are named one after another: those of
-/// the dittos of each detail, and those of the details of each drawing.
+/// the dittos of each detail, and those of the details of each drawing. They are kept from one
+/// paste to the next too, as long as nothing is edited in between: a paste that begins while the
+/// features are as they were when the last naming ended carries them on.
 struct PasteNamesakes {
   int openings = 0;
   NamesakesBy byDetail;
   NamesakesBy byDrawing;
+  /// The edits of features as they stood when the namesakes were last known to be current.
+  std::optional<std::uint64_t> keptAt;
+  int pastes = 0;
+  /// Whether the namesakes were current when the paste that runs began.
+  bool carried = false;
+  /// The dittos that this paste brought and that have yet to join the namesakes of their detail.
+  KOVList<KOVI2DDitto_var> arriving;
 };
 
 PasteNamesakes& KeptNamesakes() {
@@ -180,13 +204,32 @@ bool IsDetailOf(const KOVISpecObject_var& detail, const KOVIDrawing_var& drawing
   return sheet && SUCCEEDED(sheet->IsDetail(&isDetailSheet)) && isDetailSheet;
 }
 
+/// The dittos that a paste brought are instances of their detail already when the first of them is
+/// named, so they join the namesakes that an earlier paste left, as they would have been read then.
+void JoinArriving(NamesakesBy& byDetail, KOVList<KOVI2DDitto_var>& arriving) {
+  for (const KOVI2DDitto_var& ditto : arriving) {
+    const KOVISpecObject_var detail = ditto ? ditto->Detail() : nullptr;
+    if (Namesakes* namesakes = detail ? byDetail.Find(detail) : nullptr) namesakes->Join(ditto);
+  }
+  arriving.RemoveAll();
+}
+
 /// The instances of the ditto's detail, read once while pasted dittos are named one after another.
+/// What a paste makes besides its copies may bring instances of details that it did not paste
+/// dittos of, such as those in a detail copied into the drawing for a ditto: namesakes that count
+/// other than the instances that the detail has are read again.
 Namesakes* NamesakesOfDitto(const KOVI2DDitto_var& ditto, std::optional<Namesakes>& own) {
   const KOVISpecObject_var detail = ditto->Detail();
   if (!Present(detail)) return nullptr;
   const auto instances = [&] { return KOVSpecObjServices::ListInstances(detail); };
-  if (KeptNamesakes().openings == 0) return &own.emplace(instances());
-  return &KeptNamesakes().byDetail.Of(detail, instances);
+  PasteNamesakes& kept = KeptNamesakes();
+  if (kept.openings == 0) return &own.emplace(instances());
+  JoinArriving(kept.byDetail, kept.arriving);
+  if (const Namesakes* known = kept.byDetail.Find(detail);
+      known != nullptr && known->Size() != KOVSpecObjServices::CountInstances(detail)) {
+    kept.byDetail.Forget(detail);
+  }
+  return &kept.byDetail.Of(detail, instances);
 }
 
 /// The details of the drawing, read once while pasted details are named one after another. Each
@@ -228,14 +271,46 @@ void ccp::AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_va
   namesakes->Rename(element, name.base + '[' + std::to_string(index) + ']');
 }
 
-ccp::PasteNaming::PasteNaming() {
-  Forget();
-  ++KeptNamesakes().openings;
+ccp::PasteNaming::PasteNaming(const KOVListValKOVBaseUnknown_var& pasted) {
+  PasteNamesakes& kept = KeptNamesakes();
+  kept.keptAt.reset();
+  if (!std::exchange(kept.carried, false) || kept.openings > 0) {
+    Forget();
+  } else {
+    // The copying before this step made the pasted features and their components, and changed
+    // what lies outside them only to tie them in, except where it copied details into the drawing
+    // for dittos: those lie apart from its sheets. So the dittos of another detail may have come
+    // only inside what is not a ditto, and a detail only with what is not a detail or its make-up.
+    const bool allDittos = std::ranges::all_of(
+        pasted, [](const KOVBaseUnknown_var& each) { return Is<KOVI2DDitto>(each); });
+    const bool allDetails = std::ranges::all_of(pasted, [](const KOVBaseUnknown_var& each) {
+      return Is<KOVI2DDetail>(each) || Is<KOVIDftViewMakeUp>(each);
+    });
+    if (!allDittos) ForgetDittos();
+    if (!allDetails) ForgetDetails();
+    if (allDittos) kept.arriving = ListOf<KOVI2DDitto>(pasted);
+  }
+  ++kept.openings;
 }
 
 ccp::PasteNaming::~PasteNaming() {
-  --KeptNamesakes().openings;
-  Forget();
+  PasteNamesakes& kept = KeptNamesakes();
+  if (--kept.openings > 0) return;
+  kept.arriving.RemoveAll();
+  kept.keptAt = KOVSpecObjServices::Edits();
+}
+
+ccp::PasteNaming::Carry::Carry() {
+  PasteNamesakes& kept = KeptNamesakes();
+  const bool isCurrent = kept.pastes++ == 0 && kept.keptAt == KOVSpecObjServices::Edits();
+  if (!isCurrent) Forget();
+  kept.carried = isCurrent;
+  kept.keptAt.reset();
+}
+
+ccp::PasteNaming::Carry::~Carry() {
+  PasteNamesakes& kept = KeptNamesakes();
+  if (--kept.pastes == 0) kept.carried = false;
 }
 
 void ccp::PasteNaming::ForgetDittos() { KeptNamesakes().byDetail.Forget(); }
