@@ -8,12 +8,18 @@ KOV_HANDLES(KOVFrmEditor);
 /// The selected objects, usually paths, in the order of their selection.
 class KOVCSO {
  public:
-  void AddElement(const KOVBaseUnknown_var& element) { elements_.Append(element); }
-  void Empty() { elements_.RemoveAll(); }
+  void AddElement(const KOVBaseUnknown_var& element);
+  void Empty();
   const KOVListValKOVBaseUnknown_var& Elements() const { return elements_; }
+  /// Differs for each content of each selection, so that it keys what derives from the selection.
+  /// With KOVPathElement::SelectedChanges(), it also stands for what its paths lead along.
+  std::uint64_t Stamp() const { return stamp_; }
 
  private:
+  static std::uint64_t NextStamp();
+
   KOVListValKOVBaseUnknown_var elements_;
+  std::uint64_t stamp_ = NextStamp();
 };
 
 /// Whoever opens an editor owns it. It stops being current when it is destroyed.

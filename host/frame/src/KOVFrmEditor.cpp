@@ -9,6 +9,22 @@ KOVBaseUnknown_WR& CurrentEditor() {
 
 }  // namespace
 
+void KOVCSO::AddElement(const KOVBaseUnknown_var& element) {
+  if (const auto* path = dynamic_cast<const KOVPathElement*>(element.Impl())) path->MarkSelected();
+  elements_.Append(element);
+  stamp_ = NextStamp();
+}
+
+void KOVCSO::Empty() {
+  elements_.RemoveAll();
+  stamp_ = NextStamp();
+}
+
+std::uint64_t KOVCSO::NextStamp() {
+  static std::uint64_t stamps = 0;
+  return ++stamps;
+}
+
 KOVFrmEditor_var KOVFrmEditor::Open(const KOVBaseUnknown_var& root) {
   auto editor = KOVNew<KOVFrmEditor>();
   editor->SetUIActiveObject(KOVPathElement(root));

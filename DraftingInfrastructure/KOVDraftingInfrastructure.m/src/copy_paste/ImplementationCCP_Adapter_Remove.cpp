@@ -1,4 +1,9 @@
 // The engine's cut: what has to go, and its removal.
+#include <ranges>
+#include <set>
+#include <span>
+#include <vector>
+
 #include "ImplementationCCP_Adapter.h"
 #include "KOVDetails.h"
 #include "KOVDftModelToolbox.h"
@@ -13,21 +18,101 @@ using namespace ccp;
 
 namespace {
 
-/// The view nearest to the leaf. A ditto answers as a view does, but lies in one.
-KOVIView_var ViewAlong(const KOVPathElement_var& path) {
-  const Objects& elements = path->Elements();
-  for (int position = elements.Size(); position > 0; --position) {
-    if (!Is<KOVI2DDitto>(elements[position])) {
-      if (KOVIView_var view = elements[position]) return view;
+/// The view nearest to the leaf, of objects listed from the leaf up. A ditto answers as a view
+/// does, but lies in one.
+KOVIView_var ViewAlong(std::span<const KOVBaseUnknown* const> fromTheLeaf) {
+  for (const KOVBaseUnknown* element : fromTheLeaf) {
+    if (!Is<KOVI2DDitto>(element)) {
+      if (KOVIView_var view = element) return view;
     }
   }
   return nullptr;
 }
 
+KOVIView_var ViewAlong(const KOVPathElement_var& path) {
+  std::vector<const KOVBaseUnknown*> fromTheLeaf;
+  for (const KOVBaseUnknown_var& element : std::views::reverse(path->Elements())) {
+    fromTheLeaf.push_back(element.Get());
+  }
+  return ViewAlong(fromTheLeaf);
+}
+
+/// Whether the object may answer `I`, now or once it is deleted no more: an object of a type that
+/// has no way to answer, and that no override changes, answers no query of `I` as long as no type
+/// changes.
+template <class I>
+bool MayAnswer(const KOVBaseUnknown& object) {
+  return object.IsOverridden() ||
+         object.GetImpl()->GetMetaObject().Resolve(I::MetaObject()) != nullptr;
+}
+
+/// The path that the object is, when it goes on being itself as long as no type changes: a path
+/// is deleted only once it is destroyed.
+const KOVPathElement* SteadyPath(const KOVBaseUnknown& object) {
+  const KOVBaseUnknown* impl = object.GetImpl();
+  const KOVMetaClass::Registration* row =
+      impl->GetMetaObject().Resolve(KOVPathElement::MetaObject());
+  if (impl->IsOverridden() || row == nullptr || row->condition != nullptr) return nullptr;
+  const KOVPathElement_var path = &object;
+  return path.Impl() == impl ? dynamic_cast<const KOVPathElement*>(impl) : nullptr;
+}
+
+/// What the selection holds, as far as views go. Each selected path is cut down to the objects
+/// along it that may answer as a view or a ditto: the others are passed over by ViewAlong in any
+/// case. Paths cut down to the same objects find the same view, so each such route is kept once,
+/// and asking the selection for a locked view takes time in the routes, however many lines of one
+/// view are selected. Whether each object of a route is deleted, is a ditto or a view, and whether
+/// that view is locked, is asked anew each time.
+struct SelectedRoutes {
+  std::uint64_t selection = 0;
+  std::uint64_t paths = 0;
+  std::uint64_t overrides = 0;
+  std::uint64_t types = 0;
+  /// Plain pointers: while the keys above stay, the selection holds the paths, which hold these.
+  std::vector<std::vector<const KOVBaseUnknown*>> routes;
+  /// Selected objects that are no paths themselves but may answer as paths.
+  std::vector<const KOVBaseUnknown*> others;
+
+  bool Holds(const KOVCSO& selected) const {
+    return selection == selected.Stamp() && paths == KOVPathElement::SelectedChanges() &&
+           overrides == KOVBaseUnknown::Overrides() && types == KOVMetaClass::Changes();
+  }
+
+  void Take(const KOVCSO& selected) {
+    routes.clear();
+    others.clear();
+    std::set<std::vector<const KOVBaseUnknown*>> known;
+    for (const KOVBaseUnknown_var& element : selected.Elements()) {
+      if (!element || !MayAnswer<KOVPathElement>(*element)) continue;
+      const KOVPathElement* path = SteadyPath(*element);
+      if (path == nullptr) {
+        others.push_back(element.Get());
+        continue;
+      }
+      std::vector<const KOVBaseUnknown*> route;
+      for (const KOVBaseUnknown_var& along : std::views::reverse(path->Elements())) {
+        if (MayAnswer<KOVIView>(*along) || MayAnswer<KOVI2DDitto>(*along)) {
+          route.push_back(along.Get());
+        }
+      }
+      if (known.insert(route).second) routes.push_back(std::move(route));
+    }
+    selection = selected.Stamp();
+    paths = KOVPathElement::SelectedChanges();
+    overrides = KOVBaseUnknown::Overrides();
+    types = KOVMetaClass::Changes();
+  }
+};
+
 bool IsLockedViewSelected() {
   const KOVFrmEditor_var editor = KOVFrmEditor::GetCurrentEditor();
-  return editor && std::ranges::any_of(editor->GetCSO().Elements(), [](const auto& selected) {
-           const KOVPathElement_var path = selected;
+  if (!editor) return false;
+  static SelectedRoutes selected;
+  if (!selected.Holds(editor->GetCSO())) selected.Take(editor->GetCSO());
+  return std::ranges::any_of(selected.routes,
+                             [](const auto& route) { return IsLocked(ViewAlong(route)); }) ||
+         std::ranges::any_of(selected.others, [](const KOVBaseUnknown* other) {
+           const KOVPathElement_var path = other;
            return path && IsLocked(ViewAlong(path));
          });
 }
