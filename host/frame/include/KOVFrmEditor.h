@@ -8,11 +8,17 @@ KOV_HANDLES(KOVFrmEditor);
 /// The selected objects, usually paths, in the order of their selection.
 class KOVCSO {
  public:
+  KOVCSO() = default;
+  KOVCSO(const KOVCSO& other) : elements_(other.elements_) {}
+  KOVCSO& operator=(const KOVCSO& other);
+  ~KOVCSO() = default;
+
   void AddElement(const KOVBaseUnknown_var& element);
   void Empty();
   const KOVListValKOVBaseUnknown_var& Elements() const { return elements_; }
-  /// Differs for each content of each selection, so that it keys what derives from the selection.
-  /// With KOVPathElement::SelectedChanges(), it also stands for what its paths lead along.
+  /// Differs for each selection, and again once it is emptied or assigned: while it stays the
+  /// same, elements have only been added after those there were. With
+  /// KOVPathElement::SelectedChanges(), it keys what derives from the selection.
   std::uint64_t Stamp() const { return stamp_; }
 
  private:

@@ -9,10 +9,15 @@ KOVBaseUnknown_WR& CurrentEditor() {
 
 }  // namespace
 
+KOVCSO& KOVCSO::operator=(const KOVCSO& other) {
+  elements_ = other.elements_;
+  stamp_ = NextStamp();
+  return *this;
+}
+
 void KOVCSO::AddElement(const KOVBaseUnknown_var& element) {
   if (const auto* path = dynamic_cast<const KOVPathElement*>(element.Impl())) path->MarkSelected();
   elements_.Append(element);
-  stamp_ = NextStamp();
 }
 
 void KOVCSO::Empty() {

@@ -1,4 +1,5 @@
 // The engine's cut: what has to go, and its removal.
+#include <array>
 #include <ranges>
 #include <set>
 #include <span>
@@ -61,60 +62,70 @@ const KOVPathElement* SteadyPath(const KOVBaseUnknown& object) {
 /// along it that may answer as a view or a ditto: the others are passed over by ViewAlong in any
 /// case. Paths cut down to the same objects find the same view, so each such route is kept once,
 /// and asking the selection for a locked view takes time in the routes, however many lines of one
-/// view are selected. Whether each object of a route is deleted, is a ditto or a view, and whether
-/// that view is locked, is asked anew each time.
-struct SelectedRoutes {
-  std::uint64_t selection = 0;
-  std::uint64_t paths = 0;
-  std::uint64_t overrides = 0;
-  std::uint64_t types = 0;
-  /// Plain pointers: while the keys above stay, the selection holds the paths, which hold these.
-  std::vector<std::vector<const KOVBaseUnknown*>> routes;
-  /// Selected objects that are no paths themselves but may answer as paths.
-  std::vector<const KOVBaseUnknown*> others;
-
-  bool Holds(const KOVCSO& selected) const {
-    return selection == selected.Stamp() && paths == KOVPathElement::SelectedChanges() &&
-           overrides == KOVBaseUnknown::Overrides() && types == KOVMetaClass::Changes();
-  }
-
-  void Take(const KOVCSO& selected) {
-    routes.clear();
-    others.clear();
-    std::set<std::vector<const KOVBaseUnknown*>> known;
-    for (const KOVBaseUnknown_var& element : selected.Elements()) {
-      if (!element || !MayAnswer<KOVPathElement>(*element)) continue;
-      const KOVPathElement* path = SteadyPath(*element);
-      if (path == nullptr) {
-        others.push_back(element.Get());
-        continue;
-      }
-      std::vector<const KOVBaseUnknown*> route;
-      for (const KOVBaseUnknown_var& along : std::views::reverse(path->Elements())) {
-        if (MayAnswer<KOVIView>(*along) || MayAnswer<KOVI2DDitto>(*along)) {
-          route.push_back(along.Get());
-        }
-      }
-      if (known.insert(route).second) routes.push_back(std::move(route));
+/// view are selected; elements added to the selection are taken on their own. Whether each object
+/// of a route is deleted, is a ditto or a view, and whether that view is locked, is asked anew
+/// each time.
+class SelectedRoutes {
+ public:
+  /// Brings the routes up to the selection.
+  void Follow(const KOVCSO& selected) {
+    const Keys now{selected.Stamp(), KOVPathElement::SelectedChanges(), KOVBaseUnknown::Overrides(),
+                   KOVMetaClass::Changes()};
+    if (now != keys_ || taken_ > selected.Elements().Size()) {
+      keys_ = now;
+      taken_ = 0;
+      known_.clear();
+      routes_.clear();
+      others_.clear();
     }
-    selection = selected.Stamp();
-    paths = KOVPathElement::SelectedChanges();
-    overrides = KOVBaseUnknown::Overrides();
-    types = KOVMetaClass::Changes();
+    const Objects& elements = selected.Elements();
+    for (; taken_ < elements.Size(); ++taken_) Take(elements[taken_ + 1]);
   }
+
+  bool AnyLocked() const {
+    return std::ranges::any_of(routes_,
+                               [](const auto& route) { return IsLocked(ViewAlong(route)); }) ||
+           std::ranges::any_of(others_, [](const KOVBaseUnknown* other) {
+             const KOVPathElement_var path = other;
+             return path && IsLocked(ViewAlong(path));
+           });
+  }
+
+ private:
+  using Keys = std::array<std::uint64_t, 4>;
+  using Route = std::vector<const KOVBaseUnknown*>;
+
+  void Take(const KOVBaseUnknown_var& element) {
+    if (!element || !MayAnswer<KOVPathElement>(*element)) return;
+    const KOVPathElement* path = SteadyPath(*element);
+    if (path == nullptr) {
+      others_.push_back(element.Get());
+      return;
+    }
+    Route route;
+    for (const KOVBaseUnknown_var& along : std::views::reverse(path->Elements())) {
+      if (MayAnswer<KOVIView>(*along) || MayAnswer<KOVI2DDitto>(*along)) {
+        route.push_back(along.Get());
+      }
+    }
+    if (known_.insert(route).second) routes_.push_back(std::move(route));
+  }
+
+  Keys keys_{};
+  int taken_ = 0;
+  std::set<Route> known_;
+  /// Plain pointers: while the keys stay, the selection holds the paths, which hold these.
+  std::vector<Route> routes_;
+  /// Selected objects that are no paths themselves but may answer as paths.
+  std::vector<const KOVBaseUnknown*> others_;
 };
 
 bool IsLockedViewSelected() {
   const KOVFrmEditor_var editor = KOVFrmEditor::GetCurrentEditor();
   if (!editor) return false;
   static SelectedRoutes selected;
-  if (!selected.Holds(editor->GetCSO())) selected.Take(editor->GetCSO());
-  return std::ranges::any_of(selected.routes,
-                             [](const auto& route) { return IsLocked(ViewAlong(route)); }) ||
-         std::ranges::any_of(selected.others, [](const KOVBaseUnknown* other) {
-           const KOVPathElement_var path = other;
-           return path && IsLocked(ViewAlong(path));
-         });
+  selected.Follow(editor->GetCSO());
+  return selected.AnyLocked();
 }
 
 void AppendOwnBoundary(const KOVICutAndPastable_var& feature, const KOVFormat* format,
