@@ -316,6 +316,15 @@ TEST_F(SelectedDeletionTest, AnElementThatComesToAnswerAsAViewIsTheViewOfItsPath
     EXPECT_EQ(Delete(4), 1);
   }
   EXPECT_EQ(Delete(5), 0);
+  {
+    // Selected paths that answer as paths no more lead nowhere.
+    const Objects& selected = editor->GetCSO().Elements();
+    const Staged first = Hide<KOVPathElement>(selected[1]);
+    const Staged second = Hide<KOVPathElement>(selected[2]);
+    EXPECT_EQ(Delete(5), 1);
+  }
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_EQ(Delete(5), 0);
 }
 
 TEST_F(EngineTest, AGeneratedViewWithoutTheExtensionIsRefused) {
