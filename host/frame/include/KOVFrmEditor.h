@@ -16,8 +16,8 @@ class KOVCSO {
   void AddElement(const KOVBaseUnknown_var& element);
   void Empty();
   const KOVListValKOVBaseUnknown_var& Elements() const { return elements_; }
-  /// Differs for each selection, and again once it is emptied or assigned: while it stays the
-  /// same, elements have only been added after those there were. With
+  /// Differs for each selection, a copy included, and again once it is emptied or assigned: while
+  /// it stays the same, elements have only been added after those there were. With
   /// KOVPathElement::SelectedChanges(), it keys what derives from the selection.
   std::uint64_t Stamp() const { return stamp_; }
 
