@@ -42,6 +42,49 @@ void DeleteSelectedOneByOne(benchmark::State& state) {
   }
 }
 
+/// Selects each line of a view just before its deletion; the selection keeps the earlier paths.
+void SelectAndDeleteEach(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    const KOVIDftView_var view = drawing.AddView();
+    const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing.drawing);
+    std::vector<KOVBaseUnknown_var> lines;
+    for (int line = 0; line < meter.Size(); ++line) {
+      lines.push_back(DrawLine(view, {0, 1.0 * line}, {10, 1.0 * line}));
+    }
+    meter.Time([&] {
+      KOVTransaction transaction(drawing.document);
+      for (const KOVBaseUnknown_var& line : lines) {
+        editor->GetCSO().AddElement(KOVPathElement::Through(line));
+        meter.Check(KOVClipboard::Delete({line}) > 0);
+      }
+      transaction.Commit();
+    });
+    meter.Check(editor->GetCSO().Elements().Size() == meter.Size());
+  }
+}
+
+/// Selects the one line of each of many views, then deletes the lines one by one.
+void DeleteSelectedOfEachView(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing.drawing);
+    std::vector<KOVBaseUnknown_var> lines;
+    for (int number = 0; number < meter.Size(); ++number) {
+      lines.push_back(DrawLine(drawing.AddView("View", {1.0 * number, 0})));
+      editor->GetCSO().AddElement(KOVPathElement::Through(lines.back()));
+    }
+    meter.Time([&] {
+      KOVTransaction transaction(drawing.document);
+      for (const KOVBaseUnknown_var& line : lines) meter.Check(KOVClipboard::Delete({line}) > 0);
+      transaction.Commit();
+    });
+    meter.Check(std::ranges::all_of(lines, [](const auto& line) { return line->IsNull(); }));
+  }
+}
+
 /// Copies a sheet of many views, each with a line, and pastes it into another drawing.
 void PasteSheet(benchmark::State& state) {
   Meter meter(state);
@@ -95,5 +138,7 @@ void BoundFramedView(benchmark::State& state) {
 
 KOV_BENCHMARK(AddSheets, "sheets/add", 1000);
 KOV_BENCHMARK(DeleteSelectedOneByOne, "selection/delete_each", 300);
+KOV_BENCHMARK(SelectAndDeleteEach, "selection/select_and_delete_each", 300);
+KOV_BENCHMARK(DeleteSelectedOfEachView, "selection/delete_each_view", 300);
 KOV_BENCHMARK(PasteSheet, "paste/sheet", 200);
 KOV_BENCHMARK(BoundFramedView, "bounds/framed", 300);

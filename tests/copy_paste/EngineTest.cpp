@@ -198,6 +198,135 @@ TEST_F(EngineTest, AnElementWithoutAPlaceIsDeletedAndOnlyALossOfAllIsShown) {
   ExpectRefused(other.sheet, "NothingPaste");
 }
 
+/// Lines of two views, each line selected, deleted one by one, each deletion a step of its own.
+class SelectedDeletionTest : public EngineTest {
+ public:
+  SelectedDeletionTest() {
+    for (const KOVIDftView_var& each : {view, view, side, side, side}) {
+      lines.Append(DrawLine(each));
+      editor->GetCSO().AddElement(KOVPathElement::Through(lines[lines.Size()]));
+    }
+  }
+
+  /// Deletes the line; a refusal must leave the drawing as it was.
+  int Delete(int line) {
+    int deleted = 0;
+    const auto remove = [&] {
+      KOVTransaction transaction(document);
+      deleted = KOVClipboard::Delete({lines[line]});
+      transaction.Commit();
+    };
+    const std::string before = Dump(document);
+    remove();
+    if (deleted == 0) {
+      EXPECT_EQ(Dump(document), before);
+    }
+    return deleted;
+  }
+  static void Lock(const KOVIDrwLock_var& target, bool locked) {
+    EXPECT_EQ(target->SetLockStatus(locked), S_OK);
+  }
+
+  KOVIDftView_var side = AddView("Side", {200, 50});
+  Objects lines;
+  KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+};
+
+TEST_F(SelectedDeletionTest, ThePathsToDeletedLinesStaySelectedAndStillReachTheirViews) {
+  const Objects selected = editor->GetCSO().Elements();
+  EXPECT_EQ(Delete(1), 1);
+  EXPECT_EQ(Delete(3), 1);
+  EXPECT_EQ(editor->GetCSO().Elements(), selected);
+  EXPECT_EQ(KOVPathElement_var(selected[1])->GetLeaf(), lines[1]);
+  EXPECT_TRUE(lines[1]->IsNull());
+
+  // Only deleted lines of the view lead to it now, and that is enough to refuse.
+  EXPECT_EQ(Delete(2), 1);
+  Lock(view, true);
+  EXPECT_EQ(Delete(4), 0);
+  Lock(view, false);
+  EXPECT_EQ(Delete(4), 1);
+
+  // The undo brings the line back, still selected, and the lock of its view counts again.
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_FALSE(lines[4]->IsNull());
+  Lock(side, true);
+  EXPECT_EQ(Delete(4), 0);
+  Lock(side, false);
+  EXPECT_EQ(Delete(4), 1);
+  EXPECT_EQ(Delete(5), 1);
+  EXPECT_EQ(editor->GetCSO().Elements(), selected);
+}
+
+TEST_F(SelectedDeletionTest, AViewThatIsDeletedStopsNoDeletionUntilAnUndoBringsItBack) {
+  Lock(view, true);
+  EXPECT_EQ(Delete(3), 0);
+  Lock(view, false);
+  int deleted = 0;
+  {
+    KOVTransaction transaction(document);
+    deleted = KOVClipboard::Delete({view});
+    transaction.Commit();
+  }
+  ASSERT_GT(deleted, 0);
+  EXPECT_TRUE(lines[1]->IsNull());
+  EXPECT_EQ(Delete(3), 1);
+  ASSERT_EQ(document->Undo(), S_OK);
+  ASSERT_EQ(document->Undo(), S_OK);
+  ASSERT_FALSE(view->IsNull());
+  Lock(view, true);
+  EXPECT_EQ(Delete(3), 0);
+}
+
+TEST_F(SelectedDeletionTest, AChangeOfTheSelectionOrOfOneOfItsPathsCountsAtTheNextDeletion) {
+  Lock(view, true);
+  editor->GetCSO().Empty();
+  EXPECT_EQ(Delete(1), 1);
+  const KOVPathElement_var path = KOVPathElement::Through(sheet);
+  editor->GetCSO().AddElement(path);
+  EXPECT_EQ(Delete(3), 1);
+  path->AddChildElement(view);
+  EXPECT_EQ(Delete(4), 0);
+
+  // Another editor's selection counts once it is the current one.
+  const KOVFrmEditor_var first = editor;
+  editor = KOVFrmEditor::Open(drawing);
+  EXPECT_EQ(Delete(4), 1);
+  editor->GetCSO().AddElement(KOVPathElement::Through(lines[2]));
+  EXPECT_EQ(Delete(5), 0);
+  first->MakeCurrent();
+  EXPECT_EQ(Delete(5), 0);
+}
+
+TEST_F(SelectedDeletionTest, AnElementThatComesToAnswerAsAViewIsTheViewOfItsPath) {
+  Lock(view, true);
+  EXPECT_EQ(Delete(3), 0);
+  const KOVMetaClass& lineType = KOVBaseUnknown_var(lines[1]).Impl()->GetMetaObject();
+  const KOVMetaClass::Registration* asView =
+      KOVBaseUnknown_var(view).Impl()->GetMetaObject().Resolve(KOVIView::MetaObject());
+  ASSERT_NE(asView, nullptr);
+  {
+    // The lines of the locked view are views of their own now, which no lock holds.
+    const Staged answering{lineType, KOVIView::MetaObject(), *asView};
+    EXPECT_EQ(Delete(3), 1);
+  }
+  EXPECT_EQ(Delete(4), 0);
+  {
+    const Staged hidden = Hide<KOVIView>(view);
+    EXPECT_EQ(Delete(4), 1);
+  }
+  EXPECT_EQ(Delete(5), 0);
+  {
+    // Selected paths that answer as paths no more lead nowhere.
+    const Objects& selected = editor->GetCSO().Elements();
+    const Staged first = Hide<KOVPathElement>(selected[1]);
+    const Staged second = Hide<KOVPathElement>(selected[2]);
+    EXPECT_EQ(Delete(5), 1);
+  }
+  ASSERT_EQ(document->Undo(), S_OK);
+  EXPECT_EQ(Delete(5), 0);
+}
+
 TEST_F(EngineTest, AGeneratedViewWithoutTheExtensionIsRefused) {
   const KOVDocument_var part = NewBoxPart(1, 1, 1);
   const KOVIDftView_var generated = AddGeneratedView(part);

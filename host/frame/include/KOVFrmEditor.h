@@ -8,12 +8,24 @@ KOV_HANDLES(KOVFrmEditor);
 /// The selected objects, usually paths, in the order of their selection.
 class KOVCSO {
  public:
-  void AddElement(const KOVBaseUnknown_var& element) { elements_.Append(element); }
-  void Empty() { elements_.RemoveAll(); }
+  KOVCSO() = default;
+  KOVCSO(const KOVCSO& other) : elements_(other.elements_) {}
+  KOVCSO& operator=(const KOVCSO& other);
+  ~KOVCSO() = default;
+
+  void AddElement(const KOVBaseUnknown_var& element);
+  void Empty();
   const KOVListValKOVBaseUnknown_var& Elements() const { return elements_; }
+  /// Differs for each selection, a copy included, and again once it is emptied or assigned: while
+  /// it stays the same, elements have only been added after those there were. With
+  /// KOVPathElement::SelectedChanges(), it keys what derives from the selection.
+  std::uint64_t Stamp() const { return stamp_; }
 
  private:
+  static std::uint64_t NextStamp();
+
   KOVListValKOVBaseUnknown_var elements_;
+  std::uint64_t stamp_ = NextStamp();
 };
 
 /// Whoever opens an editor owns it. It stops being current when it is destroyed.

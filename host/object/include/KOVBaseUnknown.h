@@ -76,6 +76,9 @@ class KOVBaseUnknown {
   void Override(const KOVMetaClass& interface, KOVBaseUnknown* extension);
   void RemoveOverride(const KOVMetaClass& interface);
   bool IsOverridden() const { return GetImpl()->overridden_; }
+  /// Differs after each override made on any object. While it stays the same, an object that was
+  /// not overridden still is not, and answers as its type has it.
+  static std::uint64_t Overrides();
 
   /// What is filed under `key`, with a reference for the caller, or null.
   KOVBaseUnknown* FindBound(const void* key) const;

@@ -69,6 +69,10 @@ class KOVMetaClass {
   static const KOVMetaClass* Find(std::string_view name);
   static const KOVMetaClass* Find(const IID& identity);
 
+  /// Differs after each definition, registration and new base of any type. While it stays the
+  /// same, each type answers each interface as it did.
+  static std::uint64_t Changes();
+
   const char* Name() const { return name_.c_str(); }
   const IID& Identity() const { return identity_; }
   ENUMTypeOfClass Kind() const { return kind_; }

@@ -19,7 +19,11 @@ auto& WatchedObjects() {
   return *cells;
 }
 
+std::uint64_t overrides = 0;
+
 }  // namespace
+
+std::uint64_t KOVBaseUnknown::Overrides() { return overrides; }
 
 const KOVMetaClass& KOVBaseUnknown::MetaObject() {
   static const KOVMetaClass& meta =
@@ -104,6 +108,7 @@ void KOVBaseUnknown::Override(const KOVMetaClass& interface, KOVBaseUnknown* ext
   KOVBaseUnknown* impl = GetImpl();
   impl->Bind(&interface, extension, impl);
   impl->overridden_ = true;
+  ++overrides;
 }
 
 void KOVBaseUnknown::RemoveOverride(const KOVMetaClass& interface) {

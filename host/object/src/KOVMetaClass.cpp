@@ -46,6 +46,8 @@ KOVBaseUnknown* AnswerWithItself(KOVBaseUnknown* object) {
 constexpr KOVMetaClass::Registration kByDerivation{AnswerWithItself};
 constexpr KOVMetaClass::Registration kNoAnswer;
 
+std::uint64_t changes = 0;  // of definitions, registrations and bases
+
 }  // namespace
 
 KOVMetaClass& KOVMetaClass::Named(std::string_view name) {
@@ -68,6 +70,7 @@ const KOVMetaClass& KOVMetaClass::Define(const char* name, ENUMTypeOfClass kind,
                  file);
     std::abort();
   }
+  ++changes;
   meta.file_ = file;
   meta.kind_ = kind;
   meta.base_ = base;
@@ -78,6 +81,8 @@ const KOVMetaClass& KOVMetaClass::Define(const char* name, ENUMTypeOfClass kind,
 }
 
 const KOVMetaClass& KOVMetaClass::LateType(std::string_view name) { return Named(name); }
+
+std::uint64_t KOVMetaClass::Changes() { return changes; }
 
 const KOVMetaClass* KOVMetaClass::Find(std::string_view name) {
   const auto& byName = TheDictionary().byName;
@@ -120,6 +125,7 @@ void KOVMetaClass::Inherit(const KOVMetaClass& base) const {
 }
 
 void KOVMetaClass::ForgetResolutions() {
+  ++changes;
   auto& types = TheDictionary().withResolutions;
   for (const KOVMetaClass* type : types) type->resolved_.clear();
   types.clear();

@@ -4,6 +4,18 @@
 
 #include "KOVFeature.h"
 
+namespace {
+
+std::uint64_t selectedChanges = 0;
+
+}  // namespace
+
+std::uint64_t KOVPathElement::SelectedChanges() { return selectedChanges; }
+
+void KOVPathElement::Changed() const {
+  if (selected_) ++selectedChanges;
+}
+
 KOVPathElement_var KOVPathElement::Through(const KOVBaseUnknown_var& leaf) {
   if (!leaf) return nullptr;
   // The fathers are met from the leaf up and listed from the top down, each in constant time.

@@ -1,4 +1,10 @@
 // The engine's cut: what has to go, and its removal.
+#include <array>
+#include <ranges>
+#include <set>
+#include <span>
+#include <vector>
+
 #include "ImplementationCCP_Adapter.h"
 #include "KOVDetails.h"
 #include "KOVDftModelToolbox.h"
@@ -13,23 +19,113 @@ using namespace ccp;
 
 namespace {
 
-/// The view nearest to the leaf. A ditto answers as a view does, but lies in one.
-KOVIView_var ViewAlong(const KOVPathElement_var& path) {
-  const Objects& elements = path->Elements();
-  for (int position = elements.Size(); position > 0; --position) {
-    if (!Is<KOVI2DDitto>(elements[position])) {
-      if (KOVIView_var view = elements[position]) return view;
+/// The view nearest to the leaf, of objects listed from the leaf up. A ditto answers as a view
+/// does, but lies in one.
+KOVIView_var ViewAlong(std::span<const KOVBaseUnknown* const> fromTheLeaf) {
+  for (const KOVBaseUnknown* element : fromTheLeaf) {
+    if (!Is<KOVI2DDitto>(element)) {
+      if (KOVIView_var view = element) return view;
     }
   }
   return nullptr;
 }
 
+KOVIView_var ViewAlong(const KOVPathElement_var& path) {
+  std::vector<const KOVBaseUnknown*> fromTheLeaf;
+  for (const KOVBaseUnknown_var& element : std::views::reverse(path->Elements())) {
+    fromTheLeaf.push_back(element.Get());
+  }
+  return ViewAlong(fromTheLeaf);
+}
+
+/// Whether the object may answer `I`, now or once it is deleted no more: an object of a type that
+/// has no way to answer, and that no override changes, answers no query of `I` as long as no type
+/// changes.
+template <class I>
+bool MayAnswer(const KOVBaseUnknown& object) {
+  return object.IsOverridden() ||
+         object.GetImpl()->GetMetaObject().Resolve(I::MetaObject()) != nullptr;
+}
+
+/// The path that the object is, when it goes on being itself as long as no type changes: a path
+/// is deleted only once it is destroyed.
+const KOVPathElement* SteadyPath(const KOVBaseUnknown& object) {
+  const KOVBaseUnknown* impl = object.GetImpl();
+  const KOVMetaClass::Registration* row =
+      impl->GetMetaObject().Resolve(KOVPathElement::MetaObject());
+  if (impl->IsOverridden() || row == nullptr || row->condition != nullptr) return nullptr;
+  const KOVPathElement_var path = &object;
+  return path.Impl() == impl ? dynamic_cast<const KOVPathElement*>(impl) : nullptr;
+}
+
+/// What the selection holds, as far as views go. Each selected path is cut down to the objects
+/// along it that may answer as a view or a ditto: the others are passed over by ViewAlong in any
+/// case. Paths cut down to the same objects find the same view, so each such route is kept once,
+/// and asking the selection for a locked view takes time in the routes, however many lines of one
+/// view are selected; elements added to the selection are taken on their own. Whether each object
+/// of a route is deleted, is a ditto or a view, and whether that view is locked, is asked anew
+/// each time.
+class SelectedRoutes {
+ public:
+  /// Brings the routes up to the selection.
+  void Follow(const KOVCSO& selected) {
+    const Keys now{selected.Stamp(), KOVPathElement::SelectedChanges(), KOVBaseUnknown::Overrides(),
+                   KOVMetaClass::Changes()};
+    if (now != keys_ || taken_ > selected.Elements().Size()) {
+      keys_ = now;
+      taken_ = 0;
+      known_.clear();
+      routes_.clear();
+      others_.clear();
+    }
+    const Objects& elements = selected.Elements();
+    for (; taken_ < elements.Size(); ++taken_) Take(elements[taken_ + 1]);
+  }
+
+  bool AnyLocked() const {
+    return std::ranges::any_of(routes_,
+                               [](const auto& route) { return IsLocked(ViewAlong(route)); }) ||
+           std::ranges::any_of(others_, [](const KOVBaseUnknown* other) {
+             const KOVPathElement_var path = other;
+             return path && IsLocked(ViewAlong(path));
+           });
+  }
+
+ private:
+  using Keys = std::array<std::uint64_t, 4>;
+  using Route = std::vector<const KOVBaseUnknown*>;
+
+  void Take(const KOVBaseUnknown_var& element) {
+    if (!element || !MayAnswer<KOVPathElement>(*element)) return;
+    const KOVPathElement* path = SteadyPath(*element);
+    if (path == nullptr) {
+      others_.push_back(element.Get());
+      return;
+    }
+    Route route;
+    for (const KOVBaseUnknown_var& along : std::views::reverse(path->Elements())) {
+      if (MayAnswer<KOVIView>(*along) || MayAnswer<KOVI2DDitto>(*along)) {
+        route.push_back(along.Get());
+      }
+    }
+    if (known_.insert(route).second) routes_.push_back(std::move(route));
+  }
+
+  Keys keys_{};
+  int taken_ = 0;
+  std::set<Route> known_;
+  /// Plain pointers: while the keys stay, the selection holds the paths, which hold these.
+  std::vector<Route> routes_;
+  /// Selected objects that are no paths themselves but may answer as paths.
+  std::vector<const KOVBaseUnknown*> others_;
+};
+
 bool IsLockedViewSelected() {
   const KOVFrmEditor_var editor = KOVFrmEditor::GetCurrentEditor();
-  return editor && std::ranges::any_of(editor->GetCSO().Elements(), [](const auto& selected) {
-           const KOVPathElement_var path = selected;
-           return path && IsLocked(ViewAlong(path));
-         });
+  if (!editor) return false;
+  static SelectedRoutes selected;
+  selected.Follow(editor->GetCSO());
+  return selected.AnyLocked();
 }
 
 void AppendOwnBoundary(const KOVICutAndPastable_var& feature, const KOVFormat* format,
