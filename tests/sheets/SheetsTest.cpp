@@ -109,6 +109,17 @@ TEST_F(SheetsTest, ANewSheetSeesEveryChangeSinceTheLastNewSheet) {
   const std::vector<Case> cases = {
       {"a rename of the first sheet", [&](TestDrawing& d, auto&) { renameFirst(d, "Sheet.3"); },
        "Sheet.4"},
+      {"a rename, then another current sheet",
+       [&](TestDrawing& d, auto&) {
+         renameFirst(d, "Sheet.3");
+         EXPECT_EQ(d.drawing->SetActiveSheet(d.sheet), S_OK);
+       },
+       "Sheet.4"},
+      {"a sheet appended again",
+       [](TestDrawing& d, const KOVIDftSheet_var& second) {
+         KOVIDibSheetsContainerModification_var(d.drawing)->AddSheet(second);
+       },
+       "Sheet.3"},
       {"a rename of the new sheet",
        [](TestDrawing&, const KOVIDftSheet_var& second) {
          KOVIAlias_var(second)->SetAlias("Sheet.3");
