@@ -1,6 +1,8 @@
 #include "KOVDrawingAdapter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
@@ -54,6 +56,92 @@ class KOVSheetPageManagerExt : public KOVISheetPageManager {
   }
 };
 
+constexpr std::string_view kSheetPrefix = "Sheet.";
+
+/// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
+std::uint64_t NumberOf(std::string_view name) {
+  if (!name.starts_with(kSheetPrefix)) return 0;
+  const std::string_view digits = name.substr(kSheetPrefix.size());
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  const bool written =
+      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
+  return written ? number : 0;
+}
+
+/// What the names of a drawing's sheets leave free, kept from one new sheet to the next. It holds
+/// while the stamp of the drawing root stays as it was when the names were counted, as the stamp
+/// covers the list of sheets and each sheet's name below it; an edit that is known to leave both as
+/// they were, or to add one sheet, brings the count up to the new stamp.
+class KOVSheetNumbers : public KOVBaseUnknown {
+  KOV_CLASS(KOVSheetNumbers, KOVBaseUnknown, DataExtension);
+
+ public:
+  /// The first number past the count of sheets that no sheet's name has.
+  std::uint64_t Free(const KOVIDrawing_var& drawing) {
+    const KOVFeature& root = KOVFeature::Of(this);
+    if (!IsCurrent(root)) Count(root, drawing->GetSheetList());
+    return free_;
+  }
+
+  /// Makes `edit`, which must leave the list of sheets and their names as they were.
+  template <class Edit>
+  static auto Keeping(const KOVFeature& root, Edit edit) {
+    const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
+    const bool current = numbers->IsCurrent(root);
+    auto result = edit();
+    if (current) numbers->stamp_ = root.ChangeStamp();
+    return result;
+  }
+
+  /// Appends `sheet` to the children of the root. The count takes in a sheet that had no father,
+  /// so that its leaving changed nothing else.
+  static HRESULT Append(KOVFeature& root, KOVAttr children, const KOVFeature_var& sheet) {
+    const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
+    const bool current = numbers->IsCurrent(root) && sheet->Father() == nullptr;
+    const HRESULT status = root.SetSpecObject(children, sheet);
+    if (!current || FAILED(status)) return status;
+    // The drawing lists only the children of a kind of its own; the name is read as it is now.
+    if (sheet->Answers(kListedType)) numbers->Joined(NumberOf(KOVAliasOf(sheet)));
+    numbers->stamp_ = root.ChangeStamp();
+    return status;
+  }
+
+  static constexpr std::string_view kListedType = "DrwSheetBase";
+
+ private:
+  bool IsCurrent(const KOVFeature& root) const { return counted_ && stamp_ == root.ChangeStamp(); }
+
+  void Count(const KOVFeature& root, const KOVListValKOVISpecObject_var& sheets) {
+    count_ = static_cast<std::uint64_t>(sheets.Size());
+    taken_.clear();
+    for (const KOVISpecObject_var& sheet : sheets) {
+      // The count only grows while this holds, so a number up to it can never be free.
+      if (const std::uint64_t number = NumberOf(KOVAliasOf(sheet)); number > count_) {
+        taken_.insert(number);
+      }
+    }
+    free_ = count_ + 1;
+    while (taken_.contains(free_)) ++free_;
+    counted_ = true;
+    stamp_ = root.ChangeStamp();
+  }
+
+  void Joined(std::uint64_t number) {
+    ++count_;
+    if (number > count_) taken_.insert(number);
+    // The numbers from the count up to the free one were all taken, and still are.
+    free_ = std::max(free_, count_ + 1);
+    while (taken_.contains(free_)) ++free_;
+  }
+
+  bool counted_ = false;
+  KOVFeature::Stamp stamp_ = 0;
+  std::uint64_t count_ = 0;
+  std::uint64_t free_ = 1;
+  std::unordered_set<std::uint64_t> taken_;
+};
+
 class KOVSheetsContainerExt : public KOVBaseUnknown {
   KOV_CLASS(KOVSheetsContainerExt, KOVBaseUnknown, CachedExtension, "DrwRootBase");
 
@@ -62,8 +150,9 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
   KOVISheet_var NewDetailSheet() { return New(&KOVIDbiSheetFactory::CreateDetailSheet); }
 
   HRESULT AddSheet(const KOVBaseUnknown_var& sheet) {
-    return Is<KOVISheet>(sheet) ? KOVFeature::Of(this).SetSpecObject(kChildren, sheet)
-                                : E_INVALIDARG;
+    const KOVFeature_var feature = sheet;
+    if (!Is<KOVISheet>(sheet) || !feature) return E_INVALIDARG;
+    return KOVSheetNumbers::Append(KOVFeature::Of(this), kChildren, feature);
   }
 
   HRESULT RemoveSheet(const KOVBaseUnknown_var& sheet) {
@@ -80,23 +169,11 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
     if (!factory || FAILED((*factory.*create)(sheet)) || FAILED(factory->AppendSheet(sheet))) {
       return nullptr;
     }
-    KOVDftStandardToolbox::ApplyDefaultFormat(sheet);
+    KOVSheetNumbers::Keeping(KOVFeature::Of(this),
+                             [&] { return KOVDftStandardToolbox::ApplyDefaultFormat(sheet); });
     return sheet;
   }
 };
-
-constexpr std::string_view kSheetPrefix = "Sheet.";
-
-/// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
-std::uint64_t NumberOf(std::string_view name) {
-  if (!name.starts_with(kSheetPrefix)) return 0;
-  const std::string_view digits = name.substr(kSheetPrefix.size());
-  std::uint64_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  const bool written =
-      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
-  return written ? number : 0;
-}
 
 // 1 is "A", 26 is "Z", 27 is "AA".
 KOVUnicodeString Letters(int number) {
@@ -140,27 +217,8 @@ HRESULT KOVDbiSheetFactoryAdapter::AppendPrivateSheet(const KOVISheet_var& sheet
 }
 
 KOVUnicodeString KOVDbiSheetFactoryAdapter::FreeSheetName(const KOVIDrawing_var& drawing) {
-  const KOVListValKOVISpecObject_var sheets = drawing->GetSheetList();
-  sheetNames_.resize(sheets.Size());
-  for (std::size_t at = 0; const KOVISpecObject_var& sheet : sheets) {
-    const KOVFeature& feature = KOVFeature::Of(sheet.Get());
-    SheetName& known = sheetNames_[at++];
-    const KOVFeature::Stamp stamp = feature.ChangeStamp();
-    if (known.sheet != &feature || known.stamp != stamp) {
-      known = {.sheet = &feature, .stamp = stamp, .number = NumberOf(KOVAliasOf(sheet))};
-    }
-  }
-  // The n names take at most n of the numbers n + 1 to 2n + 1, which leaves one of them free.
-  const auto count = static_cast<std::uint64_t>(sheets.Size());
-  std::vector<bool> taken(count + 1);
-  for (const SheetName& known : sheetNames_) {
-    if (known.number > count && known.number - count <= count + 1) {
-      taken[known.number - count - 1] = true;
-    }
-  }
-  std::uint64_t free = 0;
-  while (taken[free]) ++free;
-  return KOVUnicodeString(kSheetPrefix) + std::to_string(count + free + 1);
+  const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&KOVFeature::Of(this));
+  return KOVUnicodeString(kSheetPrefix) + std::to_string(numbers->Free(drawing));
 }
 
 HRESULT KOVDbiSheetFactoryAdapter::InitSheetProperties(const KOVISheet_var& sheet) {
@@ -253,7 +311,8 @@ KOVISheet_var KOVDrawingAdapter::GetCurrentSheet() {
 
 void KOVDrawingAdapter::SetCurrentSheet(const KOVISheet_var& sheet) {
   if (GetPosition(sheet) == 0 || sheet == GetCurrentSheet()) return;
-  KOVFeature::Of(this).SetSpecObject(kCurrentSheet, sheet);
+  KOVFeature& root = KOVFeature::Of(this);
+  KOVSheetNumbers::Keeping(root, [&] { return root.SetSpecObject(kCurrentSheet, sheet); });
   DoDispatchSetCurrentSheet(sheet);
 }
 
