@@ -120,6 +120,30 @@ TEST_F(SheetsTest, ANewSheetSeesEveryChangeSinceTheLastNewSheet) {
          KOVIDibSheetsContainerModification_var(d.drawing)->AddSheet(second);
        },
        "Sheet.3"},
+      {"a rename that gives a number back",
+       [&](TestDrawing& d, auto&) {
+         renameFirst(d, "Sheet.3");
+         renameFirst(d, "Sheet.1");
+       },
+       "Sheet.3"},
+      {"a rename of one of two sheets of one name",
+       [&](TestDrawing& d, const KOVIDftSheet_var& second) {
+         renameFirst(d, "Sheet.3");
+         KOVIAlias_var(second)->SetAlias("Sheet.3");
+         renameFirst(d, "Sheet.1");
+       },
+       "Sheet.4"},
+      {"a rename that a listener of renames follows with another",
+       [&](TestDrawing& d, const KOVIDftSheet_var& second) {
+         auto listener = KOVNew<KOVEventSubscriber>();
+         AddCallback(listener.Get(), d.drawing, KOVISheetPageManager::kPageRenamed,
+                     [&](const auto&) {
+                       if (KOVAliasOf(second) == "Sheet.2")
+                         KOVIAlias_var(second)->SetAlias("Sheet.4");
+                     });
+         renameFirst(d, "Sheet.3");
+       },
+       "Sheet.5"},
       {"a rename of the new sheet",
        [](TestDrawing&, const KOVIDftSheet_var& second) {
          KOVIAlias_var(second)->SetAlias("Sheet.3");
