@@ -1,9 +1,5 @@
 #include "KOVDrawingAdapter.h"
 
-#include <algorithm>
-#include <charconv>
-#include <unordered_set>
-
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
 #include "KOVDftStandard.h"
@@ -13,6 +9,7 @@
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVQntParameters.h"
 #include "KOVSheetAdapter.h"
+#include "KOVSheetNumbers.h"
 #include "ties/KOVIDbiSheetsContainer.h"
 #include "ties/KOVIDibSheetsContainerModification.h"
 
@@ -20,7 +17,7 @@ namespace {
 
 using Keys = KOVKeySetDraftCatalog;
 
-constexpr KOVAttr kChildren = "Children";
+constexpr KOVAttr kChildren = KOVSheetNumbers::kChildren;
 constexpr KOVAttr kCurrentSheet = "CurrentSheet";
 
 class KOVSheetPageManagerExt : public KOVISheetPageManager {
@@ -56,92 +53,6 @@ class KOVSheetPageManagerExt : public KOVISheetPageManager {
   }
 };
 
-constexpr std::string_view kSheetPrefix = "Sheet.";
-
-/// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
-std::uint64_t NumberOf(std::string_view name) {
-  if (!name.starts_with(kSheetPrefix)) return 0;
-  const std::string_view digits = name.substr(kSheetPrefix.size());
-  std::uint64_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  const bool written =
-      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
-  return written ? number : 0;
-}
-
-/// What the names of a drawing's sheets leave free, kept from one new sheet to the next. It holds
-/// while the stamp of the drawing root stays as it was when the names were counted, as the stamp
-/// covers the list of sheets and each sheet's name below it; an edit that is known to leave both as
-/// they were, or to add one sheet, brings the count up to the new stamp.
-class KOVSheetNumbers : public KOVBaseUnknown {
-  KOV_CLASS(KOVSheetNumbers, KOVBaseUnknown, DataExtension);
-
- public:
-  /// The first number past the count of sheets that no sheet's name has.
-  std::uint64_t Free(const KOVIDrawing_var& drawing) {
-    const KOVFeature& root = KOVFeature::Of(this);
-    if (!IsCurrent(root)) Count(root, drawing->GetSheetList());
-    return free_;
-  }
-
-  /// Makes `edit`, which must leave the list of sheets and their names as they were.
-  template <class Edit>
-  static auto Keeping(const KOVFeature& root, Edit edit) {
-    const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
-    const bool current = numbers->IsCurrent(root);
-    auto result = edit();
-    if (current) numbers->stamp_ = root.ChangeStamp();
-    return result;
-  }
-
-  /// Appends `sheet` to the children of the root. The count takes in a sheet that had no father,
-  /// so that its leaving changed nothing else.
-  static HRESULT Append(KOVFeature& root, KOVAttr children, const KOVFeature_var& sheet) {
-    const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
-    const bool current = numbers->IsCurrent(root) && sheet->Father() == nullptr;
-    const HRESULT status = root.SetSpecObject(children, sheet);
-    if (!current || FAILED(status)) return status;
-    // The drawing lists only the children of a kind of its own; the name is read as it is now.
-    if (sheet->Answers(kListedType)) numbers->Joined(NumberOf(KOVAliasOf(sheet)));
-    numbers->stamp_ = root.ChangeStamp();
-    return status;
-  }
-
-  static constexpr std::string_view kListedType = "DrwSheetBase";
-
- private:
-  bool IsCurrent(const KOVFeature& root) const { return counted_ && stamp_ == root.ChangeStamp(); }
-
-  void Count(const KOVFeature& root, const KOVListValKOVISpecObject_var& sheets) {
-    count_ = static_cast<std::uint64_t>(sheets.Size());
-    taken_.clear();
-    for (const KOVISpecObject_var& sheet : sheets) {
-      // The count only grows while this holds, so a number up to it can never be free.
-      if (const std::uint64_t number = NumberOf(KOVAliasOf(sheet)); number > count_) {
-        taken_.insert(number);
-      }
-    }
-    free_ = count_ + 1;
-    while (taken_.contains(free_)) ++free_;
-    counted_ = true;
-    stamp_ = root.ChangeStamp();
-  }
-
-  void Joined(std::uint64_t number) {
-    ++count_;
-    if (number > count_) taken_.insert(number);
-    // The numbers from the count up to the free one were all taken, and still are.
-    free_ = std::max(free_, count_ + 1);
-    while (taken_.contains(free_)) ++free_;
-  }
-
-  bool counted_ = false;
-  KOVFeature::Stamp stamp_ = 0;
-  std::uint64_t count_ = 0;
-  std::uint64_t free_ = 1;
-  std::unordered_set<std::uint64_t> taken_;
-};
-
 class KOVSheetsContainerExt : public KOVBaseUnknown {
   KOV_CLASS(KOVSheetsContainerExt, KOVBaseUnknown, CachedExtension, "DrwRootBase");
 
@@ -152,7 +63,7 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
   HRESULT AddSheet(const KOVBaseUnknown_var& sheet) {
     const KOVFeature_var feature = sheet;
     if (!Is<KOVISheet>(sheet) || !feature) return E_INVALIDARG;
-    return KOVSheetNumbers::Append(KOVFeature::Of(this), kChildren, feature);
+    return KOVSheetNumbers::Append(KOVFeature::Of(this), feature);
   }
 
   HRESULT RemoveSheet(const KOVBaseUnknown_var& sheet) {
@@ -217,8 +128,8 @@ HRESULT KOVDbiSheetFactoryAdapter::AppendPrivateSheet(const KOVISheet_var& sheet
 }
 
 KOVUnicodeString KOVDbiSheetFactoryAdapter::FreeSheetName(const KOVIDrawing_var& drawing) {
-  const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&KOVFeature::Of(this));
-  return KOVUnicodeString(kSheetPrefix) + std::to_string(numbers->Free(drawing));
+  return KOVUnicodeString(KOVSheetNumbers::kPrefix) +
+         std::to_string(KOVSheetNumbers::Free(drawing));
 }
 
 HRESULT KOVDbiSheetFactoryAdapter::InitSheetProperties(const KOVISheet_var& sheet) {
