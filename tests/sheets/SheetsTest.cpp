@@ -8,8 +8,10 @@
 #include "KOVDifTemplate.h"
 #include "KOVDrawingAdapter.h"
 #include "KOVDrwGenerative.h"
+#include "KOVKeySetDraftCatalog.h"
 #include "KOVPLMLibraries.h"
 #include "KOVPLMStore.h"
+#include "KOVQntParameters.h"
 #include "KOVRecord.h"
 #include "KOVSheetAdapter.h"
 #include "KOVSketch.h"
@@ -142,6 +144,19 @@ TEST_F(SheetsTest, ANewSheetSeesEveryChangeSinceTheLastNewSheet) {
                          KOVIAlias_var(second)->SetAlias("Sheet.4");
                      });
          renameFirst(d, "Sheet.3");
+       },
+       "Sheet.5"},
+      {"a rename that a listener of the name's value follows with another",
+       [&](TestDrawing& d, const KOVIDftSheet_var& second) {
+         const KOVIParmEvents_var name =
+             KOVFeature_var(d.sheet)->GetSpecObject(KOVKeySetDraftCatalog::GetKeySheetAlias());
+         ASSERT_TRUE(name);
+         auto listener = KOVNew<KOVEventSubscriber>();
+         AddCallback(listener.Get(), name, name->ValueChanged(), [&](const auto&) {
+           if (KOVAliasOf(second) == "Sheet.2") KOVIAlias_var(second)->SetAlias("Sheet.4");
+         });
+         renameFirst(d, "Sheet.3");
+         EXPECT_EQ(KOVAliasOf(second), "Sheet.4");
        },
        "Sheet.5"},
       {"a rename of the new sheet",
