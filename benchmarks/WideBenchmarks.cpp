@@ -21,6 +21,37 @@ void AddSheets(benchmark::State& state) {
   }
 }
 
+/// Adds sheets to a drawing one by one, each named by its client.
+void AddNamedSheets(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    KOVIDftSheet_var last;
+    meter.Time([&] {
+      for (int number = 0; number < meter.Size(); ++number) {
+        last = drawing.AddSheet((L"Page " + std::to_wstring(number)).c_str());
+      }
+    });
+    meter.Check(KOVAliasOf(last) == "Page " + std::to_string(meter.Size() - 1));
+  }
+}
+
+/// Adds sheets to a drawing one by one, each taking the free name, and draws a line on each.
+void AddSheetsWithLines(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    KOVIDftSheet_var last;
+    meter.Time([&] {
+      for (int number = 0; number < meter.Size(); ++number) {
+        last = drawing.AddSheet();
+        DrawLine(KOVISheet_var(last)->GetMainView());
+      }
+    });
+    meter.Check(KOVAliasOf(last) == "Sheet." + std::to_string(meter.Size() + 1));
+  }
+}
+
 /// Selects all the lines of a view, then deletes them one by one.
 void DeleteSelectedOneByOne(benchmark::State& state) {
   Meter meter(state);
@@ -137,6 +168,8 @@ void BoundFramedView(benchmark::State& state) {
 }  // namespace
 
 KOV_BENCHMARK(AddSheets, "sheets/add", 1000);
+KOV_BENCHMARK(AddNamedSheets, "sheets/add-named", 1000);
+KOV_BENCHMARK(AddSheetsWithLines, "sheets/add-drawn", 1000);
 KOV_BENCHMARK(DeleteSelectedOneByOne, "selection/delete_each", 300);
 KOV_BENCHMARK(SelectAndDeleteEach, "selection/select_and_delete_each", 300);
 KOV_BENCHMARK(DeleteSelectedOfEachView, "selection/delete_each_view", 300);

@@ -1,14 +1,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "DrawingTest.h"
 #include "KOVDftReorder.h"
 #include "KOVDifTemplate.h"
 #include "KOVDrawingAdapter.h"
 #include "KOVDrwGenerative.h"
+#include "KOVKeySetDraftCatalog.h"
 #include "KOVPLMLibraries.h"
 #include "KOVPLMStore.h"
+#include "KOVQntParameters.h"
 #include "KOVRecord.h"
 #include "KOVSheetAdapter.h"
 #include "KOVSketch.h"
@@ -87,6 +90,159 @@ TEST_F(SheetsTest, ANewSheetTakesTheFirstNumberFromItsOwnOnThatNoSheetsNameHasNo
   ASSERT_EQ(document->Undo(), S_OK);
   EXPECT_EQ(KOVAliasOf(first), "Sheet.05");
   EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.6");
+}
+
+// Each change comes between two new sheets of a drawing with "Sheet.1" and "Sheet.2", the second
+// added in a transaction of its own; the next new sheet must see what the change left.
+TEST_F(SheetsTest, ANewSheetSeesEveryChangeSinceTheLastNewSheet) {
+  struct Case {
+    const char* change;
+    std::function<void(TestDrawing&, const KOVIDftSheet_var&)> make;
+    const char* next;
+  };
+  const auto renameFirst = [](TestDrawing& d, const char* name) {
+    KOVIAlias_var(d.sheet)->SetAlias(name);
+  };
+  const auto created = [](TestDrawing& d) {
+    KOVISheet_var created;
+    EXPECT_EQ(KOVIDbiSheetFactory_var(d.drawing)->CreateSheet(created), S_OK);
+    return created;
+  };
+  const std::vector<Case> cases = {
+      {"a rename of the first sheet", [&](TestDrawing& d, auto&) { renameFirst(d, "Sheet.3"); },
+       "Sheet.4"},
+      {"a rename, then another current sheet",
+       [&](TestDrawing& d, auto&) {
+         renameFirst(d, "Sheet.3");
+         EXPECT_EQ(d.drawing->SetActiveSheet(d.sheet), S_OK);
+       },
+       "Sheet.4"},
+      {"a sheet appended again",
+       [](TestDrawing& d, const KOVIDftSheet_var& second) {
+         KOVIDibSheetsContainerModification_var(d.drawing)->AddSheet(second);
+       },
+       "Sheet.3"},
+      {"a rename that gives a number back",
+       [&](TestDrawing& d, auto&) {
+         renameFirst(d, "Sheet.3");
+         renameFirst(d, "Sheet.1");
+       },
+       "Sheet.3"},
+      {"a rename of one of two sheets of one name",
+       [&](TestDrawing& d, const KOVIDftSheet_var& second) {
+         renameFirst(d, "Sheet.3");
+         KOVIAlias_var(second)->SetAlias("Sheet.3");
+         renameFirst(d, "Sheet.1");
+       },
+       "Sheet.4"},
+      {"a rename that a listener of renames follows with another",
+       [&](TestDrawing& d, const KOVIDftSheet_var& second) {
+         auto listener = KOVNew<KOVEventSubscriber>();
+         AddCallback(listener.Get(), d.drawing, KOVISheetPageManager::kPageRenamed,
+                     [&](const auto&) {
+                       if (KOVAliasOf(second) == "Sheet.2")
+                         KOVIAlias_var(second)->SetAlias("Sheet.4");
+                     });
+         renameFirst(d, "Sheet.3");
+       },
+       "Sheet.5"},
+      {"a rename that a listener of the name's value follows with another",
+       [&](TestDrawing& d, const KOVIDftSheet_var& second) {
+         const KOVIParmEvents_var name =
+             KOVFeature_var(d.sheet)->GetSpecObject(KOVKeySetDraftCatalog::GetKeySheetAlias());
+         ASSERT_TRUE(name);
+         auto listener = KOVNew<KOVEventSubscriber>();
+         AddCallback(listener.Get(), name, name->ValueChanged(), [&](const auto&) {
+           if (KOVAliasOf(second) == "Sheet.2") KOVIAlias_var(second)->SetAlias("Sheet.4");
+         });
+         renameFirst(d, "Sheet.3");
+         EXPECT_EQ(KOVAliasOf(second), "Sheet.4");
+       },
+       "Sheet.5"},
+      {"a rename of the new sheet",
+       [](TestDrawing&, const KOVIDftSheet_var& second) {
+         KOVIAlias_var(second)->SetAlias("Sheet.3");
+       },
+       "Sheet.4"},
+      {"the name given to a new sheet", [](TestDrawing& d, auto&) { d.AddSheet(L"Sheet.3"); },
+       "Sheet.4"},
+      {"an undo of the new sheet",
+       [](TestDrawing& d, auto&) { EXPECT_EQ(d.document->Undo(), S_OK); }, "Sheet.2"},
+      {"an undo and a redo of the new sheet",
+       [](TestDrawing& d, auto&) {
+         EXPECT_EQ(d.document->Undo(), S_OK);
+         EXPECT_EQ(d.document->Redo(), S_OK);
+       },
+       "Sheet.3"},
+      {"an aborted new sheet",
+       [](TestDrawing& d, auto&) {
+         const KOVTransaction aborted(d.document);
+         EXPECT_EQ(KOVAliasOf(d.AddSheet()), "Sheet.3");
+       },
+       "Sheet.3"},
+      {"a removed sheet",
+       [](TestDrawing& d, const KOVIDftSheet_var& second) {
+         EXPECT_EQ(d.drawing->RemoveSheet(second), S_OK);
+       },
+       "Sheet.2"},
+      {"reordered sheets",
+       [](TestDrawing& d, const KOVIDftSheet_var& second) {
+         EXPECT_EQ(d.drawing->ReorderSheets(ListOfThese({second, d.sheet})), S_OK);
+       },
+       "Sheet.3"},
+      {"a detail sheet", [](TestDrawing& d, auto&) { d.AddSheet(nullptr, true); }, "Sheet.4"},
+      {"a named detail sheet", [](TestDrawing& d, auto&) { d.AddSheet(L"Sheet.4", true); },
+       "Sheet.5"},
+      {"sheets added and renamed in another drawing",
+       [&](TestDrawing&, auto&) {
+         TestDrawing other;
+         other.AddSheet();
+         renameFirst(other, "Sheet.3");
+         EXPECT_EQ(KOVAliasOf(other.AddSheet()), "Sheet.4");
+       },
+       "Sheet.3"},
+      {"a sheet that the page shown renames",
+       [&](TestDrawing& d, auto&) {
+         auto listener = KOVNew<KOVEventSubscriber>();
+         AddCallback(listener.Get(), d.drawing, KOVISheetPageManager::kPageShown,
+                     [&](const auto&) { renameFirst(d, "Sheet.4"); });
+         EXPECT_EQ(KOVAliasOf(d.AddSheet()), "Sheet.3");
+       },
+       "Sheet.5"},
+      {"a sheet renamed before it was appended",
+       [&](TestDrawing& d, auto&) {
+         const KOVISheet_var sheet = created(d);
+         EXPECT_EQ(KOVAliasOf(sheet), "Sheet.3");
+         KOVIAlias_var(sheet)->SetAlias("Sheet.4");
+         EXPECT_EQ(KOVIDbiSheetFactory_var(d.drawing)->AppendSheet(sheet), S_OK);
+       },
+       "Sheet.5"},
+      {"a hidden sheet",
+       [&](TestDrawing& d, auto&) {
+         EXPECT_EQ(KOVIDbiSheetFactory_var(d.drawing)->AppendPrivateSheet(created(d)), S_OK);
+       },
+       "Sheet.4"},
+      {"a sheet created and never appended",
+       [&](TestDrawing& d, auto&) {
+         const KOVISheet_var sheet = created(d);
+         EXPECT_EQ(KOVAliasOf(sheet), "Sheet.3");
+         LifeCycleObject_var(sheet)->remove();
+       },
+       "Sheet.3"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    TestDrawing drawn;
+    KOVIDftSheet_var second;
+    {
+      KOVTransaction adding(drawn.document);
+      second = drawn.AddSheet();
+      adding.Commit();
+    }
+    ASSERT_EQ(KOVAliasOf(second), "Sheet.2");
+    test.make(drawn, second);
+    EXPECT_EQ(KOVAliasOf(drawn.AddSheet()), test.next);
+  }
 }
 
 TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {

@@ -1,9 +1,6 @@
 // How a drawing root keeps its sheets.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "KOVDrawingModel.h"
 
 KOV_HANDLES(KOVISheetPageManager, KOVIDbiSheetsContainer, KOVIDibSheetsContainerModification,
@@ -69,17 +66,6 @@ class KOVDbiSheetFactoryAdapter : public KOVIDbiSheetFactory {
  private:
   /// The first of "Sheet.<n + 1>", "Sheet.<n + 2>"... that no sheet of the n has for its name.
   KOVUnicodeString FreeSheetName(const KOVIDrawing_var& drawing);
-
-  /// The number of a sheet's name "Sheet.<number>", 0 for another name, while the sheet and its
-  /// components stay as they were.
-  struct SheetName {
-    const void* sheet = nullptr;
-    std::uint64_t stamp = 0;
-    std::uint64_t number = 0;
-  };
-  /// In the order of the sheets when a name was last chosen, so that a new name reads again only
-  /// the names of the sheets that changed since.
-  std::vector<SheetName> sheetNames_;
 };
 
 /// The host's share of KOVIDrawing, KOVIAlias and KOVIDescendants on a drawing root.

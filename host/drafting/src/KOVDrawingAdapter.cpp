@@ -1,7 +1,5 @@
 #include "KOVDrawingAdapter.h"
 
-#include <charconv>
-
 #include "KOVDftModelToolbox.h"
 #include "KOVDftReorder.h"
 #include "KOVDftStandard.h"
@@ -11,6 +9,7 @@
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVQntParameters.h"
 #include "KOVSheetAdapter.h"
+#include "KOVSheetNumbers.h"
 #include "ties/KOVIDbiSheetsContainer.h"
 #include "ties/KOVIDibSheetsContainerModification.h"
 
@@ -18,7 +17,7 @@ namespace {
 
 using Keys = KOVKeySetDraftCatalog;
 
-constexpr KOVAttr kChildren = "Children";
+constexpr KOVAttr kChildren = KOVSheetNumbers::kChildren;
 constexpr KOVAttr kCurrentSheet = "CurrentSheet";
 
 class KOVSheetPageManagerExt : public KOVISheetPageManager {
@@ -62,8 +61,9 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
   KOVISheet_var NewDetailSheet() { return New(&KOVIDbiSheetFactory::CreateDetailSheet); }
 
   HRESULT AddSheet(const KOVBaseUnknown_var& sheet) {
-    return Is<KOVISheet>(sheet) ? KOVFeature::Of(this).SetSpecObject(kChildren, sheet)
-                                : E_INVALIDARG;
+    const KOVFeature_var feature = sheet;
+    if (!Is<KOVISheet>(sheet) || !feature) return E_INVALIDARG;
+    return KOVSheetNumbers::Append(KOVFeature::Of(this), feature);
   }
 
   HRESULT RemoveSheet(const KOVBaseUnknown_var& sheet) {
@@ -80,23 +80,11 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
     if (!factory || FAILED((*factory.*create)(sheet)) || FAILED(factory->AppendSheet(sheet))) {
       return nullptr;
     }
-    KOVDftStandardToolbox::ApplyDefaultFormat(sheet);
+    KOVSheetNumbers::Keeping(KOVFeature::Of(this),
+                             [&] { return KOVDftStandardToolbox::ApplyDefaultFormat(sheet); });
     return sheet;
   }
 };
-
-constexpr std::string_view kSheetPrefix = "Sheet.";
-
-/// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
-std::uint64_t NumberOf(std::string_view name) {
-  if (!name.starts_with(kSheetPrefix)) return 0;
-  const std::string_view digits = name.substr(kSheetPrefix.size());
-  std::uint64_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  const bool written =
-      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
-  return written ? number : 0;
-}
 
 // 1 is "A", 26 is "Z", 27 is "AA".
 KOVUnicodeString Letters(int number) {
@@ -140,27 +128,8 @@ HRESULT KOVDbiSheetFactoryAdapter::AppendPrivateSheet(const KOVISheet_var& sheet
 }
 
 KOVUnicodeString KOVDbiSheetFactoryAdapter::FreeSheetName(const KOVIDrawing_var& drawing) {
-  const KOVListValKOVISpecObject_var sheets = drawing->GetSheetList();
-  sheetNames_.resize(sheets.Size());
-  for (std::size_t at = 0; const KOVISpecObject_var& sheet : sheets) {
-    const KOVFeature& feature = KOVFeature::Of(sheet.Get());
-    SheetName& known = sheetNames_[at++];
-    const KOVFeature::Stamp stamp = feature.ChangeStamp();
-    if (known.sheet != &feature || known.stamp != stamp) {
-      known = {.sheet = &feature, .stamp = stamp, .number = NumberOf(KOVAliasOf(sheet))};
-    }
-  }
-  // The n names take at most n of the numbers n + 1 to 2n + 1, which leaves one of them free.
-  const auto count = static_cast<std::uint64_t>(sheets.Size());
-  std::vector<bool> taken(count + 1);
-  for (const SheetName& known : sheetNames_) {
-    if (known.number > count && known.number - count <= count + 1) {
-      taken[known.number - count - 1] = true;
-    }
-  }
-  std::uint64_t free = 0;
-  while (taken[free]) ++free;
-  return KOVUnicodeString(kSheetPrefix) + std::to_string(count + free + 1);
+  return KOVUnicodeString(KOVSheetNumbers::kPrefix) +
+         std::to_string(KOVSheetNumbers::Free(drawing));
 }
 
 HRESULT KOVDbiSheetFactoryAdapter::InitSheetProperties(const KOVISheet_var& sheet) {
@@ -253,7 +222,8 @@ KOVISheet_var KOVDrawingAdapter::GetCurrentSheet() {
 
 void KOVDrawingAdapter::SetCurrentSheet(const KOVISheet_var& sheet) {
   if (GetPosition(sheet) == 0 || sheet == GetCurrentSheet()) return;
-  KOVFeature::Of(this).SetSpecObject(kCurrentSheet, sheet);
+  KOVFeature& root = KOVFeature::Of(this);
+  KOVSheetNumbers::Keeping(root, [&] { return root.SetSpecObject(kCurrentSheet, sheet); });
   DoDispatchSetCurrentSheet(sheet);
 }
 

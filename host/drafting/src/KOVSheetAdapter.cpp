@@ -7,6 +7,7 @@
 #include "KOVFeature.h"
 #include "KOVKeySetDraftCatalog.h"
 #include "KOVQntParameters.h"
+#include "KOVSheetNumbers.h"
 
 namespace {
 
@@ -230,11 +231,17 @@ void KOVSheetAdapter::NotifyViewsChanged() {
 }
 
 void KOVSheetAliasAdapter::SetAlias(const KOVUnicodeString& alias) {
-  if (KOVIQntParm_var name = KOVFeature::Of(this).Target(Keys::GetKeySheetAlias())) {
-    name->SetValue(alias);
-  } else {
-    KOVEOsmAlias::SetAlias(alias);
-  }
+  const KOVFeature& sheet = KOVFeature::Of(this);
+  KOVSheetNumbers::Renaming(
+      sheet,
+      [&] {
+        if (KOVIQntParm_var name = sheet.Target(Keys::GetKeySheetAlias())) {
+          name->SetValue(alias);
+        } else {
+          KOVEOsmAlias::SetAlias(alias);
+        }
+      },
+      [this] { return GetAlias(); });
   DoSetAlias(alias);
 }
 

@@ -1,0 +1,87 @@
+#include "KOVSheetNumbers.h"
+
+#include <charconv>
+
+std::uint64_t KOVSheetNumberOf(std::string_view name) {
+  constexpr std::string_view prefix = KOVSheetNumbers::kPrefix;
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  const bool written =
+      error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0';
+  return written ? number : 0;
+}
+
+std::uint64_t KOVSheetNumbers::Free(const KOVIDrawing_var& drawing) {
+  const KOVFeature& root = KOVFeature::Of(drawing.Get());
+  const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
+  if (!numbers->IsCurrent(root)) numbers->Count(root, drawing->GetSheetList());
+  return numbers->gaps_.empty() ? numbers->frontier_ : *numbers->gaps_.begin();
+}
+
+HRESULT KOVSheetNumbers::Append(KOVFeature& root, const KOVFeature_var& sheet) {
+  const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
+  const bool current = numbers->IsCurrent(root) && sheet->Father() == nullptr;
+  const HRESULT status = root.SetSpecObject(kChildren, sheet);
+  if (!current || FAILED(status)) return status;
+  if (IsListed(*sheet)) numbers->Joined(*sheet, KOVSheetNumberOf(KOVAliasOf(sheet)));
+  numbers->stamp_ = root.ChangeStamp();
+  return status;
+}
+
+bool KOVSheetNumbers::IsListed(const KOVFeature& sheet) { return sheet.Answers("DrwSheetBase"); }
+
+void KOVSheetNumbers::Count(const KOVFeature& root, const KOVListValKOVISpecObject_var& sheets) {
+  sheets_.resize(sheets.Size());
+  count_ = sheets_.size();
+  taken_.clear();
+  gaps_.clear();
+  for (std::size_t at = 0; const KOVISpecObject_var& sheet : sheets) {
+    const KOVFeature& feature = KOVFeature::Of(sheet.Get());
+    Counted& counted = sheets_[at++];
+    const KOVFeature::Stamp stamp = feature.ChangeStamp();
+    if (counted.sheet != &feature || counted.stamp != stamp) {
+      counted = {.sheet = &feature, .stamp = stamp, .number = KOVSheetNumberOf(KOVAliasOf(sheet))};
+    }
+    if (counted.number > count_) ++taken_[counted.number];
+  }
+  frontier_ = count_ + 1;
+  PassTaken();
+  counted_ = true;
+  stamp_ = root.ChangeStamp();
+}
+
+void KOVSheetNumbers::Joined(const KOVFeature& sheet, std::uint64_t number) {
+  sheets_.push_back({.sheet = &sheet, .stamp = sheet.ChangeStamp(), .number = number});
+  ++count_;
+  gaps_.erase(count_);
+  if (frontier_ <= count_) {
+    frontier_ = count_ + 1;
+    PassTaken();
+  }
+  Take(number);
+}
+
+void KOVSheetNumbers::Take(std::uint64_t number) {
+  if (number <= count_) return;
+  ++taken_[number];
+  if (number < frontier_) {
+    gaps_.erase(number);
+  } else if (number == frontier_) {
+    PassTaken();
+  }
+}
+
+void KOVSheetNumbers::Drop(std::uint64_t number) {
+  if (number <= count_) return;
+  const auto taken = taken_.find(number);
+  if (taken == taken_.end()) return;
+  if (--taken->second > 0) return;
+  taken_.erase(taken);
+  if (number < frontier_) gaps_.insert(number);
+}
+
+void KOVSheetNumbers::PassTaken() {
+  while (taken_.contains(frontier_)) ++frontier_;
+}

@@ -1,0 +1,97 @@
+// What the names of a drawing's sheets leave free for the name of a new sheet.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "KOVDrawingModel.h"
+#include "KOVFeature.h"
+
+/// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
+std::uint64_t KOVSheetNumberOf(std::string_view name);
+
+/// Bound to a drawing root, it keeps from one new sheet to the next the numbers that its sheets'
+/// names take. It holds while the stamp of the root stays as it was when they were counted, as that
+/// stamp covers the list of sheets and each sheet's name below it; an edit that is known to leave
+/// both as they were, to add one sheet or to rename one, brings it up to the new stamp. Anything
+/// else makes the next new sheet count again, reading only the names of the sheets that changed.
+class KOVSheetNumbers : public KOVBaseUnknown {
+  KOV_CLASS(KOVSheetNumbers, KOVBaseUnknown, DataExtension);
+
+ public:
+  /// The attribute of a drawing root that holds its sheets among its other children.
+  static constexpr KOVAttr kChildren = "Children";
+  /// A free name is this and a number.
+  static constexpr std::string_view kPrefix = "Sheet.";
+
+  /// The first number past the count of sheets that no sheet's name has.
+  static std::uint64_t Free(const KOVIDrawing_var& drawing);
+
+  /// Makes `edit`, which must leave the list of sheets and their names as they were.
+  template <class Edit>
+  static auto Keeping(const KOVFeature& root, Edit edit) {
+    const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
+    const bool current = numbers->IsCurrent(root);
+    auto result = edit();
+    if (current) numbers->stamp_ = root.ChangeStamp();
+    return result;
+  }
+
+  /// Appends `sheet` to the children of the root. The numbers take in a sheet that had no father,
+  /// so that its leaving changed nothing else, with its name as it is then.
+  static HRESULT Append(KOVFeature& root, const KOVFeature_var& sheet);
+
+  /// Makes `rename`, which gives `sheet` a new name. When it is the one edit that it makes, and the
+  /// sheet's name reads otherwise after it, that edit is of the name alone: the sheet's numbers
+  /// follow it. `alias` reads the name.
+  template <class Rename, class Alias>
+  static void Renaming(const KOVFeature& sheet, Rename rename, Alias alias) {
+    const KOVFeature* root = sheet.Father();
+    const bool listed = root != nullptr && sheet.FatherKey() == kChildren && IsListed(sheet);
+    const auto numbers = listed ? KOVExtensionOf<KOVSheetNumbers>(root) : nullptr;
+    if (!numbers || !numbers->IsCurrent(*root)) {
+      rename();
+      return;
+    }
+    const std::uint64_t edits = KOVFeature::Edits();
+    const KOVUnicodeString before = alias();
+    rename();
+    const KOVUnicodeString after = alias();
+    if (KOVFeature::Edits() != edits + 1 || after == before) return;
+    numbers->Drop(KOVSheetNumberOf(before));
+    numbers->Take(KOVSheetNumberOf(after));
+    numbers->stamp_ = root->ChangeStamp();
+  }
+
+ private:
+  /// A sheet as it was counted: its name is read again only once it has changed.
+  struct Counted {
+    const void* sheet = nullptr;
+    KOVFeature::Stamp stamp = 0;
+    std::uint64_t number = 0;
+  };
+
+  /// Whether the drawing lists a child of this kind among its sheets.
+  static bool IsListed(const KOVFeature& sheet);
+  bool IsCurrent(const KOVFeature& root) const { return counted_ && stamp_ == root.ChangeStamp(); }
+  void Count(const KOVFeature& root, const KOVListValKOVISpecObject_var& sheets);
+  void Joined(const KOVFeature& sheet, std::uint64_t number);
+  void Take(std::uint64_t number);
+  void Drop(std::uint64_t number);
+  void PassTaken();
+
+  bool counted_ = false;
+  KOVFeature::Stamp stamp_ = 0;
+  /// In the order of the sheets when they were counted, then those added since.
+  std::vector<Counted> sheets_;
+  std::uint64_t count_ = 0;
+  /// How many names take each number past the count; a number up to the count is never free
+  /// again while this holds, as the count only grows.
+  std::unordered_map<std::uint64_t, std::uint32_t> taken_;
+  /// The numbers past the count up to `frontier_` are all taken, but for those in `gaps_`.
+  std::uint64_t frontier_ = 1;
+  std::set<std::uint64_t> gaps_;
+};
