@@ -8,68 +8,85 @@
 
 namespace {
 
-/// Adds sheets to a drawing one by one, each taking the name that is free.
+/// Adds sheets to a drawing one by one, each with `addOne(drawing, number)`, and checks the name of
+/// the last.
+template <class AddOne>
+void AddSheetsEach(benchmark::State& state, AddOne addOne, std::string (*lastName)(int size)) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    KOVIDftSheet_var last;
+    meter.Time([&] {
+      for (int number = 0; number < meter.Size(); ++number) last = addOne(drawing, number);
+    });
+    meter.Check(KOVAliasOf(last) == lastName(meter.Size()));
+  }
+}
+
+/// The name that the last of `added` sheets added to a new drawing takes when it is free.
+std::string FreeName(int added) { return "Sheet." + std::to_string(added + 1); }
+
+/// Each sheet takes the name that is free.
 void AddSheets(benchmark::State& state) {
-  Meter meter(state);
-  while (meter.Next()) {
-    const TestDrawing drawing;
-    KOVIDftSheet_var last;
-    meter.Time([&] {
-      for (int number = 0; number < meter.Size(); ++number) last = drawing.AddSheet();
-    });
-    meter.Check(KOVAliasOf(last) == "Sheet." + std::to_string(meter.Size() + 1));
-  }
+  AddSheetsEach(
+      state, [](const TestDrawing& drawing, int) { return drawing.AddSheet(); }, FreeName);
 }
 
-/// Adds sheets to a drawing one by one, each named by its client.
+/// Each sheet is named by its client.
 void AddNamedSheets(benchmark::State& state) {
-  Meter meter(state);
-  while (meter.Next()) {
-    const TestDrawing drawing;
-    KOVIDftSheet_var last;
-    meter.Time([&] {
-      for (int number = 0; number < meter.Size(); ++number) {
-        last = drawing.AddSheet((L"Page " + std::to_wstring(number)).c_str());
-      }
-    });
-    meter.Check(KOVAliasOf(last) == "Page " + std::to_string(meter.Size() - 1));
-  }
+  AddSheetsEach(
+      state,
+      [](const TestDrawing& drawing, int number) {
+        return drawing.AddSheet((L"Page " + std::to_wstring(number)).c_str());
+      },
+      [](int added) { return "Page " + std::to_string(added - 1); });
 }
 
-/// Adds sheets to a drawing one by one, each taking the free name, and draws a line on each.
+/// Each sheet takes the name that is free, and has a line drawn on it.
 void AddSheetsWithLines(benchmark::State& state) {
-  Meter meter(state);
-  while (meter.Next()) {
-    const TestDrawing drawing;
-    KOVIDftSheet_var last;
-    meter.Time([&] {
-      for (int number = 0; number < meter.Size(); ++number) {
-        last = drawing.AddSheet();
-        DrawLine(KOVISheet_var(last)->GetMainView());
-      }
-    });
-    meter.Check(KOVAliasOf(last) == "Sheet." + std::to_string(meter.Size() + 1));
-  }
+  AddSheetsEach(
+      state,
+      [](const TestDrawing& drawing, int) {
+        KOVIDftSheet_var sheet = drawing.AddSheet();
+        DrawLine(KOVISheet_var(sheet)->GetMainView());
+        return sheet;
+      },
+      FreeName);
 }
+
+/// Deletes the lines one by one, in one transaction: the time of the benchmark.
+void DeleteEach(Meter& meter, const TestDrawing& drawing,
+                const std::vector<KOVBaseUnknown_var>& lines) {
+  meter.Time([&] {
+    KOVTransaction transaction(drawing.document);
+    for (const KOVBaseUnknown_var& line : lines) meter.Check(KOVClipboard::Delete({line}) > 0);
+    transaction.Commit();
+  });
+}
+
+/// A view of lines, and an editor of its drawing with nothing selected yet.
+struct LinesOfAView : TestDrawing {
+  KOVIDftView_var view = AddView();
+  KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing);
+  std::vector<KOVBaseUnknown_var> lines;
+
+  explicit LinesOfAView(int count) {
+    for (int line = 0; line < count; ++line) {
+      lines.push_back(DrawLine(view, {0, 1.0 * line}, {10, 1.0 * line}));
+    }
+  }
+};
 
 /// Selects all the lines of a view, then deletes them one by one.
 void DeleteSelectedOneByOne(benchmark::State& state) {
   Meter meter(state);
   while (meter.Next()) {
-    const TestDrawing drawing;
-    const KOVIDftView_var view = drawing.AddView();
-    const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing.drawing);
-    std::vector<KOVBaseUnknown_var> lines;
-    for (int line = 0; line < meter.Size(); ++line) {
-      lines.push_back(DrawLine(view, {0, 1.0 * line}, {10, 1.0 * line}));
-      editor->GetCSO().AddElement(KOVPathElement::Through(lines.back()));
+    const LinesOfAView scene(meter.Size());
+    for (const KOVBaseUnknown_var& line : scene.lines) {
+      scene.editor->GetCSO().AddElement(KOVPathElement::Through(line));
     }
-    meter.Time([&] {
-      KOVTransaction transaction(drawing.document);
-      for (const KOVBaseUnknown_var& line : lines) meter.Check(KOVClipboard::Delete({line}) > 0);
-      transaction.Commit();
-    });
-    meter.Check(KOVISketch_var(view)->GetComponents(KOVI2DCurve::ClassName()).IsEmpty());
+    DeleteEach(meter, scene, scene.lines);
+    meter.Check(KOVISketch_var(scene.view)->GetComponents(KOVI2DCurve::ClassName()).IsEmpty());
   }
 }
 
@@ -77,22 +94,16 @@ void DeleteSelectedOneByOne(benchmark::State& state) {
 void SelectAndDeleteEach(benchmark::State& state) {
   Meter meter(state);
   while (meter.Next()) {
-    const TestDrawing drawing;
-    const KOVIDftView_var view = drawing.AddView();
-    const KOVFrmEditor_var editor = KOVFrmEditor::Open(drawing.drawing);
-    std::vector<KOVBaseUnknown_var> lines;
-    for (int line = 0; line < meter.Size(); ++line) {
-      lines.push_back(DrawLine(view, {0, 1.0 * line}, {10, 1.0 * line}));
-    }
+    const LinesOfAView scene(meter.Size());
     meter.Time([&] {
-      KOVTransaction transaction(drawing.document);
-      for (const KOVBaseUnknown_var& line : lines) {
-        editor->GetCSO().AddElement(KOVPathElement::Through(line));
+      KOVTransaction transaction(scene.document);
+      for (const KOVBaseUnknown_var& line : scene.lines) {
+        scene.editor->GetCSO().AddElement(KOVPathElement::Through(line));
         meter.Check(KOVClipboard::Delete({line}) > 0);
       }
       transaction.Commit();
     });
-    meter.Check(editor->GetCSO().Elements().Size() == meter.Size());
+    meter.Check(scene.editor->GetCSO().Elements().Size() == meter.Size());
   }
 }
 
@@ -107,11 +118,7 @@ void DeleteSelectedOfEachView(benchmark::State& state) {
       lines.push_back(DrawLine(drawing.AddView("View", {1.0 * number, 0})));
       editor->GetCSO().AddElement(KOVPathElement::Through(lines.back()));
     }
-    meter.Time([&] {
-      KOVTransaction transaction(drawing.document);
-      for (const KOVBaseUnknown_var& line : lines) meter.Check(KOVClipboard::Delete({line}) > 0);
-      transaction.Commit();
-    });
+    DeleteEach(meter, drawing, lines);
     meter.Check(std::ranges::all_of(lines, [](const auto& line) { return line->IsNull(); }));
   }
 }

@@ -346,6 +346,11 @@ class PasteAfterChangeTest : public DetailPasteTest {
   static void Undo(TestDrawing& into, const Objects& /*pasted*/) {
     EXPECT_EQ(into.document->Undo(), S_OK);
   }
+
+  static void UndoAndRedo(TestDrawing& into, const Objects& /*pasted*/) {
+    EXPECT_EQ(into.document->Undo(), S_OK);
+    EXPECT_EQ(into.document->Redo(), S_OK);
+  }
 };
 
 TEST_F(PasteAfterChangeTest, APastedDetailIsNamedAsTheDrawingIsAfterAnyChange) {
@@ -360,12 +365,7 @@ TEST_F(PasteAfterChangeTest, APastedDetailIsNamedAsTheDrawingIsAfterAnyChange) {
        [](TestDrawing& into, auto&) { Rename(into.detailSheet, "Parts"); }, "Bolt[4]"},
       {"a deletion", [](auto&, const Objects& pasted) { KOVFEDelete(pasted[1]); }, "Bolt[2]"},
       {"an undo", Undo, "Bolt[3]"},
-      {"an undo and a redo",
-       [](TestDrawing& into, const Objects& pasted) {
-         Undo(into, pasted);
-         EXPECT_EQ(into.document->Redo(), S_OK);
-       },
-       "Bolt[4]"},
+      {"an undo and a redo", UndoAndRedo, "Bolt[4]"},
       {"an aborted paste",
        [&](TestDrawing& into, auto&) { ExpectAbortedPasteNamed(into.detailSheet, "Bolt[4]"); },
        "Bolt[4]"},
@@ -427,12 +427,7 @@ TEST_F(PasteAfterChangeTest, APastedDittoIsNamedAsItsDetailsDittosAreAfterAnyCha
        [&](auto&, const Objects& pasted) { Rename(detailOf(pasted[1]), "Bolt[4]"); }, "Bolt[4]"},
       {"a deletion", [](auto&, const Objects& pasted) { KOVFEDelete(pasted[1]); }, "Bolt[2]"},
       {"an undo", Undo, "Bolt[3]"},
-      {"an undo and a redo",
-       [](TestDrawing& into, const Objects& pasted) {
-         Undo(into, pasted);
-         EXPECT_EQ(into.document->Redo(), S_OK);
-       },
-       "Bolt[4]"},
+      {"an undo and a redo", UndoAndRedo, "Bolt[4]"},
       {"an aborted paste",
        [&](auto&, const Objects& pasted) {
          const KOVBaseUnknown_var target = KOVISpecObject_var(pasted[1])->GetFather();
