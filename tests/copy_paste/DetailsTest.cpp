@@ -2,6 +2,7 @@
 
 #include "KOVDftModelToolbox.h"
 #include "KOVKeySetDraftCatalog.h"
+#include "KOVModelEvents.h"
 #include "PasteTest.h"
 
 namespace {
@@ -457,4 +458,29 @@ TEST_F(PasteAfterChangeTest, APastedDittoIsNamedAsItsDetailsDittosAreAfterAnyCha
        [&](auto&, auto&) { EXPECT_EQ(KOVAliasOf(PasteOne(far)), "Bolt[2]"); }, "Bolt[4]"},
   };
   for (const Case& each : cases) Run(each, true);
+}
+
+TEST_F(PasteAfterChangeTest, APasteNamesItsCopyAsTheDrawingIsAfterAListenerActsDuringIt) {
+  KOVIAlias_var(ditto)->SetAlias("Bolt");
+  for (const bool dittos : {false, true}) {
+    SCOPED_TRACE(dittos ? "dittos" : "details");
+    clipboard.Copy({dittos ? KOVBaseUnknown_var(ditto) : KOVBaseUnknown_var(detail)});
+    TestDrawing into;
+    into.AddDetail("Own");
+    const KOVBaseUnknown_var target =
+        dittos ? KOVBaseUnknown_var(into.AddView()) : KOVBaseUnknown_var(into.detailSheet);
+    Objects pasted;
+    for (const char* expected : {"Bolt[2]", "Bolt[3]"}) {
+      pasted.Append(PasteInTransaction(target));
+      EXPECT_EQ(KOVAliasOf(pasted[pasted.Size()]), expected);
+    }
+    // A display that hears of the next paste's first change renames the first copy meanwhile.
+    bool armed = true;
+    const auto listener = KOVNew<KOVEventSubscriber>();
+    AddCallback(listener.Get(), into.drawing, KOV::kModelEvent, [&](const KOVEvent& /*event*/) {
+      if (std::exchange(armed, false)) Rename(pasted[1], "Pin");
+    });
+    EXPECT_EQ(KOVAliasOf(PasteInTransaction(target)), "Bolt[2]");
+    EXPECT_FALSE(armed);
+  }
 }
