@@ -66,7 +66,8 @@ void AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& ta
 /// detail's instances once between them, not once each, and pasted details those of their drawing's
 /// details. Whatever else is settled meanwhile may add, remove or rename those: forget them before
 /// and after it. The names are kept once it ends, for the next paste of `pasted` alone: a paste
-/// that a `Carry` spans from its start takes them on when no feature has been edited in between.
+/// that a `Carry` spans from its start takes them on when no feature has been edited in between,
+/// and nobody may hear the events of its sources or of what it pastes.
 class PasteNaming {
  public:
   explicit PasteNaming(const KOVListValKOVBaseUnknown_var& pasted);
@@ -74,10 +75,10 @@ class PasteNaming {
   PasteNaming(const PasteNaming&) = delete;
   PasteNaming& operator=(const PasteNaming&) = delete;
 
-  /// Spans a paste into a document, from before its first edit.
+  /// Spans a paste into a document of the sources, from before its first edit.
   class Carry {
    public:
-    Carry();
+    explicit Carry(const KOVListValKOVBaseUnknown_var& sources);
     ~Carry();
     Carry(const Carry&) = delete;
     Carry& operator=(const Carry&) = delete;

@@ -11,6 +11,7 @@
 #include "KOVDifTemplate.h"
 #include "KOVDrawingModel.h"
 #include "KOVDrwCCP.h"
+#include "KOVModelEvents.h"
 
 using namespace ccp;
 
@@ -258,6 +259,14 @@ Namesakes* NamesakesOf(const KOVBaseUnknown_var& element, const KOVISpecObject_v
   return nullptr;
 }
 
+/// Whether someone may hear the events of one of the features: that listener may change names while
+/// the paste copies or settles them, before the first is named.
+bool MayBeHeard(const KOVListValKOVBaseUnknown_var& features) {
+  return std::ranges::any_of(features, [](const KOVBaseUnknown_var& each) {
+    return KOVDibVisuEventsToolbox::MayBeHeard(each);
+  });
+}
+
 }  // namespace
 
 void ccp::AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& target) {
@@ -274,7 +283,7 @@ void ccp::AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_va
 ccp::PasteNaming::PasteNaming(const KOVListValKOVBaseUnknown_var& pasted) {
   PasteNamesakes& kept = KeptNamesakes();
   kept.keptAt.reset();
-  if (!std::exchange(kept.carried, false) || kept.openings > 0) {
+  if (!std::exchange(kept.carried, false) || kept.openings > 0 || MayBeHeard(pasted)) {
     Forget();
   } else {
     // The copying before this step made the pasted features and their components, and changed
@@ -300,9 +309,10 @@ ccp::PasteNaming::~PasteNaming() {
   kept.keptAt = KOVSpecObjServices::Edits();
 }
 
-ccp::PasteNaming::Carry::Carry() {
+ccp::PasteNaming::Carry::Carry(const KOVListValKOVBaseUnknown_var& sources) {
   PasteNamesakes& kept = KeptNamesakes();
-  const bool isCurrent = kept.pastes++ == 0 && kept.keptAt == KOVSpecObjServices::Edits();
+  const bool isCurrent =
+      kept.pastes++ == 0 && kept.keptAt == KOVSpecObjServices::Edits() && !MayBeHeard(sources);
   if (!isCurrent) Forget();
   kept.carried = isCurrent;
   kept.keptAt.reset();
