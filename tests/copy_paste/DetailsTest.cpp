@@ -484,3 +484,42 @@ TEST_F(PasteAfterChangeTest, APasteNamesItsCopyAsTheDrawingIsAfterAListenerActsD
     EXPECT_FALSE(armed);
   }
 }
+
+TEST_F(PasteAfterChangeTest, APasteNamesItsCopiesAsTheDrawingIsAfterAListenerActedDuringTheLast) {
+  KOVIAlias_var(ditto)->SetAlias("Bolt");
+  const KOVIDftView_var nut = AddDetail("Nut");
+  DrawLine(nut);
+  Rename(AddDitto(view, nut), "Nut");
+  clipboard.Copy(ElementsOf(view));
+  TestDrawing into;
+  const KOVIDftView_var target = into.AddView();
+  const auto names = [&] {
+    std::vector<std::string> pasted;
+    for (const KOVBaseUnknown_var& each : ElementsOf(target)) pasted.push_back(KOVAliasOf(each));
+    std::ranges::sort(pasted);
+    return pasted;
+  };
+  for (int pastes = 0; pastes < 2; ++pastes) {
+    KOVTransaction transaction(into.document);
+    EXPECT_EQ(clipboard.Paste(target).Size(), 2);
+    transaction.Commit();
+  }
+  const Objects first = ElementsOf(target);
+  // As the next paste places its second copy, a display renames the first two and goes away.
+  int heard = 0;
+  const auto listener = KOVNew<KOVEventSubscriber>();
+  AddCallback(listener.Get(), into.drawing, KOV::kModelEvent, [&](const KOVEvent& event) {
+    if (!event.notification->IsAKindOf("KOVCreate") || ++heard < 2) return;
+    RemoveCallback(into.drawing, event.callback);
+    Rename(first[1], "Pin");
+    Rename(first[2], "Pin");
+  });
+  for (int pastes = 0; pastes < 2; ++pastes) {
+    KOVTransaction transaction(into.document);
+    EXPECT_EQ(clipboard.Paste(target).Size(), 2);
+    transaction.Commit();
+  }
+  EXPECT_EQ(heard, 2);
+  EXPECT_THAT(names(), testing::ElementsAre("Bolt[2]", "Bolt[3]", "Bolt[4]", "Nut[2]", "Nut[3]",
+                                            "Nut[4]", "Pin", "Pin"));
+}
