@@ -84,9 +84,6 @@ class KOVIModelEvents : public KOVBaseUnknown {
 class KOVDibVisuEventsToolbox {
  public:
   static HRESULT Connect(const KOVBaseUnknown_var& father, const KOVBaseUnknown_var& child);
-  /// Whether anyone may hear the events of the object: a subscriber in its document, or in another
-  /// that a connection leads to. It may answer true a little longer than a subscription lives.
-  static bool MayBeHeard(const KOVBaseUnknown_var& object);
 
   /// Sent through the father.
   static HRESULT DispatchCreate(const KOVBaseUnknown_var& object, const KOVBaseUnknown_var& father);

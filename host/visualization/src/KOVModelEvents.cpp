@@ -95,10 +95,6 @@ HRESULT Send(const KOVBaseUnknown_var& through, const KOVBaseUnknown_var& object
 
 KOV_REGISTER_BOA(KOVIModelEvents, KOVModelEventsExt);
 
-bool KOVDibVisuEventsToolbox::MayBeHeard(const KOVBaseUnknown_var& object) {
-  return object && ::MayBeHeard(*object);
-}
-
 HRESULT KOVDibVisuEventsToolbox::Connect(const KOVBaseUnknown_var& father,
                                          const KOVBaseUnknown_var& child) {
   const KOVIModelEvents_var events = father;

@@ -152,7 +152,7 @@ Objects ImplementationCCP_Adapter::Paste(Objects& components, Objects* targets,
                                          const KOVFormat* format) {
   const KOVTraceScope scope(copyPasteTrace, "ImplementationCCP_Adapter::Paste",
                             "impl=%#x format=%s\n", GetImpl(), NameOf(format));
-  const PasteNaming::Carry naming(components);
+  const PasteNaming::Carry naming;
   const KOVIContainer_var container = GetImpl();
   if (!Present(container)) return {};
   TraceList(copyPasteTrace, &components);

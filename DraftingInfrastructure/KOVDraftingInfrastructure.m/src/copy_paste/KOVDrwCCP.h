@@ -67,7 +67,7 @@ void AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& ta
 /// details. Whatever else is settled meanwhile may add, remove or rename those: forget them before
 /// and after it. The names are kept once it ends, for the next paste of `pasted` alone: a paste
 /// that a `Carry` spans from its start takes them on when no feature has been edited in between,
-/// and nobody may hear the events of its sources or of what it pastes.
+/// and no subscriber has been called from the start of the last naming to its own first name.
 class PasteNaming {
  public:
   explicit PasteNaming(const KOVListValKOVBaseUnknown_var& pasted);
@@ -75,10 +75,10 @@ class PasteNaming {
   PasteNaming(const PasteNaming&) = delete;
   PasteNaming& operator=(const PasteNaming&) = delete;
 
-  /// Spans a paste into a document of the sources, from before its first edit.
+  /// Spans a paste into a document, from before its first edit.
   class Carry {
    public:
-    explicit Carry(const KOVListValKOVBaseUnknown_var& sources);
+    Carry();
     ~Carry();
     Carry(const Carry&) = delete;
     Carry& operator=(const Carry&) = delete;
