@@ -2,6 +2,7 @@
 
 #include "KOVDftModelToolbox.h"
 #include "KOVKeySetDraftCatalog.h"
+#include "KOVModelEvents.h"
 #include "PasteTest.h"
 
 namespace {
@@ -457,4 +458,68 @@ TEST_F(PasteAfterChangeTest, APastedDittoIsNamedAsItsDetailsDittosAreAfterAnyCha
        [&](auto&, auto&) { EXPECT_EQ(KOVAliasOf(PasteOne(far)), "Bolt[2]"); }, "Bolt[4]"},
   };
   for (const Case& each : cases) Run(each, true);
+}
+
+TEST_F(PasteAfterChangeTest, APasteNamesItsCopyAsTheDrawingIsAfterAListenerActsDuringIt) {
+  KOVIAlias_var(ditto)->SetAlias("Bolt");
+  for (const bool dittos : {false, true}) {
+    SCOPED_TRACE(dittos ? "dittos" : "details");
+    clipboard.Copy({dittos ? KOVBaseUnknown_var(ditto) : KOVBaseUnknown_var(detail)});
+    TestDrawing into;
+    into.AddDetail("Own");
+    const KOVBaseUnknown_var target =
+        dittos ? KOVBaseUnknown_var(into.AddView()) : KOVBaseUnknown_var(into.detailSheet);
+    Objects pasted;
+    for (const char* expected : {"Bolt[2]", "Bolt[3]"}) {
+      pasted.Append(PasteInTransaction(target));
+      EXPECT_EQ(KOVAliasOf(pasted[pasted.Size()]), expected);
+    }
+    // A display that hears of the next paste's first change renames the first copy meanwhile.
+    bool armed = true;
+    const auto listener = KOVNew<KOVEventSubscriber>();
+    AddCallback(listener.Get(), into.drawing, KOV::kModelEvent, [&](const KOVEvent& /*event*/) {
+      if (std::exchange(armed, false)) Rename(pasted[1], "Pin");
+    });
+    EXPECT_EQ(KOVAliasOf(PasteInTransaction(target)), "Bolt[2]");
+    EXPECT_FALSE(armed);
+  }
+}
+
+TEST_F(PasteAfterChangeTest, APasteNamesItsCopiesAsTheDrawingIsAfterAListenerActedDuringTheLast) {
+  KOVIAlias_var(ditto)->SetAlias("Bolt");
+  const KOVIDftView_var nut = AddDetail("Nut");
+  DrawLine(nut);
+  Rename(AddDitto(view, nut), "Nut");
+  clipboard.Copy(ElementsOf(view));
+  TestDrawing into;
+  const KOVIDftView_var target = into.AddView();
+  const auto names = [&] {
+    std::vector<std::string> pasted;
+    for (const KOVBaseUnknown_var& each : ElementsOf(target)) pasted.push_back(KOVAliasOf(each));
+    std::ranges::sort(pasted);
+    return pasted;
+  };
+  for (int pastes = 0; pastes < 2; ++pastes) {
+    KOVTransaction transaction(into.document);
+    EXPECT_EQ(clipboard.Paste(target).Size(), 2);
+    transaction.Commit();
+  }
+  const Objects first = ElementsOf(target);
+  // As the next paste places its second copy, a display renames the first two and goes away.
+  int heard = 0;
+  const auto listener = KOVNew<KOVEventSubscriber>();
+  AddCallback(listener.Get(), into.drawing, KOV::kModelEvent, [&](const KOVEvent& event) {
+    if (!event.notification->IsAKindOf("KOVCreate") || ++heard < 2) return;
+    RemoveCallback(into.drawing, event.callback);
+    Rename(first[1], "Pin");
+    Rename(first[2], "Pin");
+  });
+  for (int pastes = 0; pastes < 2; ++pastes) {
+    KOVTransaction transaction(into.document);
+    EXPECT_EQ(clipboard.Paste(target).Size(), 2);
+    transaction.Commit();
+  }
+  EXPECT_EQ(heard, 2);
+  EXPECT_THAT(names(), testing::ElementsAre("Bolt[2]", "Bolt[3]", "Bolt[4]", "Nut[2]", "Nut[3]",
+                                            "Nut[4]", "Pin", "Pin"));
 }

@@ -1,6 +1,7 @@
 // Two ways to be told: callbacks on named events, and lists of listeners.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -32,6 +33,10 @@ void RemoveCallback(const KOVBaseUnknown_var& publisher, KOVCallback callback);
 /// False when no subscription to `event` is live on any publisher whose SubscriptionScope() is
 /// `scope`. It may answer true a little longer than a subscription lives, never shorter.
 bool KOVMayBeHeard(const void* scope, std::string_view event);
+
+/// How many times `KOVPublish` has called a subscriber so far: whatever was read holds, as far as
+/// subscribers go, while it stays.
+std::uint64_t KOVSubscriberCalls();
 
 /// Calls the subscribers in the order in which they came. They may subscribe and unsubscribe
 /// meanwhile.

@@ -107,6 +107,12 @@ bool KOVMayBeHeard(const void* scope, std::string_view event) {
   return subscriptions != nullptr && subscriptions->Any(event);
 }
 
+namespace {
+std::uint64_t subscriberCalls = 0;
+}  // namespace
+
+std::uint64_t KOVSubscriberCalls() { return subscriberCalls; }
+
 void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
                 KOVNotification* notification) {
   auto subscriptions = KOVSubscriptions::Find(publisher);
@@ -114,6 +120,7 @@ void KOVPublish(const KOVBaseUnknown* publisher, std::string_view event,
   for (const auto& subscription : std::vector(subscriptions->all)) {
     if (subscription->event != event) continue;
     if (KOVBaseUnknown_var subscriber = subscription->Subscriber()) {
+      ++subscriberCalls;
       subscription->method({event, publisher->GetImpl(), notification, subscription->callback});
     } else {
       subscription->Uncount();

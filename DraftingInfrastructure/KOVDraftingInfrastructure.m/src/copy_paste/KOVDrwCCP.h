@@ -66,7 +66,8 @@ void AdjustPastedName(const KOVIAlias_var& element, const KOVISpecObject_var& ta
 /// detail's instances once between them, not once each, and pasted details those of their drawing's
 /// details. Whatever else is settled meanwhile may add, remove or rename those: forget them before
 /// and after it. The names are kept once it ends, for the next paste of `pasted` alone: a paste
-/// that a `Carry` spans from its start takes them on when no feature has been edited in between.
+/// that a `Carry` spans from its start takes them on when no feature has been edited in between,
+/// and no subscriber has been called from the start of the last naming to its own first name.
 class PasteNaming {
  public:
   explicit PasteNaming(const KOVListValKOVBaseUnknown_var& pasted);

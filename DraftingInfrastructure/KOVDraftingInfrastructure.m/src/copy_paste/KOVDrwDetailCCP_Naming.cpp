@@ -11,6 +11,7 @@
 #include "KOVDifTemplate.h"
 #include "KOVDrawingModel.h"
 #include "KOVDrwCCP.h"
+#include "KOVEvents.h"
 
 using namespace ccp;
 
@@ -160,6 +161,13 @@ struct PasteNamesakes {
   bool carried = false;
   /// The dittos that this paste brought and that have yet to join the namesakes of their detail.
   KOVList<KOVI2DDitto_var> arriving;
+  /// The calls of subscribers when the namesakes were last known to be current, and when the
+  /// naming that runs began. A subscriber may edit anything while a paste runs, even before its
+  /// first name is read, and yet leave no trace in the edits when the next one begins.
+  std::uint64_t calls = 0;
+  std::uint64_t callsAtStart = 0;
+  /// Whether the carried namesakes have yet to be checked against those calls, at the first name.
+  bool isUnchecked = false;
 };
 
 PasteNamesakes& KeptNamesakes() {
@@ -245,6 +253,10 @@ Namesakes* NamesakesOfDetail(const KOVISpecObject_var& detail, const KOVIDrawing
 /// Those from whose names the element's must differ; none when it is to keep its name.
 Namesakes* NamesakesOf(const KOVBaseUnknown_var& element, const KOVISpecObject_var& target,
                        std::optional<Namesakes>& own) {
+  PasteNamesakes& kept = KeptNamesakes();
+  if (std::exchange(kept.isUnchecked, false) && KOVSubscriberCalls() != kept.calls) {
+    PasteNaming::Forget();
+  }
   if (const KOVI2DDitto_var ditto = element) return NamesakesOfDitto(ditto, own);
   if (Is<KOVIDrawing>(target)) return NamesakesOfDetail(element, target, own);
   if (const KOVISheet_var sheet = target) {
@@ -289,15 +301,18 @@ ccp::PasteNaming::PasteNaming(const KOVListValKOVBaseUnknown_var& pasted) {
     if (!allDittos) ForgetDittos();
     if (!allDetails) ForgetDetails();
     if (allDittos) kept.arriving = ListOf<KOVI2DDitto>(pasted);
+    kept.isUnchecked = true;
   }
-  ++kept.openings;
+  if (kept.openings++ == 0) kept.callsAtStart = KOVSubscriberCalls();
 }
 
 ccp::PasteNaming::~PasteNaming() {
   PasteNamesakes& kept = KeptNamesakes();
   if (--kept.openings > 0) return;
   kept.arriving.RemoveAll();
-  kept.keptAt = KOVSpecObjServices::Edits();
+  kept.isUnchecked = false;
+  kept.calls = KOVSubscriberCalls();
+  if (kept.calls == kept.callsAtStart) kept.keptAt = KOVSpecObjServices::Edits();
 }
 
 ccp::PasteNaming::Carry::Carry() {
