@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "DrawingTest.h"
+#include "KOVDftFormats.h"
 #include "KOVDftReorder.h"
 #include "KOVDifTemplate.h"
 #include "KOVDrawingAdapter.h"
@@ -15,6 +16,7 @@
 #include "KOVRecord.h"
 #include "KOVSheetAdapter.h"
 #include "KOVSketch.h"
+#include "Staging.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -243,6 +245,42 @@ TEST_F(SheetsTest, ANewSheetSeesEveryChangeSinceTheLastNewSheet) {
     test.make(drawn, second);
     EXPECT_EQ(KOVAliasOf(drawn.AddSheet()), test.next);
   }
+}
+
+/// Gives a new sheet no paper, and renames another sheet through its name's value meanwhile.
+class RenamingFormat : public KOVIDftSheetFormat {
+  KOV_CLASS(RenamingFormat, KOVIDftSheetFormat, DataExtension);
+
+ public:
+  static inline KOVFeature* renamed = nullptr;
+
+  HRESULT GetFormat(const IID& /*interface*/, void** format) override {
+    *format = nullptr;
+    return E_FAIL;
+  }
+  HRESULT SetFormat(const KOVIDftFormat_var& /*format*/) override { return S_OK; }
+  KOVSheetOrientation GetSheetOrientation() const override {
+    return KOVSheetOrientation::Landscape;
+  }
+  HRESULT SetSheetOrientation(KOVSheetOrientation /*orientation*/) override { return S_OK; }
+  HRESULT FollowFormat(bool /*forgetPrintArea*/) override { return S_OK; }
+  HRESULT SetSheetFormat(const KOVDrwStdSheetFormat& /*format*/) override {
+    const KOVIQntParm_var name = renamed->GetSpecObject(KOVKeySetDraftCatalog::GetKeySheetAlias());
+    return name ? name->SetValue(std::string_view("Sheet.4")) : E_FAIL;
+  }
+  KOVPaperSize GetPaperSize() const override { return {}; }
+};
+
+TEST_F(SheetsTest, ANewSheetSeesASheetRenamedWhileTheLastWasGivenItsFormat) {
+  KOVIDftSheet_var second = AddSheet();
+  ASSERT_EQ(KOVAliasOf(second), "Sheet.2");
+  {
+    RenamingFormat::renamed = &KOVFeature::Of(sheet.Get());
+    const Staged renaming = ReplaceOnType<KOVIDftSheetFormat, RenamingFormat>("DrwSheetBase");
+    EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.3");
+  }
+  EXPECT_EQ(KOVAliasOf(sheet), "Sheet.4");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.5");
 }
 
 TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
