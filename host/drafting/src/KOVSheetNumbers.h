@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,23 @@ class KOVSheetNumbers : public KOVBaseUnknown {
     const bool current = numbers->IsCurrent(root);
     auto result = edit();
     if (current) numbers->stamp_ = root.ChangeStamp();
+    return result;
+  }
+
+  /// Makes `edit`, which is meant to edit `sheet`, and what lies below it, but not its name. The
+  /// numbers follow it when it kept to that: whatever it lets others do, such as renaming another
+  /// sheet, makes the next new sheet count again.
+  template <class Edit>
+  static auto Keeping(const KOVFeature& root, const KOVFeature& sheet, Edit edit) {
+    const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
+    const bool current = numbers->IsCurrent(root);
+    const KOVUnicodeString before = current ? KOVAliasOf(&sheet) : KOVUnicodeString();
+    std::optional<KOVFeature::Confined> confined;
+    if (current) confined.emplace(sheet);
+    auto result = edit();
+    if (current && confined->Kept() && KOVAliasOf(&sheet) == before) {
+      numbers->stamp_ = root.ChangeStamp();
+    }
     return result;
   }
 
