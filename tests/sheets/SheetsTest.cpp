@@ -283,6 +283,28 @@ TEST_F(SheetsTest, ANewSheetSeesASheetRenamedWhileTheLastWasGivenItsFormat) {
   EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.5");
 }
 
+/// A name that reads "Sheet.3" whatever is given, and passes what is given on to the sheet's own.
+class ShownAsThird : public KOVIAlias {
+  KOV_CLASS(ShownAsThird, KOVIAlias, DataExtension);
+
+ public:
+  KOVIAlias_var own;
+
+  void SetAlias(const KOVUnicodeString& alias) override { own->SetAlias(alias); }
+  KOVUnicodeString GetAlias() override { return "Sheet.3"; }
+};
+
+TEST_F(SheetsTest, ANewSheetReadsTheNameThatASheetAnswersAfterItsRename) {
+  const KOVIDftSheet_var second = AddSheet();
+  const auto shown = KOVNew<ShownAsThird>();
+  shown->own = second;
+  const Staged override = Replace<KOVIAlias>(second, shown);
+  KOVIAlias_var(second)->SetAlias("Sheet.7");
+  EXPECT_EQ(KOVAliasOf(second), "Sheet.3");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.4");
+  shown->own = nullptr;
+}
+
 TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
   EXPECT_EQ(KOVAliasOf(AddView("")), "Front view");
 
