@@ -305,6 +305,39 @@ TEST_F(SheetsTest, ANewSheetReadsTheNameThatASheetAnswersAfterItsRename) {
   shown->own = nullptr;
 }
 
+/// A name whose new values go to another parameter.
+class NameOfAnother : public KOVIQntParm {
+  KOV_CLASS(NameOfAnother, KOVIQntParm, DataExtension);
+
+ public:
+  KOVIQntParm_var own;
+  KOVIQntParm_var other;
+
+  KOVUnicodeString Name() const override { return own->Name(); }
+  KOVIValue_var Value() const override { return own->Value(); }
+  std::optional<double> RealValue() const override { return own->RealValue(); }
+  HRESULT SetValue(double number) override { return other->SetValue(number); }
+  HRESULT SetValue(std::string_view text) override { return other->SetValue(text); }
+};
+
+TEST_F(SheetsTest, ANewSheetSeesTheSheetThatARenameOfAnotherRenamed) {
+  const KOVIDftSheet_var second = AddSheet();
+  const auto nameOf = [](const KOVBaseUnknown_var& sheet) -> KOVIQntParm_var {
+    return KOVFeature_var(sheet)->GetSpecObject(KOVKeySetDraftCatalog::GetKeySheetAlias());
+  };
+  const auto redirected = KOVNew<NameOfAnother>();
+  redirected->own = nameOf(sheet);
+  redirected->other = nameOf(second);
+  {
+    const Staged override = Replace<KOVIQntParm>(redirected->own, redirected);
+    KOVIAlias_var(sheet)->SetAlias("Sheet.3");
+  }
+  EXPECT_EQ(KOVAliasOf(sheet), "Sheet.1");
+  EXPECT_EQ(KOVAliasOf(second), "Sheet.3");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.4");
+  redirected->own = redirected->other = nullptr;
+}
+
 TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
   EXPECT_EQ(KOVAliasOf(AddView("")), "Front view");
 
