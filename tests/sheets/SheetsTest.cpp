@@ -338,6 +338,18 @@ TEST_F(SheetsTest, ANewSheetSeesTheSheetThatARenameOfAnotherRenamed) {
   redirected->own = redirected->other = nullptr;
 }
 
+TEST_F(SheetsTest, ANewSheetCountsTheSheetsThatTheDrawingListsWhenItIsNamed) {
+  const KOVIDftSheet_var second = AddSheet();
+  {
+    // The drawing no longer lists the second sheet among its sheets, nor is it listed again.
+    const Staged unlisted{second, KOVMetaClass::LateType("DrwSheetBase"), nullptr};
+    ASSERT_EQ(KOVIDrawing_var(drawing)->GetSheetList().Size(), 1);
+    EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.2");
+  }
+  EXPECT_EQ(KOVIDrawing_var(drawing)->GetSheetList().Size(), 3);
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.4");
+}
+
 TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {
   EXPECT_EQ(KOVAliasOf(AddView("")), "Front view");
 
