@@ -51,6 +51,8 @@ void KOVSheetNumbers::Count(const KOVFeature& root, const KOVListValKOVISpecObje
   PassTaken();
   counted_ = true;
   stamp_ = root.ChangeStamp();
+  overrides_ = KOVBaseUnknown::Overrides();
+  types_ = KOVMetaClass::Changes();
 }
 
 void KOVSheetNumbers::Joined(const KOVFeature& sheet, std::uint64_t number) {

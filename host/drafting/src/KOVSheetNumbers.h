@@ -101,7 +101,13 @@ class KOVSheetNumbers : public KOVBaseUnknown {
 
   /// Whether the drawing lists a child of this kind among its sheets.
   static bool IsListed(const KOVFeature& sheet);
-  bool IsCurrent(const KOVFeature& root) const { return counted_ && stamp_ == root.ChangeStamp(); }
+  /// Which sheets the drawing lists, and what each answers for its name, also depends on what the
+  /// sheets' types and overrides make them answer: a change of either makes the next new sheet
+  /// count again.
+  bool IsCurrent(const KOVFeature& root) const {
+    return counted_ && stamp_ == root.ChangeStamp() && overrides_ == KOVBaseUnknown::Overrides() &&
+           types_ == KOVMetaClass::Changes();
+  }
   void Count(const KOVFeature& root, const KOVListValKOVISpecObject_var& sheets);
   void Joined(const KOVFeature& sheet, std::uint64_t number);
   std::size_t Where(const KOVFeature& sheet);
@@ -115,6 +121,9 @@ class KOVSheetNumbers : public KOVBaseUnknown {
 
   bool counted_ = false;
   KOVFeature::Stamp stamp_ = 0;
+  /// The overrides and types as they were when the sheets were counted.
+  std::uint64_t overrides_ = 0;
+  std::uint64_t types_ = 0;
   /// In the order of the sheets when they were counted, then those added since.
   std::vector<Counted> sheets_;
   /// Where each sheet is among them, once a rename has asked since they were counted.
