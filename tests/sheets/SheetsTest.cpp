@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "DrawingTest.h"
+#include "KOVDftFormats.h"
 #include "KOVDftReorder.h"
 #include "KOVDifTemplate.h"
 #include "KOVDrawingAdapter.h"
@@ -15,6 +16,7 @@
 #include "KOVRecord.h"
 #include "KOVSheetAdapter.h"
 #include "KOVSketch.h"
+#include "Staging.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -243,6 +245,109 @@ TEST_F(SheetsTest, ANewSheetSeesEveryChangeSinceTheLastNewSheet) {
     test.make(drawn, second);
     EXPECT_EQ(KOVAliasOf(drawn.AddSheet()), test.next);
   }
+}
+
+/// Gives a new sheet no paper, and renames another sheet through its name's value meanwhile.
+class RenamingFormat : public KOVIDftSheetFormat {
+  KOV_CLASS(RenamingFormat, KOVIDftSheetFormat, DataExtension);
+
+ public:
+  static inline KOVFeature* renamed = nullptr;
+
+  HRESULT GetFormat(const IID& /*interface*/, void** format) override {
+    *format = nullptr;
+    return E_FAIL;
+  }
+  HRESULT SetFormat(const KOVIDftFormat_var& /*format*/) override { return S_OK; }
+  KOVSheetOrientation GetSheetOrientation() const override {
+    return KOVSheetOrientation::Landscape;
+  }
+  HRESULT SetSheetOrientation(KOVSheetOrientation /*orientation*/) override { return S_OK; }
+  HRESULT FollowFormat(bool /*forgetPrintArea*/) override { return S_OK; }
+  HRESULT SetSheetFormat(const KOVDrwStdSheetFormat& /*format*/) override {
+    const KOVIQntParm_var name = renamed->GetSpecObject(KOVKeySetDraftCatalog::GetKeySheetAlias());
+    return name ? name->SetValue(std::string_view("Sheet.4")) : E_FAIL;
+  }
+  KOVPaperSize GetPaperSize() const override { return {}; }
+};
+
+TEST_F(SheetsTest, ANewSheetSeesASheetRenamedWhileTheLastWasGivenItsFormat) {
+  KOVIDftSheet_var second = AddSheet();
+  ASSERT_EQ(KOVAliasOf(second), "Sheet.2");
+  {
+    RenamingFormat::renamed = &KOVFeature::Of(sheet.Get());
+    const Staged renaming = ReplaceOnType<KOVIDftSheetFormat, RenamingFormat>("DrwSheetBase");
+    EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.3");
+  }
+  EXPECT_EQ(KOVAliasOf(sheet), "Sheet.4");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.5");
+}
+
+/// A name that reads "Sheet.3" whatever is given, and passes what is given on to the sheet's own.
+class ShownAsThird : public KOVIAlias {
+  KOV_CLASS(ShownAsThird, KOVIAlias, DataExtension);
+
+ public:
+  KOVIAlias_var own;
+
+  void SetAlias(const KOVUnicodeString& alias) override { own->SetAlias(alias); }
+  KOVUnicodeString GetAlias() override { return "Sheet.3"; }
+};
+
+TEST_F(SheetsTest, ANewSheetReadsTheNameThatASheetAnswersAfterItsRename) {
+  const KOVIDftSheet_var second = AddSheet();
+  const auto shown = KOVNew<ShownAsThird>();
+  shown->own = second;
+  const Staged override = Replace<KOVIAlias>(second, shown);
+  KOVIAlias_var(second)->SetAlias("Sheet.7");
+  EXPECT_EQ(KOVAliasOf(second), "Sheet.3");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.4");
+  shown->own = nullptr;
+}
+
+/// A name whose new values go to another parameter.
+class NameOfAnother : public KOVIQntParm {
+  KOV_CLASS(NameOfAnother, KOVIQntParm, DataExtension);
+
+ public:
+  KOVIQntParm_var own;
+  KOVIQntParm_var other;
+
+  KOVUnicodeString Name() const override { return own->Name(); }
+  KOVIValue_var Value() const override { return own->Value(); }
+  std::optional<double> RealValue() const override { return own->RealValue(); }
+  HRESULT SetValue(double number) override { return other->SetValue(number); }
+  HRESULT SetValue(std::string_view text) override { return other->SetValue(text); }
+};
+
+TEST_F(SheetsTest, ANewSheetSeesTheSheetThatARenameOfAnotherRenamed) {
+  const KOVIDftSheet_var second = AddSheet();
+  const auto nameOf = [](const KOVBaseUnknown_var& sheet) -> KOVIQntParm_var {
+    return KOVFeature_var(sheet)->GetSpecObject(KOVKeySetDraftCatalog::GetKeySheetAlias());
+  };
+  const auto redirected = KOVNew<NameOfAnother>();
+  redirected->own = nameOf(sheet);
+  redirected->other = nameOf(second);
+  {
+    const Staged override = Replace<KOVIQntParm>(redirected->own, redirected);
+    KOVIAlias_var(sheet)->SetAlias("Sheet.3");
+  }
+  EXPECT_EQ(KOVAliasOf(sheet), "Sheet.1");
+  EXPECT_EQ(KOVAliasOf(second), "Sheet.3");
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.4");
+  redirected->own = redirected->other = nullptr;
+}
+
+TEST_F(SheetsTest, ANewSheetCountsTheSheetsThatTheDrawingListsWhenItIsNamed) {
+  const KOVIDftSheet_var second = AddSheet();
+  {
+    // The drawing no longer lists the second sheet among its sheets, nor is it listed again.
+    const Staged unlisted{second, KOVMetaClass::LateType("DrwSheetBase"), nullptr};
+    ASSERT_EQ(KOVIDrawing_var(drawing)->GetSheetList().Size(), 1);
+    EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.2");
+  }
+  EXPECT_EQ(KOVIDrawing_var(drawing)->GetSheetList().Size(), 3);
+  EXPECT_EQ(KOVAliasOf(AddSheet()), "Sheet.4");
 }
 
 TEST_F(SheetsTest, AnUnnamedViewKeepsItsDefaultNameAndADetailIsDrawnFullSize) {

@@ -80,7 +80,7 @@ class KOVSheetsContainerExt : public KOVBaseUnknown {
     if (!factory || FAILED((*factory.*create)(sheet)) || FAILED(factory->AppendSheet(sheet))) {
       return nullptr;
     }
-    KOVSheetNumbers::Keeping(KOVFeature::Of(this),
+    KOVSheetNumbers::Keeping(KOVFeature::Of(this), KOVFeature::Of(sheet.Get()),
                              [&] { return KOVDftStandardToolbox::ApplyDefaultFormat(sheet); });
     return sheet;
   }

@@ -232,16 +232,13 @@ void KOVSheetAdapter::NotifyViewsChanged() {
 
 void KOVSheetAliasAdapter::SetAlias(const KOVUnicodeString& alias) {
   const KOVFeature& sheet = KOVFeature::Of(this);
-  KOVSheetNumbers::Renaming(
-      sheet,
-      [&] {
-        if (KOVIQntParm_var name = sheet.Target(Keys::GetKeySheetAlias())) {
-          name->SetValue(alias);
-        } else {
-          KOVEOsmAlias::SetAlias(alias);
-        }
-      },
-      [this] { return GetAlias(); });
+  KOVSheetNumbers::Renaming(sheet, [&] {
+    if (KOVIQntParm_var name = sheet.Target(Keys::GetKeySheetAlias())) {
+      name->SetValue(alias);
+    } else {
+      KOVEOsmAlias::SetAlias(alias);
+    }
+  });
   DoSetAlias(alias);
 }
 

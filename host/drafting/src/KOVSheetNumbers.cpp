@@ -37,6 +37,7 @@ void KOVSheetNumbers::Count(const KOVFeature& root, const KOVListValKOVISpecObje
   count_ = sheets_.size();
   taken_.clear();
   gaps_.clear();
+  located_ = false;
   for (std::size_t at = 0; const KOVISpecObject_var& sheet : sheets) {
     const KOVFeature& feature = KOVFeature::Of(sheet.Get());
     Counted& counted = sheets_[at++];
@@ -50,9 +51,12 @@ void KOVSheetNumbers::Count(const KOVFeature& root, const KOVListValKOVISpecObje
   PassTaken();
   counted_ = true;
   stamp_ = root.ChangeStamp();
+  overrides_ = KOVBaseUnknown::Overrides();
+  types_ = KOVMetaClass::Changes();
 }
 
 void KOVSheetNumbers::Joined(const KOVFeature& sheet, std::uint64_t number) {
+  if (located_) Locate(&sheet, sheets_.size());
   sheets_.push_back({.sheet = &sheet, .stamp = sheet.ChangeStamp(), .number = number});
   ++count_;
   gaps_.erase(count_);
@@ -61,6 +65,20 @@ void KOVSheetNumbers::Joined(const KOVFeature& sheet, std::uint64_t number) {
     PassTaken();
   }
   Take(number);
+}
+
+std::size_t KOVSheetNumbers::Where(const KOVFeature& sheet) {
+  if (!located_) {
+    at_.clear();
+    for (std::size_t at = 0; at < sheets_.size(); ++at) Locate(sheets_[at].sheet, at);
+    located_ = true;
+  }
+  const auto at = at_.find(&sheet);
+  return at == at_.end() ? kTwice : at->second;
+}
+
+void KOVSheetNumbers::Locate(const void* sheet, std::size_t at) {
+  if (const auto [where, first] = at_.try_emplace(sheet, at); !first) where->second = kTwice;
 }
 
 void KOVSheetNumbers::Take(std::uint64_t number) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -40,15 +41,32 @@ class KOVSheetNumbers : public KOVBaseUnknown {
     return result;
   }
 
+  /// Makes `edit`, which is meant to edit `sheet`, and what lies below it, but not its name. The
+  /// numbers follow it when it kept to that: whatever it lets others do, such as renaming another
+  /// sheet, makes the next new sheet count again.
+  template <class Edit>
+  static auto Keeping(const KOVFeature& root, const KOVFeature& sheet, Edit edit) {
+    const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
+    const bool current = numbers->IsCurrent(root);
+    const KOVUnicodeString before = current ? KOVAliasOf(&sheet) : KOVUnicodeString();
+    std::optional<KOVFeature::Confined> confined;
+    if (current) confined.emplace(sheet);
+    auto result = edit();
+    if (current && confined->Kept() && KOVAliasOf(&sheet) == before) {
+      numbers->stamp_ = root.ChangeStamp();
+    }
+    return result;
+  }
+
   /// Appends `sheet` to the children of the root. The numbers take in a sheet that had no father,
   /// so that its leaving changed nothing else, with its name as it is then.
   static HRESULT Append(KOVFeature& root, const KOVFeature_var& sheet);
 
-  /// Makes `rename`, which gives `sheet` a new name. When it is the one edit that it makes, and the
-  /// sheet's name reads otherwise after it, that edit is of the name alone: the sheet's numbers
-  /// follow it. `alias` reads the name.
-  template <class Rename, class Alias>
-  static void Renaming(const KOVFeature& sheet, Rename rename, Alias alias) {
+  /// Makes `rename`, which gives `sheet` a new name. When it is the one edit that it makes, and of
+  /// the sheet or what lies below it, that edit is of the name alone: the number that the sheet was
+  /// counted with gives way to the one that its name, as the sheet answers it, takes after it.
+  template <class Rename>
+  static void Renaming(const KOVFeature& sheet, Rename rename) {
     const KOVFeature* root = sheet.Father();
     const bool listed = root != nullptr && sheet.FatherKey() == kChildren && IsListed(sheet);
     const auto numbers = listed ? KOVExtensionOf<KOVSheetNumbers>(root) : nullptr;
@@ -57,12 +75,19 @@ class KOVSheetNumbers : public KOVBaseUnknown {
       return;
     }
     const std::uint64_t edits = KOVFeature::Edits();
-    const KOVUnicodeString before = alias();
-    rename();
-    const KOVUnicodeString after = alias();
-    if (KOVFeature::Edits() != edits + 1 || after == before) return;
-    numbers->Drop(KOVSheetNumberOf(before));
-    numbers->Take(KOVSheetNumberOf(after));
+    {
+      const KOVFeature::Confined confined(sheet);
+      rename();
+      if (!confined.Kept()) return;
+    }
+    if (KOVFeature::Edits() != edits + 1) return;
+    const std::size_t at = numbers->Where(sheet);
+    if (at == kTwice) return;
+    Counted& counted = numbers->sheets_[at];
+    const std::uint64_t number = KOVSheetNumberOf(KOVAliasOf(&sheet));
+    numbers->Drop(counted.number);
+    numbers->Take(number);
+    counted = {.sheet = &sheet, .stamp = sheet.ChangeStamp(), .number = number};
     numbers->stamp_ = root->ChangeStamp();
   }
 
@@ -76,17 +101,34 @@ class KOVSheetNumbers : public KOVBaseUnknown {
 
   /// Whether the drawing lists a child of this kind among its sheets.
   static bool IsListed(const KOVFeature& sheet);
-  bool IsCurrent(const KOVFeature& root) const { return counted_ && stamp_ == root.ChangeStamp(); }
+  /// Which sheets the drawing lists, and what each answers for its name, also depends on what the
+  /// sheets' types and overrides make them answer: a change of either makes the next new sheet
+  /// count again.
+  bool IsCurrent(const KOVFeature& root) const {
+    return counted_ && stamp_ == root.ChangeStamp() && overrides_ == KOVBaseUnknown::Overrides() &&
+           types_ == KOVMetaClass::Changes();
+  }
   void Count(const KOVFeature& root, const KOVListValKOVISpecObject_var& sheets);
   void Joined(const KOVFeature& sheet, std::uint64_t number);
+  std::size_t Where(const KOVFeature& sheet);
+  void Locate(const void* sheet, std::size_t at);
   void Take(std::uint64_t number);
   void Drop(std::uint64_t number);
   void PassTaken();
 
+  /// Where a sheet that is listed twice, or not at all, is.
+  static constexpr std::size_t kTwice = -1;
+
   bool counted_ = false;
   KOVFeature::Stamp stamp_ = 0;
+  /// The overrides and types as they were when the sheets were counted.
+  std::uint64_t overrides_ = 0;
+  std::uint64_t types_ = 0;
   /// In the order of the sheets when they were counted, then those added since.
   std::vector<Counted> sheets_;
+  /// Where each sheet is among them, once a rename has asked since they were counted.
+  std::unordered_map<const void*, std::size_t> at_;
+  bool located_ = false;
   std::uint64_t count_ = 0;
   /// How many names take each number past the count; a number up to the count is never free
   /// again while this holds, as the count only grows.

@@ -130,6 +130,24 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// after each state put back: what a walk reads from features holds while it stays the same.
   static std::uint64_t Edits() { return edits_ + restoredStates_; }
 
+  /// While one lives, it tells whether any feature but `within` and those below it has been
+  /// edited, or any state put back. One made while another lives also counts for that one.
+  class Confined {
+   public:
+    explicit Confined(const KOVFeature& within);
+    ~Confined();
+    Confined(const Confined&) = delete;
+    Confined& operator=(const Confined&) = delete;
+
+    /// Whether each edit since it was made was of `within` or below it.
+    bool Kept() const { return !strayed_ && restoredStates_ == restored_; }
+
+   private:
+    const KOVFeature* outer_;
+    bool outerStrayed_;
+    std::uint64_t restored_ = restoredStates_;
+  };
+
   /// How many features and containers of documents exist now, deleted ones included. A startup,
   /// which stands for its type for the whole session, is none of them. Once a document has closed,
   /// any of its features that still exists is held by a reference that was never released.
@@ -237,6 +255,8 @@ class KOVFeature : public KOVISpecAttrAccess {
   /// is replaying. A replay restores recorded states, and what its listeners try on top is refused.
   bool IsEditable() const;
   KOVJournal* Journal() const;
+  /// Counts an edit of this feature, and tells a Confined that lives of one outside it.
+  void CountEdit() const;
   /// The one door to the state: the journal records it before the first edit of a transaction.
   State& Edit();
   /// The door for an edit of the stamps alone (`changed`, `built`, `builtInputs`).
@@ -291,6 +311,9 @@ class KOVFeature : public KOVISpecAttrAccess {
   static inline const KOVFeature* leaving_ = nullptr;
   // Whether the latest change was such a feature's, which left the latest stamp where it was.
   static inline bool owesStamp_ = false;
+  // What the innermost Confined that lives allows to be edited, and whether anything else was.
+  static inline const KOVFeature* confinedTo_ = nullptr;
+  static inline bool strayed_ = false;
 
   State state_;
   KOVHandle<KOVContainerFeature> container_;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 #include <ranges>
+#include <utility>
 
 #include "KOVContainerFeature.h"
 #include "KOVHandOff.h"
@@ -134,8 +135,32 @@ KOVJournal* KOVFeature::Journal() const {
   return document != nullptr ? &document->Journal() : nullptr;
 }
 
-KOVFeature::State& KOVFeature::Edit() {
+KOVFeature::Confined::Confined(const KOVFeature& within)
+    : outer_(std::exchange(confinedTo_, &within)), outerStrayed_(std::exchange(strayed_, false)) {
+  // The edits that this one allows may lie outside what the outer one does.
+  if (outer_ != nullptr) {
+    const KOVFeature* above = &within;
+    while (above != nullptr && above != outer_) above = above->Father();
+    if (above == nullptr) outerStrayed_ = true;
+  }
+}
+
+KOVFeature::Confined::~Confined() {
+  const bool strayed = !Kept();
+  confinedTo_ = outer_;
+  strayed_ = outerStrayed_ || (outer_ != nullptr && strayed);
+}
+
+void KOVFeature::CountEdit() const {
   ++edits_;
+  if (confinedTo_ == nullptr || strayed_) return;
+  const KOVFeature* above = this;
+  while (above != nullptr && above != confinedTo_) above = above->Father();
+  if (above == nullptr) strayed_ = true;
+}
+
+KOVFeature::State& KOVFeature::Edit() {
+  CountEdit();
   if (KOVDocument* document = Document()) document->Journal().Record(*this);
   return state_;
 }
@@ -146,7 +171,7 @@ KOVFeature::State& KOVFeature::EditStamps() {
 }
 
 KOVFeature::State& KOVFeature::Change() {
-  ++edits_;
+  CountEdit();
   KOVDocument* document = Document();
   if (document == nullptr) return state_;
   KOVJournal& journal = document->Journal();

@@ -76,8 +76,9 @@ class KOVBaseUnknown {
   void Override(const KOVMetaClass& interface, KOVBaseUnknown* extension);
   void RemoveOverride(const KOVMetaClass& interface);
   bool IsOverridden() const { return GetImpl()->overridden_; }
-  /// Differs after each override made on any object. While it stays the same, an object that was
-  /// not overridden still is not, and answers as its type has it.
+  /// Differs after each override made or ended on any object. While it stays the same, an object
+  /// that was not overridden still is not, and answers as its type has it, and an overridden one
+  /// answers each interface by the same override or by its type as it did.
   static std::uint64_t Overrides();
 
   /// What is filed under `key`, with a reference for the caller, or null.

@@ -113,7 +113,10 @@ void KOVBaseUnknown::Override(const KOVMetaClass& interface, KOVBaseUnknown* ext
 
 void KOVBaseUnknown::RemoveOverride(const KOVMetaClass& interface) {
   // The extension stays the object's own, under a key that no query looks for.
-  if (Binding* binding = GetImpl()->FindBinding(&interface)) binding->key = binding;
+  if (Binding* binding = GetImpl()->FindBinding(&interface)) {
+    binding->key = binding;
+    ++overrides;
+  }
 }
 
 KOVBaseUnknown* KOVBaseUnknown::Query(const KOVMetaClass& interface) const {
