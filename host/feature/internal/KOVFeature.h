@@ -256,7 +256,11 @@ class KOVFeature : public KOVISpecAttrAccess {
   bool IsEditable() const;
   KOVJournal* Journal() const;
   /// Counts an edit of this feature, and tells a Confined that lives of one outside it.
-  void CountEdit() const;
+  void CountEdit() const {
+    ++edits_;
+    if (confinedTo_ != nullptr && !strayed_) CheckConfined();
+  }
+  void CheckConfined() const;
   /// The one door to the state: the journal records it before the first edit of a transaction.
   State& Edit();
   /// The door for an edit of the stamps alone (`changed`, `built`, `builtInputs`).

@@ -151,9 +151,7 @@ KOVFeature::Confined::~Confined() {
   strayed_ = outerStrayed_ || (outer_ != nullptr && strayed);
 }
 
-void KOVFeature::CountEdit() const {
-  ++edits_;
-  if (confinedTo_ == nullptr || strayed_) return;
+void KOVFeature::CheckConfined() const {
   const KOVFeature* above = this;
   while (above != nullptr && above != confinedTo_) above = above->Father();
   if (above == nullptr) strayed_ = true;
