@@ -17,7 +17,7 @@ std::uint64_t KOVSheetNumbers::Free(const KOVIDrawing_var& drawing) {
   const KOVFeature& root = KOVFeature::Of(drawing.Get());
   const auto numbers = KOVExtensionOf<KOVSheetNumbers>(&root);
   if (!numbers->IsCurrent(root)) numbers->Count(root, drawing->GetSheetList());
-  return numbers->gaps_.empty() ? numbers->frontier_ : *numbers->gaps_.begin();
+  return numbers->free_.SmallestFree();
 }
 
 HRESULT KOVSheetNumbers::Append(KOVFeature& root, const KOVFeature_var& sheet) {
@@ -35,8 +35,7 @@ bool KOVSheetNumbers::IsListed(const KOVFeature& sheet) { return sheet.Answers("
 void KOVSheetNumbers::Count(const KOVFeature& root, const KOVListValKOVISpecObject_var& sheets) {
   sheets_.resize(sheets.Size());
   count_ = sheets_.size();
-  taken_.clear();
-  gaps_.clear();
+  free_ = KOVFreeNumbers(count_ + 1);
   located_ = false;
   for (std::size_t at = 0; const KOVISpecObject_var& sheet : sheets) {
     const KOVFeature& feature = KOVFeature::Of(sheet.Get());
@@ -45,10 +44,8 @@ void KOVSheetNumbers::Count(const KOVFeature& root, const KOVListValKOVISpecObje
     if (counted.sheet != &feature || counted.stamp != stamp) {
       counted = {.sheet = &feature, .stamp = stamp, .number = KOVSheetNumberOf(KOVAliasOf(sheet))};
     }
-    if (counted.number > count_) ++taken_[counted.number];
+    free_.Take(counted.number);
   }
-  frontier_ = count_ + 1;
-  PassTaken();
   counted_ = true;
   stamp_ = root.ChangeStamp();
   overrides_ = KOVBaseUnknown::Overrides();
@@ -58,13 +55,8 @@ void KOVSheetNumbers::Count(const KOVFeature& root, const KOVListValKOVISpecObje
 void KOVSheetNumbers::Joined(const KOVFeature& sheet, std::uint64_t number) {
   if (located_) Locate(&sheet, sheets_.size());
   sheets_.push_back({.sheet = &sheet, .stamp = sheet.ChangeStamp(), .number = number});
-  ++count_;
-  gaps_.erase(count_);
-  if (frontier_ <= count_) {
-    frontier_ = count_ + 1;
-    PassTaken();
-  }
-  Take(number);
+  free_.RaiseFloor(++count_ + 1);
+  free_.Take(number);
 }
 
 std::size_t KOVSheetNumbers::Where(const KOVFeature& sheet) {
@@ -79,27 +71,4 @@ std::size_t KOVSheetNumbers::Where(const KOVFeature& sheet) {
 
 void KOVSheetNumbers::Locate(const void* sheet, std::size_t at) {
   if (const auto [where, first] = at_.try_emplace(sheet, at); !first) where->second = kTwice;
-}
-
-void KOVSheetNumbers::Take(std::uint64_t number) {
-  if (number <= count_) return;
-  ++taken_[number];
-  if (number < frontier_) {
-    gaps_.erase(number);
-  } else if (number == frontier_) {
-    PassTaken();
-  }
-}
-
-void KOVSheetNumbers::Drop(std::uint64_t number) {
-  if (number <= count_) return;
-  const auto taken = taken_.find(number);
-  if (taken == taken_.end()) return;
-  if (--taken->second > 0) return;
-  taken_.erase(taken);
-  if (number < frontier_) gaps_.insert(number);
-}
-
-void KOVSheetNumbers::PassTaken() {
-  while (taken_.contains(frontier_)) ++frontier_;
 }

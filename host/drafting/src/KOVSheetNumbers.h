@@ -3,13 +3,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "KOVDrawingModel.h"
 #include "KOVFeature.h"
+#include "KOVFreeNumbers.h"
 
 /// The number of a name "Sheet.<number>" as a free name would write it, or 0 for another name.
 std::uint64_t KOVSheetNumberOf(std::string_view name);
@@ -85,8 +85,8 @@ class KOVSheetNumbers : public KOVBaseUnknown {
     if (at == kTwice) return;
     Counted& counted = numbers->sheets_[at];
     const std::uint64_t number = KOVSheetNumberOf(KOVAliasOf(&sheet));
-    numbers->Drop(counted.number);
-    numbers->Take(number);
+    numbers->free_.Drop(counted.number);
+    numbers->free_.Take(number);
     counted = {.sheet = &sheet, .stamp = sheet.ChangeStamp(), .number = number};
     numbers->stamp_ = root->ChangeStamp();
   }
@@ -112,9 +112,6 @@ class KOVSheetNumbers : public KOVBaseUnknown {
   void Joined(const KOVFeature& sheet, std::uint64_t number);
   std::size_t Where(const KOVFeature& sheet);
   void Locate(const void* sheet, std::size_t at);
-  void Take(std::uint64_t number);
-  void Drop(std::uint64_t number);
-  void PassTaken();
 
   /// Where a sheet that is listed twice, or not at all, is.
   static constexpr std::size_t kTwice = -1;
@@ -130,10 +127,7 @@ class KOVSheetNumbers : public KOVBaseUnknown {
   std::unordered_map<const void*, std::size_t> at_;
   bool located_ = false;
   std::uint64_t count_ = 0;
-  /// How many names take each number past the count; a number up to the count is never free
-  /// again while this holds, as the count only grows.
-  std::unordered_map<std::uint64_t, std::uint32_t> taken_;
-  /// The numbers past the count up to `frontier_` are all taken, but for those in `gaps_`.
-  std::uint64_t frontier_ = 1;
-  std::set<std::uint64_t> gaps_;
+  /// The numbers that the names take past the count; one up to the count is never free again while
+  /// this holds, as the count only grows.
+  KOVFreeNumbers free_;
 };

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
 #include "KOVDetails.h"
@@ -12,6 +11,7 @@
 #include "KOVDrawingModel.h"
 #include "KOVDrwCCP.h"
 #include "KOVEvents.h"
+#include "KOVFreeNumbers.h"
 
 using namespace ccp;
 
@@ -34,35 +34,6 @@ struct IndexedName {
 
   KOVUnicodeString base;
   int index = kNone;
-};
-
-/// The indexes from 2 that the names of one base hold, each as often as it is held.
-class UsedIndexes {
- public:
-  void Add(int index) {
-    if (index < IndexedName::kFirstCopy || ++held_[index] > 1) return;
-    if (index < lowestFree_) {
-      freedBelow_.erase(index);
-    } else if (index == lowestFree_) {
-      while (held_.contains(lowestFree_)) ++lowestFree_;
-    }
-  }
-
-  void Remove(int index) {
-    const auto found = held_.find(index);
-    if (found == held_.end() || --found->second > 0) return;
-    held_.erase(found);
-    if (index < lowestFree_) freedBelow_.insert(index);
-  }
-
-  int SmallestFree() const { return freedBelow_.empty() ? lowestFree_ : *freedBelow_.begin(); }
-
- private:
-  std::unordered_map<int, int> held_;
-  // The free indexes are those of `freedBelow_`, `lowestFree_`, and some above it. It only rises,
-  // so that finding the smallest one is linear in all that is added.
-  std::set<int> freedBelow_;
-  int lowestFree_ = IndexedName::kFirstCopy;
 };
 
 /// The names that the features from whose names the element's must differ bear, by base. It
@@ -97,27 +68,35 @@ class Namesakes {
     if (isMember) Enter(feature);
   }
 
-  int SmallestFreeIndex(const KOVUnicodeString& base) { return byBase_[base].SmallestFree(); }
+  int SmallestFreeIndex(const KOVUnicodeString& base) {
+    return static_cast<int>(IndexesOf(base).SmallestFree());
+  }
 
  private:
   static const void* Identity(const KOVIAlias_var& feature) { return feature.Impl(); }
 
+  /// The indexes from 2 that the names of one base hold, each as often as it is held.
+  KOVFreeNumbers& IndexesOf(const KOVUnicodeString& base) {
+    return byBase_.try_emplace(base, IndexedName::kFirstCopy).first->second;
+  }
+
   void Enter(const KOVIAlias_var& feature) {
     const IndexedName name(feature->GetAlias());
-    byBase_[name.base].Add(name.index);
+    if (name.index >= IndexedName::kFirstCopy) IndexesOf(name.base).Take(name.index);
   }
 
   void Leave(const KOVIAlias_var& feature) {
     const IndexedName name(feature->GetAlias());
+    if (name.index < IndexedName::kFirstCopy) return;
     if (const auto found = byBase_.find(name.base); found != byBase_.end()) {
-      found->second.Remove(name.index);
+      found->second.Drop(name.index);
     }
   }
 
   bool isEmpty_;
   int size_ = 0;
   KOVAddressTable<> members_;
-  std::unordered_map<KOVUnicodeString, UsedIndexes> byBase_;
+  std::unordered_map<KOVUnicodeString, KOVFreeNumbers> byBase_;
 };
 
 /// The namesakes of each feature's dittos or details, kept by that feature's address.
