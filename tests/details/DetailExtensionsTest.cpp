@@ -150,6 +150,23 @@ TEST_F(DetailExtensions, AnOldDetailHasNoDependenciesUntilItIsUpgraded) {
   ExpectLogged({"NULL handler", "NULL handler", "BOOL IS FALSE"});
 }
 
+TEST_F(DetailExtensions, OldDetailsThatShowOneAnotherAreAllUpToDateAfterTheirUpdate) {
+  std::vector<KOVIDftView_var> chain{bolt};
+  for (int level = 1; level < 12; ++level) {
+    chain.push_back(AddDetail("Level " + std::to_string(level)));
+    PlaceDitto(chain[level - 1], chain.back());
+  }
+  DrawLine(chain.back());
+  for (const KOVIDftView_var& detail : chain) KOVIDbiSetVersion_var(detail)->SetVersion(620999);
+
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  for (const KOVISpecObject_var detail : chain) {
+    EXPECT_TRUE(detail->IsUpToDate()) << KOVAliasOf(detail);
+  }
+  EXPECT_TRUE(KOVISpecObject_var(view)->IsUpToDate());
+  EXPECT_TRUE(KOVISpecObject_var(drawing)->IsUpToDate());
+}
+
 TEST_F(DetailExtensions, ADetailThatCannotTellItsVersionOrKindSaysSoForEachCandidate) {
   PlaceDitto(bolt, AddDetail("Washer"));
   Write(bolt, "M6");

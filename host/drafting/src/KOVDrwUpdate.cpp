@@ -309,23 +309,44 @@ HRESULT KOVDrwUpdateToolbox::AddDependency(const KOVBaseUnknown_var& dependent,
   return listener && dependency ? listener->AddUpdateDependencies({dependency}) : E_INVALIDARG;
 }
 
+namespace {
+
+/// How many features an update has upgraded from an older version.
+std::uint64_t upgrades = 0;
+
+/// One pass over the dependencies: each is upgraded, then updated unless it is up to date. Answers
+/// whether one failed.
+bool UpgradeAndUpdateEach(KOVIDrwUpdateObservable& observable, const KOVBaseUnknown_var& domain) {
+  bool failed = false;
+  for (const KOVISpecObject_var& dependency : observable.GetListDependencies()) {
+    const KOVFeature_var feature = dependency;
+    if (!feature) continue;
+    const bool locked = IsLocked(feature);
+    const KOVIUpgradeDrwUpdate_var upgradable = feature;
+    const HRESULT upgraded = upgradable && !locked ? upgradable->Upgrade() : S_FALSE;
+    if (FAILED(upgraded)) failed = true;
+    if (upgraded == S_OK) ++upgrades;
+    // A sheet is always entered: one of its views may be up to date and yet of an old version.
+    if (!Is<KOVISheet>(feature) && IsDeeplyUpToDate(*feature)) continue;
+    if (dependency->Update(domain) != kUpdateSucceeded && !locked) failed = true;
+  }
+  return failed;
+}
+
+}  // namespace
+
 int KOVDrwUpdateToolbox::UpdateDependencies(const KOVBaseUnknown_var& dependent,
                                             const KOVBaseUnknown_var& domain) {
   const KOVIDrwUpdateObservable_var observable = dependent;
   const KOVFeature_var self = dependent;
   if (!observable || !self) return kUpdateFailed;
   const UpdateLevel level;
-  bool failed = false;
-  for (const KOVISpecObject_var& dependency : observable->GetListDependencies()) {
-    const KOVFeature_var feature = dependency;
-    if (!feature) continue;
-    const bool locked = IsLocked(feature);
-    const KOVIUpgradeDrwUpdate_var upgradable = feature;
-    if (upgradable && !locked && FAILED(upgradable->Upgrade())) failed = true;
-    // A sheet is always entered: one of its views may be up to date and yet of an old version.
-    if (!Is<KOVISheet>(feature) && IsDeeplyUpToDate(*feature)) continue;
-    if (dependency->Update(domain) != kUpdateSucceeded && !locked) failed = true;
-  }
+  const std::uint64_t upgradesBefore = upgrades;
+  bool failed = UpgradeAndUpdateEach(*observable, domain);
+  // An upgrade puts its feature out of date, and with it what shows that feature, which the pass
+  // may have updated already: a detail that holds a ditto of one upgraded after it. One more pass,
+  // which finds them all upgraded, brings them up to date.
+  if (!failed && upgrades != upgradesBefore) failed = UpgradeAndUpdateEach(*observable, domain);
   self->SetUpToDate(!failed);
   return failed ? kUpdateFailed : kUpdateSucceeded;
 }
