@@ -1,5 +1,10 @@
 #include "Bench.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "KOVFeature.h"
 
 namespace {
@@ -51,6 +56,14 @@ void Query(benchmark::State& state) {
 BENCHMARK(Query)->Name("query");
 
 }  // namespace
+
+void EmptyCaches() {
+  constexpr long kAtLeast = 32L << 20;
+  static std::vector<char> memory(4 * std::max(sysconf(_SC_LEVEL3_CACHE_SIZE), kAtLeast));
+  for (std::size_t at = 0; at < memory.size(); at += 64) ++memory[at];
+  benchmark::DoNotOptimize(memory.data());
+  benchmark::ClobberMemory();
+}
 
 double SecondsPerCast() {
   static const double seconds = SecondsPerStep([both = Both()]() mutable { Cast(&both); });

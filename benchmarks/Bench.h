@@ -45,6 +45,10 @@ class Meter {
   bool failed_ = false;
 };
 
+/// Writes over four times as much memory as the processor's last cache holds, so that the work
+/// timed next finds none of its data there, at any size.
+void EmptyCaches();
+
 /// Registers `function` as "name/size" and as "name/<ten times size>".
 #define KOV_BENCHMARK(function, name, size) \
   BENCHMARK(function)->Name(name)->Arg(size)->Arg(10L * (size))->Unit(benchmark::kMillisecond)

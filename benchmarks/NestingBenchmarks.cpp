@@ -118,9 +118,14 @@ void PlaceDeep(benchmark::State& state) {
   ReportPeak(state);
 }
 
+/// Whether a row finds the processor's caches as the work before it left them, or empty. At the
+/// smaller sizes a warm chain still lies in the last cache; emptied, both sizes read it from
+/// memory.
+enum class Caches : bool { Warm, Emptied };
+
 /// Times the update that follows a change of the innermost detail.
 template <class Change>
-void UpdateAfter(benchmark::State& state, Change change) {
+void UpdateAfter(benchmark::State& state, Caches caches, Change change) {
   ForgetPeak();
   Meter meter(state);
   while (meter.Next()) {
@@ -128,17 +133,24 @@ void UpdateAfter(benchmark::State& state, Change change) {
     scene.Place();
     scene.Update();
     change(scene.nest.details.back());
+    if (caches == Caches::Emptied) EmptyCaches();
     meter.Time([&] { meter.Check(scene.Update() == 0); });
   }
-  ReportPeak(state);
+  if (caches == Caches::Warm) ReportPeak(state);  // emptying them takes memory of its own
 }
 
-void UpdateDeep(benchmark::State& state) {
-  UpdateAfter(state, [](const auto& innermost) { DrawLine(innermost, {0, 0}, {0, 3}); });
-}
+void DrawInInnermost(const KOVIDftView_var& innermost) { DrawLine(innermost, {0, 0}, {0, 3}); }
+void DeleteInnermost(const KOVIDftView_var& innermost) { KOVFEDelete(innermost); }
 
+void UpdateDeep(benchmark::State& state) { UpdateAfter(state, Caches::Warm, DrawInInnermost); }
+void UpdateDeepCold(benchmark::State& state) {
+  UpdateAfter(state, Caches::Emptied, DrawInInnermost);
+}
 void UpdateAfterDelete(benchmark::State& state) {
-  UpdateAfter(state, [](const auto& innermost) { KOVFEDelete(innermost); });
+  UpdateAfter(state, Caches::Warm, DeleteInnermost);
+}
+void UpdateAfterDeleteCold(benchmark::State& state) {
+  UpdateAfter(state, Caches::Emptied, DeleteInnermost);
 }
 
 /// The picture of a view that shows `nest`'s outermost detail.
@@ -152,15 +164,19 @@ bool Export(const Nest& nest) {
          !bytes.empty();
 }
 
-void ExportDeep(benchmark::State& state) {
+void ExportDeepWith(benchmark::State& state, Caches caches) {
   ForgetPeak();
   Meter meter(state);
   while (meter.Next()) {
     const Nest nest(meter.Size(), 1);
+    if (caches == Caches::Emptied) EmptyCaches();
     meter.Time([&] { meter.Check(Export(nest)); });
   }
-  ReportPeak(state);
+  if (caches == Caches::Warm) ReportPeak(state);
 }
+
+void ExportDeep(benchmark::State& state) { ExportDeepWith(state, Caches::Warm); }
+void ExportDeepCold(benchmark::State& state) { ExportDeepWith(state, Caches::Emptied); }
 
 /// Each level of the tree is half the size of the one above, so that a picture of it comes down to
 /// a pixel after a few levels, whatever the depth.
@@ -331,6 +347,13 @@ KOV_BENCHMARK(PlaceDeep, "place_deep", 1000);
 KOV_BENCHMARK(UpdateDeep, "update_deep", 1000)->Arg(3000)->Arg(30000);
 KOV_BENCHMARK(UpdateAfterDelete, "update_deleted", 1000)->Arg(3000)->Arg(30000);
 KOV_BENCHMARK(ExportDeep, "export_deep", 1000)->Arg(3000)->Arg(30000);
+// Emptying the caches takes longer than the work: fewer rounds.
+KOV_BENCHMARK(UpdateDeepCold, "update_deep/cold", 1000)->Arg(3000)->Arg(30000)->MinTime(0.2);
+KOV_BENCHMARK(UpdateAfterDeleteCold, "update_deleted/cold", 1000)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->MinTime(0.2);
+KOV_BENCHMARK(ExportDeepCold, "export_deep/cold", 1000)->Arg(3000)->Arg(30000)->MinTime(0.2);
 KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 100);
 KOV_BENCHMARK(ImportRoutes, "import_routes", 10);
 // Each sub-sketch that is added marks all those around it as changed.
