@@ -315,8 +315,13 @@ namespace {
 /// pass of a sheet of its drawing below it, upgraded a feature. The upgrades of a drawing that a
 /// view holds are that drawing's own: they concern no feature of the drawing that holds it.
 struct Pass {
+  const KOVFeature* dependent = nullptr;
   bool ofDrawing = false;
   bool upgraded = false;
+  /// Whether it upgrades. The pass that follows one that upgraded, and the passes of the sheets
+  /// that it enters, do not: all is upgraded already, except what cannot tell its version, which
+  /// would read as old again and be put out of date anew.
+  bool upgrading = true;
 };
 std::vector<Pass> passes;
 
@@ -327,16 +332,17 @@ void NoteUpgrade() {
   }
 }
 
-/// One pass over the dependencies: each is upgraded, then updated unless it is up to date. Answers
-/// whether one failed.
-bool UpgradeAndUpdateEach(KOVIDrwUpdateObservable& observable, const KOVBaseUnknown_var& domain) {
+/// One pass over the dependencies: each is upgraded when `upgrading`, then updated unless it is up
+/// to date. Answers whether one failed.
+bool UpgradeAndUpdateEach(KOVIDrwUpdateObservable& observable, const KOVBaseUnknown_var& domain,
+                          bool upgrading) {
   bool failed = false;
   for (const KOVISpecObject_var& dependency : observable.GetListDependencies()) {
     const KOVFeature_var feature = dependency;
     if (!feature) continue;
     const bool locked = IsLocked(feature);
     const KOVIUpgradeDrwUpdate_var upgradable = feature;
-    const HRESULT upgraded = upgradable && !locked ? upgradable->Upgrade() : S_FALSE;
+    const HRESULT upgraded = upgradable && !locked && upgrading ? upgradable->Upgrade() : S_FALSE;
     if (FAILED(upgraded)) failed = true;
     if (upgraded == S_OK) NoteUpgrade();
     // A sheet is always entered: one of its views may be up to date and yet of an old version.
@@ -355,13 +361,19 @@ int KOVDrwUpdateToolbox::UpdateDependencies(const KOVBaseUnknown_var& dependent,
   if (!observable || !self) return kUpdateFailed;
   const UpdateLevel level;
   const std::size_t pass = passes.size();
-  passes.push_back({Is<KOVIDrawing>(self)});
+  // A sheet entered by the pass of its drawing upgrades as that pass does.
+  const bool upgrading =
+      passes.empty() || passes.back().dependent != self->Father() || passes.back().upgrading;
+  passes.push_back({self.Get(), Is<KOVIDrawing>(self), false, upgrading});
   const KOVScopeGuard ended([] { passes.pop_back(); });
-  bool failed = UpgradeAndUpdateEach(*observable, domain);
+  bool failed = UpgradeAndUpdateEach(*observable, domain, upgrading);
   // An upgrade puts its feature out of date, and with it what shows that feature, which the pass
   // may have updated already: a detail that holds a ditto of one upgraded after it. One more pass,
   // which finds them all upgraded, brings them up to date.
-  if (!failed && passes[pass].upgraded) failed = UpgradeAndUpdateEach(*observable, domain);
+  if (!failed && passes[pass].upgraded) {
+    passes[pass].upgrading = false;
+    failed = UpgradeAndUpdateEach(*observable, domain, false);
+  }
   self->SetUpToDate(!failed);
   return failed ? kUpdateFailed : kUpdateSucceeded;
 }
