@@ -167,6 +167,20 @@ TEST_F(DetailExtensions, OldDetailsThatShowOneAnotherAreAllUpToDateAfterTheirUpd
   EXPECT_TRUE(KOVISpecObject_var(drawing)->IsUpToDate());
 }
 
+TEST_F(DetailExtensions, ADetailThatCannotTellItsVersionIsUpgradedOncePerUpdate) {
+  const KOVIDftView_var washer = AddDetail("Washer");
+  PlaceDitto(washer, bolt);
+  PlaceDitto(view, washer);
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  const Staged unversioned = Hide<KOVIDftVersion>(bolt);
+  for (int update = 0; update < 2; ++update) {
+    EXPECT_EQ(Update(), kUpdateSucceeded);
+    // Each upgrade reads the version, which the detail cannot tell.
+    ExpectLogged({"NULL handler"});
+    EXPECT_TRUE(KOVIDrwUpdateObservable_var(drawing)->IsDrwUpToDate());
+  }
+}
+
 TEST_F(DetailExtensions, ADetailThatCannotTellItsVersionOrKindSaysSoForEachCandidate) {
   PlaceDitto(bolt, AddDetail("Washer"));
   Write(bolt, "M6");

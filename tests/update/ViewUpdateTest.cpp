@@ -4,6 +4,7 @@
 #include "KOVDrwUpdate.h"
 #include "KOVError.h"
 #include "KOVModelEvents.h"
+#include "KOVQntParameters.h"
 #include "KOVQntTypes.h"
 #include "KOVScopeGuard.h"
 #include "KOVTrace.h"
@@ -294,6 +295,40 @@ TEST_F(Dependencies, ADrawingHasItsSheetsAndASheetItsViewsInTheirPresentOrder) {
     EXPECT_THAT(KOVIDrwUpdateObservable_var(sheet)->GetListDependencies(), ElementsAre());
   }
   ExpectLogged({"NULL handler", "NULL handler"});
+}
+
+TEST_F(Dependencies, ADrawingOfTheCurrentVersionIsPassedOnceThoughADrawingThatItHoldsIsOld) {
+  const KOVIDftView_var holder = AddView("Holder");
+  const KOVIDftDrawing_var inner = KOVDftModelToolbox::CreateDrawing(
+      KOVIFactoryOfContainers_var(document->GetCompoundContainer())->CreateContainer("KOVDrwCont"));
+  ASSERT_EQ(KOVIParmPublisher_var(holder)->AppendElement(KOVISpecObject_var(inner)), S_OK);
+  KOVIDftView_var old;
+  KOVIDftSheet_var(KOVIDrawing_var(inner)->GetCurrentSheet())
+      ->NewGeneratedView(std::array{0.0, 0.0}.data(), {}, KOVDrwViewType::Front, "Old", old.Out());
+  DrawLine(old);
+  KOVIDbiSetVersion_var(old)->SetVersion(620999);
+
+  KOVTrace* trace = KOVTrace::Find("DRWUPDATE");
+  trace->SetActive(true);
+  const KOVScopeGuard quiet([trace] { trace->SetActive(false); });
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Update(), kUpdateSucceeded);
+  std::istringstream traced(testing::internal::GetCapturedStderr());
+  // The drawing's own entries are those that are not indented.
+  std::vector<std::string> own;
+  for (std::string entry; std::getline(traced, entry);) {
+    if (entry.starts_with("> ") && entry.find("::") != std::string::npos) {
+      own.push_back(entry.substr(2, entry.find(" (") - 2));
+    }
+  }
+  EXPECT_EQ(std::ranges::count(own, "KOVEDrawingDrwUpdate::GetListDependencies Drawing"), 1);
+  EXPECT_EQ(std::ranges::count(own, "KOVESheetDrwUpdate::GetListDependencies Sheet.1"), 1);
+  EXPECT_EQ(std::ranges::count(own, "KOVEDftViewUpdate::Upgrade Holder"), 1);
+  int version = 0;
+  KOVIDftVersion_var(old)->GetVersion(version);
+  EXPECT_EQ(version, 621000);
+  EXPECT_TRUE(KOVISpecObject_var(inner)->IsUpToDate());
+  EXPECT_TRUE(KOVIDrwUpdateObservable_var(drawing)->IsDrwUpToDate());
 }
 
 /// Keeps the visitor by which a ditto has its own children updated, and visits nothing.

@@ -63,7 +63,8 @@ class KOVDrwUpdateToolbox {
 
   /// Upgrades the dependencies of a drawing or sheet, updates those that are out of date, and marks
   /// it up to date unless one failed. A locked view stays as it is, which is no failure. A pass
-  /// that upgraded any is followed by one more, for what the upgrades put out of date behind it.
+  /// that upgraded any of its drawing is followed by one more, which upgrades nothing, for what the
+  /// upgrades put out of date behind them.
   static int UpdateDependencies(const KOVBaseUnknown_var& dependent,
                                 const KOVBaseUnknown_var& domain);
 

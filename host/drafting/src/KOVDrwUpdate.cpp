@@ -311,21 +311,40 @@ HRESULT KOVDrwUpdateToolbox::AddDependency(const KOVBaseUnknown_var& dependent,
 
 namespace {
 
-/// How many features an update has upgraded from an older version.
-std::uint64_t upgrades = 0;
+/// The passes over dependencies that are running, the innermost last, each with whether it, or a
+/// pass of a sheet of its drawing below it, upgraded a feature. The upgrades of a drawing that a
+/// view holds are that drawing's own: they concern no feature of the drawing that holds it.
+struct Pass {
+  const KOVFeature* dependent = nullptr;
+  bool ofDrawing = false;
+  bool upgraded = false;
+  /// Whether it upgrades. The pass that follows one that upgraded, and the passes of the sheets
+  /// that it enters, do not: all is upgraded already, except what cannot tell its version, which
+  /// would read as old again and be put out of date anew.
+  bool upgrading = true;
+};
+std::vector<Pass> passes;
 
-/// One pass over the dependencies: each is upgraded, then updated unless it is up to date. Answers
-/// whether one failed.
-bool UpgradeAndUpdateEach(KOVIDrwUpdateObservable& observable, const KOVBaseUnknown_var& domain) {
+void NoteUpgrade() {
+  for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
+    pass->upgraded = true;
+    if (pass->ofDrawing) break;
+  }
+}
+
+/// One pass over the dependencies: each is upgraded when `upgrading`, then updated unless it is up
+/// to date. Answers whether one failed.
+bool UpgradeAndUpdateEach(KOVIDrwUpdateObservable& observable, const KOVBaseUnknown_var& domain,
+                          bool upgrading) {
   bool failed = false;
   for (const KOVISpecObject_var& dependency : observable.GetListDependencies()) {
     const KOVFeature_var feature = dependency;
     if (!feature) continue;
     const bool locked = IsLocked(feature);
     const KOVIUpgradeDrwUpdate_var upgradable = feature;
-    const HRESULT upgraded = upgradable && !locked ? upgradable->Upgrade() : S_FALSE;
+    const HRESULT upgraded = upgradable && !locked && upgrading ? upgradable->Upgrade() : S_FALSE;
     if (FAILED(upgraded)) failed = true;
-    if (upgraded == S_OK) ++upgrades;
+    if (upgraded == S_OK) NoteUpgrade();
     // A sheet is always entered: one of its views may be up to date and yet of an old version.
     if (!Is<KOVISheet>(feature) && IsDeeplyUpToDate(*feature)) continue;
     if (dependency->Update(domain) != kUpdateSucceeded && !locked) failed = true;
@@ -341,12 +360,20 @@ int KOVDrwUpdateToolbox::UpdateDependencies(const KOVBaseUnknown_var& dependent,
   const KOVFeature_var self = dependent;
   if (!observable || !self) return kUpdateFailed;
   const UpdateLevel level;
-  const std::uint64_t upgradesBefore = upgrades;
-  bool failed = UpgradeAndUpdateEach(*observable, domain);
+  const std::size_t pass = passes.size();
+  // A sheet entered by the pass of its drawing upgrades as that pass does.
+  const bool upgrading =
+      passes.empty() || passes.back().dependent != self->Father() || passes.back().upgrading;
+  passes.push_back({self.Get(), Is<KOVIDrawing>(self), false, upgrading});
+  const KOVScopeGuard ended([] { passes.pop_back(); });
+  bool failed = UpgradeAndUpdateEach(*observable, domain, upgrading);
   // An upgrade puts its feature out of date, and with it what shows that feature, which the pass
   // may have updated already: a detail that holds a ditto of one upgraded after it. One more pass,
   // which finds them all upgraded, brings them up to date.
-  if (!failed && upgrades != upgradesBefore) failed = UpgradeAndUpdateEach(*observable, domain);
+  if (!failed && passes[pass].upgraded) {
+    passes[pass].upgrading = false;
+    failed = UpgradeAndUpdateEach(*observable, domain, false);
+  }
   self->SetUpToDate(!failed);
   return failed ? kUpdateFailed : kUpdateSucceeded;
 }
