@@ -65,6 +65,11 @@ void EmptyCaches() {
   benchmark::ClobberMemory();
 }
 
+void OneRound(benchmark::internal::Benchmark* row) {
+  constexpr double kAnyTime = 1e-9;  // the first round takes longer
+  row->MinWarmUpTime(kAnyTime)->MinTime(kAnyTime);
+}
+
 double SecondsPerCast() {
   static const double seconds = SecondsPerStep([both = Both()]() mutable { Cast(&both); });
   return seconds;

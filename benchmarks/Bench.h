@@ -52,3 +52,8 @@ void EmptyCaches();
 /// Registers `function` as "name/size" and as "name/<ten times size>".
 #define KOV_BENCHMARK(function, name, size) \
   BENCHMARK(function)->Name(name)->Arg(size)->Arg(10L * (size))->Unit(benchmark::kMillisecond)
+
+/// For `->Apply(OneRound)`: a row whose set-up takes far longer than the work that it times runs
+/// one round to warm up and one to time. A warm-up of a set time would make the scene again for
+/// each of its short rounds, and take minutes for a row that times milliseconds.
+void OneRound(benchmark::internal::Benchmark* row);

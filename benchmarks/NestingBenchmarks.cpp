@@ -341,7 +341,7 @@ void ExportCopyChain(benchmark::State& state) {
 
 KOV_BENCHMARK(ImportChain, "import_chain", 100);
 // Each instance takes milliseconds, after an import of seconds: one is enough.
-KOV_BENCHMARK(InstantiateChain, "instantiate_chain", 100)->Iterations(1);
+KOV_BENCHMARK(InstantiateChain, "instantiate_chain", 100)->Apply(OneRound);
 KOV_BENCHMARK(PlaceDeep, "place_deep", 1000);
 // Also at sizes in between and beyond, as less and less of the chain fits the processor's caches.
 KOV_BENCHMARK(UpdateDeep, "update_deep", 1000)->Arg(3000)->Arg(30000);
@@ -357,8 +357,8 @@ KOV_BENCHMARK(ExportDeepCold, "export_deep/cold", 1000)->Arg(3000)->Arg(30000)->
 KOV_BENCHMARK(BoundsOfRoutes, "bounds_routes", 100);
 KOV_BENCHMARK(ImportRoutes, "import_routes", 10);
 // Each sub-sketch that is added marks all those around it as changed.
-KOV_BENCHMARK(StackSubSketches, "stack_subsketches", 1000)->Iterations(1);
-KOV_BENCHMARK(DeleteSubSketches, "delete_subsketches", 1000)->Iterations(1);
+KOV_BENCHMARK(StackSubSketches, "stack_subsketches", 1000)->Apply(OneRound);
+KOV_BENCHMARK(DeleteSubSketches, "delete_subsketches", 1000)->Apply(OneRound);
 KOV_BENCHMARK(PathDeep, "path_deep", 1000);
 KOV_BENCHMARK(RenewCopyChain, "renew_copies", 10);
 KOV_BENCHMARK(ExportCopyChain, "export_copies", 10);
