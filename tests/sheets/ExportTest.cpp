@@ -242,6 +242,28 @@ TEST_F(ExportTest, ATextThatThePageCannotHoldIsLeftOutAndTheRestIsDrawn) {
   for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty());
 }
 
+// The page could address them, but the font engine takes no glyph of more than 65,535 of its
+// units, some 16.9 m of text on paper.
+TEST_F(ExportTest, ATextTallerThanTheFontEngineCanDrawIsLeftOutAndTheRestIsDrawn) {
+  constexpr const char* kFilledBlack = "fill:rgb(0%,0%,0%)";
+  const KOVIDftView_var view = AddView("Notes", {100, 80});
+  DrawRedLine(view, {0, 0}, {10, 0});
+  const KOVIDrwTextProperties_var tall =
+      KOVIDrwAnnotationFactory_var(view)->CreateText("Tall", {0, 10});
+  for (const double height : {17'000.0, 1e6}) {
+    ASSERT_EQ(tall->SetHeight(height), S_OK);
+    EXPECT_THAT(RedEnds(),
+                ElementsAre(IsNear(KOVMathPoint2D{100, 80}), IsNear(KOVMathPoint2D{110, 80})))
+        << height;
+    EXPECT_THAT(Content(file), testing::Not(testing::HasSubstr(kFilledBlack))) << height;
+    for (const char* format : {"pdf", "ps"}) EXPECT_THAT(Export(format, file), IsEmpty()) << height;
+  }
+  // Just within it, the text is drawn, as an outline filled in black.
+  ASSERT_EQ(tall->SetHeight(16'800), S_OK);
+  EXPECT_THAT(Export("svg", file), IsEmpty());
+  EXPECT_THAT(Content(file), testing::HasSubstr(kFilledBlack));
+}
+
 TEST_F(ExportTest, ALongTextThatReachesItsAnchorFromBeyondWhatThePageCanAddressIsLeftOut) {
   const KOVIDftView_var view = AddView("Notes", {100, 80});
   DrawRedLine(view, {0, 0}, {10, 0});
