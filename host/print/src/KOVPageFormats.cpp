@@ -22,6 +22,8 @@ constexpr double kCapitalHeight = 0.73;  // of the font size
 // Cairo holds the coordinates of its device in fixed point, with 24 bits before the point, and
 // wraps what lies beyond them. A page keeps within half of that range, and a path is cut at it.
 constexpr double kLargestCoordinate = 1 << 22;
+// The font engine refuses a glyph of more units of the device than this, and Cairo the whole page.
+constexpr double kLargestFontSize = 0xFFFF;
 // Beyond that reach a curve is drawn by chords that stray from it by at most this, in millimetres.
 constexpr double kChordTolerance = 0.001;
 constexpr double kMostChords = 1 << 20;
@@ -300,6 +302,7 @@ class CairoGenerator final : public KOVPrintGenerator {
   void DrawText(const KOVText2D& text) override {
     // Beyond the reach of the device a text would take the whole page with it.
     if (!std::isnormal(text.height) || text.height * resolution_ > kLargestCoordinate ||
+        text.height / kCapitalHeight * resolution_ > kLargestFontSize ||
         !Inside(reach_, text.anchor))
       return;
     cairo_save(Cr());
