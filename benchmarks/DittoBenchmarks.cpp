@@ -47,6 +47,23 @@ void ExplodeDittos(benchmark::State& state) {
   }
 }
 
+/// Explodes all the dittos of the view in one transaction, then times the undo of that.
+void UndoExplodeDittos(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const Scene scene;
+    scene.Place(meter.Size());
+    const KOVListValKOVBaseUnknown_var dittos = scene.view->GetComponents("KOVI2DDitto");
+    KOVTransaction transaction(scene.document);
+    for (const KOVI2DDitto_var ditto : dittos) KOVDfsDittoServices::Explode(ditto, true, nullptr);
+    transaction.Commit();
+    meter.Check(scene.view->GetComponents("KOVI2DCurve").Size() == kLines * meter.Size());
+    meter.Time([&] { meter.Check(scene.document->Undo() == S_OK); });
+    meter.Check(scene.view->GetComponents("KOVI2DDitto").Size() == meter.Size() &&
+                scene.view->GetComponents("KOVI2DCurve").IsEmpty());
+  }
+}
+
 /// Places in one view a ditto of each of many details of another drawing, each of which the view's
 /// drawing copies.
 void PlaceForeignDittos(benchmark::State& state) {
@@ -74,3 +91,4 @@ void PlaceForeignDittos(benchmark::State& state) {
 KOV_BENCHMARK(PlaceDittos, "dittos", 10000);
 KOV_BENCHMARK(PlaceForeignDittos, "dittos/foreign", 300);
 KOV_BENCHMARK(ExplodeDittos, "explode", 100);
+KOV_BENCHMARK(UndoExplodeDittos, "explode/undo", 300);
