@@ -166,6 +166,31 @@ void DefineChainOfDetails(benchmark::State& state) {
   }
 }
 
+/// Defines many views as sections of one, each leaving its callout there, then deletes them all at
+/// once.
+void DeleteSectionsOfOneView(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    const KOVIView_var front = drawing.AddGeneratedView(NewBoxPart(100, 40, 20), "");
+    KOVClipboard::Objects sections;
+    for (int number = 0; number < meter.Size(); ++number) {
+      const KOVIView_var section = drawing.AddView("", {10.0 * number, 0});
+      const double x = 1 + 0.01 * number;
+      meter.Check(section->GetViewGenerSpec()->DefineSection(front, {x, 30}, {x, -10},
+                                                             KOVDrwSectionKind::View) != nullptr);
+      sections.Append(section);
+    }
+    meter.Check(front->GetCalloutList().Size() == meter.Size());
+    meter.Time([&] {
+      KOVTransaction transaction(drawing.document);
+      meter.Check(KOVClipboard::Delete(sections) >= meter.Size());
+      transaction.Commit();
+    });
+    meter.Check(front->GetCalloutList().IsEmpty());
+  }
+}
+
 }  // namespace
 
 KOV_BENCHMARK(UndoDeleteView, "views/undo-delete-one", 1000);
@@ -176,3 +201,4 @@ KOV_BENCHMARK(PasteAllViews, "views/paste-all", 1000);
 KOV_BENCHMARK(AlignAllViews, "views/align-all", 1000);
 KOV_BENCHMARK(RemoveSheetOfViews, "views/remove-sheet", 1000);
 KOV_BENCHMARK(DefineChainOfDetails, "views/define-chain", 300);
+KOV_BENCHMARK(DeleteSectionsOfOneView, "views/delete-sections", 300)->Apply(OneRound);
