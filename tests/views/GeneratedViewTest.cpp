@@ -70,6 +70,19 @@ TEST_F(GeneratedViewTest, AnEdgeWithoutFiniteEndsShowsNothingAndLeavesTheOthers)
   EXPECT_THAT(GeneratedBox(front), ElementsAre(0, 0, 100, 20));
 }
 
+TEST_F(GeneratedViewTest, APlaneWhoseOriginIsNotFiniteIsRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  ExpectUnchanged(document, [&] {
+    for (const KOVMathPoint origin : {KOVMathPoint{nan, 0, 0}, KOVMathPoint{0, 0, infinity}}) {
+      EXPECT_EQ(front->GetViewGenerSpec()->SetProjectionPlane({origin, {1, 0, 0}, {0, 0, 1}}),
+                E_INVALIDARG);
+    }
+  });
+  EXPECT_EQ(front->GetViewGenerSpec()->GetProjectionPlane(), kFrontPlane);
+  EXPECT_THAT(GeneratedBox(front), ElementsAre(0, 0, 100, 20));
+}
+
 TEST_F(GeneratedViewTest, AProjectionIsUnfoldedFromItsReferenceAndTurnsWithIt) {
   ExpectUndoable(document, [&] { EXPECT_TRUE(definition->DefineProjection(front, {0, -1})); });
   ASSERT_EQ(Update(), kUpdateSucceeded);
