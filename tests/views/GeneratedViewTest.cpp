@@ -51,6 +51,38 @@ TEST_F(GeneratedViewTest, ShowsEachVisibleStretchOfEdgeOnce) {
   EXPECT_THAT(Shapes(front), IsEmpty());
 }
 
+// An edge with an end that is not a number or is infinite has no image: it shows nothing, and
+// neither stops the others from showing nor fails the view.
+TEST_F(GeneratedViewTest, AnEdgeWithoutFiniteEndsShowsNothingAndLeavesTheOthers) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  const KOVDocument_var hostile = KOVDocument::New("KOVPart");
+  const KOVIPart_var edges = KOVPartOf(hostile);
+  edges->AddEdge({nan, nan, nan}, {nan, nan, nan});
+  edges->AddEdge({-infinity, 0, 0}, {infinity, 0, 0});
+  edges->AddEdge({0, 0, nan}, {100, 0, 20});
+  edges->AddEdge({0, 0, 0}, {100, 0, 20});
+  edges->AddEdge({0, 0, 0}, {100, 0, 0});
+  front->SetLinkedDocument(hostile);
+  ASSERT_EQ(Update(), kUpdateSucceeded);
+  EXPECT_THAT(Shapes(front), ElementsAre(KOVShape2D(KOVSegment2D{{0, 0}, {100, 20}}),
+                                         KOVShape2D(KOVSegment2D{{0, 0}, {100, 0}})));
+  EXPECT_THAT(GeneratedBox(front), ElementsAre(0, 0, 100, 20));
+}
+
+TEST_F(GeneratedViewTest, APlaneWhoseOriginIsNotFiniteIsRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double infinity = std::numeric_limits<double>::infinity();
+  ExpectUnchanged(document, [&] {
+    for (const KOVMathPoint origin : {KOVMathPoint{nan, 0, 0}, KOVMathPoint{0, 0, infinity}}) {
+      EXPECT_EQ(front->GetViewGenerSpec()->SetProjectionPlane({origin, {1, 0, 0}, {0, 0, 1}}),
+                E_INVALIDARG);
+    }
+  });
+  EXPECT_EQ(front->GetViewGenerSpec()->GetProjectionPlane(), kFrontPlane);
+  EXPECT_THAT(GeneratedBox(front), ElementsAre(0, 0, 100, 20));
+}
+
 TEST_F(GeneratedViewTest, AProjectionIsUnfoldedFromItsReferenceAndTurnsWithIt) {
   ExpectUndoable(document, [&] { EXPECT_TRUE(definition->DefineProjection(front, {0, -1})); });
   ASSERT_EQ(Update(), kUpdateSucceeded);

@@ -169,6 +169,11 @@ HRESULT KOVSketchExtISpecObject::SetAxisData(const double* origin, const double*
   const KOVMathVector normal =
       KOVMathVector{first[0], first[1], first[2]}.Cross({second[0], second[1], second[2]});
   if (!std::isnormal(normal.Norm())) return E_INVALIDARG;
+  // The directions are finite once their normal is; an origin that is not would move the whole
+  // sketch out of reach of any point of it.
+  if (!std::all_of(origin, origin + 3, [](double number) { return std::isfinite(number); })) {
+    return E_INVALIDARG;
+  }
   AxisData data{};
   std::copy_n(second, 3, std::copy_n(first, 3, std::copy_n(origin, 3, data.begin())));
   return KOVFeature::Of(this).SetDoubles("AxisData", data);

@@ -1,5 +1,6 @@
 #include "KOVEdgeProjection.h"
 
+#include <cmath>
 #include <set>
 
 #include "KOVDrwOperators.h"
@@ -70,6 +71,11 @@ std::vector<Stretch> ShownStretches(const KOVMathPoint& start, const KOVMathPoin
 
 using Cell = std::pair<double, double>;
 
+bool IsFinite(const KOVSegment2D& piece) {
+  return std::isfinite(piece.start.x) && std::isfinite(piece.start.y) &&
+         std::isfinite(piece.end.x) && std::isfinite(piece.end.y);
+}
+
 Cell CellOf(const KOVMathPoint2D& point) {
   return {std::round(point.x / kModelTolerance), std::round(point.y / kModelTolerance)};
 }
@@ -99,6 +105,9 @@ std::vector<KOVShape2D> ProjectEdges(const KOVList<KOVIPartEdge_var>& edges,
     };
     for (const Stretch& stretch : ShownStretches(start, end, image, recipe)) {
       const KOVSegment2D piece{at(stretch.from), at(stretch.to)};
+      // A piece that is not finite has no place in the view, and would leave the set of cells
+      // drawn without an order, so that the edges after it could be taken for ones drawn.
+      if (!IsFinite(piece)) continue;
       const Cell first = CellOf(piece.start);
       const Cell last = CellOf(piece.end);
       if (first == last && recipe.section != KOVDrwSectionKind::Cut) continue;

@@ -23,6 +23,7 @@ struct KOVProjectionRecipe {
 };
 
 /// Segments, and for a section cut the points where edges pierce the plane, in the order of the
-/// edges. Edges that are seen end on give nothing, and those that coincide give one segment.
+/// edges. Edges that are seen end on give nothing, and those that coincide give one segment. Nor
+/// does a stretch whose image is not finite, as that of an end that is not a number.
 std::vector<KOVShape2D> ProjectEdges(const KOVList<KOVIPartEdge_var>& edges,
                                      const KOVProjectionRecipe& recipe);
