@@ -1,4 +1,5 @@
-// Generated views: many views defined on one view of a part.
+// Generated views: many views defined on one view of a part, and a chain of views each defined on
+// the one before.
 #include "Bench.h"
 #include "KOVClipboard.h"
 #include "KOVDrwGenerative.h"
@@ -27,10 +28,16 @@ struct SectionsOfOneView {
     return defined;
   }
 
-  KOVClipboard::Objects All() const {
+  KOVClipboard::Objects Sections() const {
     KOVClipboard::Objects all;
-    all.Append(front);
-    for (const KOVIView_var& section : sections) all.Append(section);
+    all.AppendAll(sections);
+    return all;
+  }
+
+  /// The front view and the sections.
+  KOVClipboard::Objects All() const {
+    KOVClipboard::Objects all{front};
+    all.AppendAll(sections);
     return all;
   }
 
@@ -70,7 +77,46 @@ void PasteSections(benchmark::State& state) {
   }
 }
 
+/// Deletes at once all the views defined as sections of the front view, each of which takes its
+/// callout from it.
+void DeleteSections(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const SectionsOfOneView scene(meter.Size());
+    meter.Check(scene.DefineAll() && scene.front->GetCalloutList().Size() == meter.Size());
+    const KOVClipboard::Objects sections = scene.Sections();
+    meter.Time([&] {
+      KOVTransaction transaction(scene.drawing.document);
+      meter.Check(KOVClipboard::Delete(sections) >= meter.Size());
+      transaction.Commit();
+    });
+    meter.Check(scene.front->GetCalloutList().IsEmpty());
+  }
+}
+
+/// Defines each view of a chain as a detail of the one before, each leaving its callout there, the
+/// first view showing a part.
+void DefineChainOfDetails(benchmark::State& state) {
+  Meter meter(state);
+  while (meter.Next()) {
+    const TestDrawing drawing;
+    std::vector<KOVIView_var> views{drawing.AddGeneratedView(NewBoxPart(100, 40, 20), "")};
+    for (int number = 1; number < meter.Size(); ++number) {
+      views.push_back(drawing.AddView("", {10.0 * number, 0}));
+    }
+    meter.Time([&] {
+      for (std::size_t number = 1; number < views.size(); ++number) {
+        meter.Check(views[number]->GetViewGenerSpec()->DefineDetail(views[number - 1], {50, 10},
+                                                                    40) != nullptr);
+      }
+    });
+    meter.Check(views[views.size() - 2]->GetCalloutList().Size() == 1);
+  }
+}
+
 }  // namespace
 
 KOV_BENCHMARK(DefineSections, "generated/define-sections", 100)->Apply(OneRound);
 KOV_BENCHMARK(PasteSections, "generated/paste-sections", 100)->Apply(OneRound);
+KOV_BENCHMARK(DeleteSections, "generated/delete-sections", 300)->Apply(OneRound);
+KOV_BENCHMARK(DefineChainOfDetails, "generated/define-chain", 300);

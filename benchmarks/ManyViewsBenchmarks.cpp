@@ -1,7 +1,6 @@
 // A sheet of many views, each with a line: edits of one of them and of all of them at once.
 #include "Bench.h"
 #include "KOVClipboard.h"
-#include "KOVDrwGenerative.h"
 #include "KOVDrwViewLink.h"
 #include "TestDrawing.h"
 
@@ -146,51 +145,6 @@ void RemoveSheetOfViews(benchmark::State& state) {
   }
 }
 
-/// Defines each view of a chain as a detail of the one before, each leaving its callout there, the
-/// first view showing a part.
-void DefineChainOfDetails(benchmark::State& state) {
-  Meter meter(state);
-  while (meter.Next()) {
-    const TestDrawing drawing;
-    std::vector<KOVIView_var> views{drawing.AddGeneratedView(NewBoxPart(100, 40, 20), "")};
-    for (int number = 1; number < meter.Size(); ++number) {
-      views.push_back(drawing.AddView("", {10.0 * number, 0}));
-    }
-    meter.Time([&] {
-      for (std::size_t number = 1; number < views.size(); ++number) {
-        meter.Check(views[number]->GetViewGenerSpec()->DefineDetail(views[number - 1], {50, 10},
-                                                                    40) != nullptr);
-      }
-    });
-    meter.Check(views[views.size() - 2]->GetCalloutList().Size() == 1);
-  }
-}
-
-/// Defines many views as sections of one, each leaving its callout there, then deletes them all at
-/// once.
-void DeleteSectionsOfOneView(benchmark::State& state) {
-  Meter meter(state);
-  while (meter.Next()) {
-    const TestDrawing drawing;
-    const KOVIView_var front = drawing.AddGeneratedView(NewBoxPart(100, 40, 20), "");
-    KOVClipboard::Objects sections;
-    for (int number = 0; number < meter.Size(); ++number) {
-      const KOVIView_var section = drawing.AddView("", {10.0 * number, 0});
-      const double x = 1 + 0.01 * number;
-      meter.Check(section->GetViewGenerSpec()->DefineSection(front, {x, 30}, {x, -10},
-                                                             KOVDrwSectionKind::View) != nullptr);
-      sections.Append(section);
-    }
-    meter.Check(front->GetCalloutList().Size() == meter.Size());
-    meter.Time([&] {
-      KOVTransaction transaction(drawing.document);
-      meter.Check(KOVClipboard::Delete(sections) >= meter.Size());
-      transaction.Commit();
-    });
-    meter.Check(front->GetCalloutList().IsEmpty());
-  }
-}
-
 }  // namespace
 
 KOV_BENCHMARK(UndoDeleteView, "views/undo-delete-one", 1000);
@@ -200,5 +154,3 @@ KOV_BENCHMARK(CopyAllViews, "views/copy-all", 1000);
 KOV_BENCHMARK(PasteAllViews, "views/paste-all", 1000);
 KOV_BENCHMARK(AlignAllViews, "views/align-all", 1000);
 KOV_BENCHMARK(RemoveSheetOfViews, "views/remove-sheet", 1000);
-KOV_BENCHMARK(DefineChainOfDetails, "views/define-chain", 300);
-KOV_BENCHMARK(DeleteSectionsOfOneView, "views/delete-sections", 300)->Apply(OneRound);
